@@ -1,0 +1,100 @@
+"""Renders tunes (.abc) and synthesiser chains (.sox) at an even loudness.
+
+A tune in a folder called music, or named music*, or longer than MUSIC_SECONDS, becomes a seamless loop.
+"""
+import re
+from dataclasses import dataclass
+from pathlib import Path
+
+from . import midi
+from .common import cached, run
+
+SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+RATE = 44100
+MUSIC_SECONDS = 10
+LONGEST_EFFECT_SECONDS = 30
+# In dB of full scale. The ceiling leaves room for effects that overlap.
+EFFECT_LOUDNESS, MUSIC_LOUDNESS, CEILING = -16, -22, -5
+SOX = ("sox", "-R", "-V1")
+FLOAT = ("-e", "float", "-b", "32")
+
+
+@dataclass
+class Sound:
+    name: str
+    source: Path
+    file: Path
+    seconds: float
+
+
+def sources(folder):
+    return sorted([*folder.rglob("*.abc"), *folder.rglob("*.sox")])
+
+
+def render(source):
+    text = source.read_text("utf-8")
+    if source.suffix == ".sox":
+        file = cached(__file__, text, ".wav", lambda out: _effect(_synthesise(text, out.parent), out))
+    else:
+        score = cached(__file__, text, ".mid", lambda out: _compile(source, out))
+        length = midi.seconds(score.read_bytes())
+        if source.parent.name == "music" or source.stem.startswith("music") or length > MUSIC_SECONDS:
+            file = cached(__file__, text, ".ogg", lambda out: _loop(_perform(score, out.parent), length, out))
+        else:
+            file = cached(__file__, text, ".wav", lambda out: _effect(_perform(score, out.parent), out))
+    return Sound(source.stem, source, file, float(run("soxi", "-D", file)))
+
+
+def _compile(source, out):
+    report = run("abc2midi", source, "-o", out)
+    if not out.exists():
+        raise ValueError(f"no tune found: {' '.join(report.split())}")
+
+
+def _perform(score, scratch):
+    out = scratch / "performed.wav"
+    run("fluidsynth", "-niq", "-g", 0.3, "-r", RATE, "-O", "float", "-F", out, SOUND_FONT, score)
+    return out
+
+
+def _synthesise(text, scratch):
+    layers = []
+    for number, line in enumerate(text.splitlines(), 1):
+        if line.strip() and not line.lstrip().startswith("#"):
+            layers.append(scratch / f"layer{number}.wav")
+            try:
+                run(*SOX, "-r", RATE, "-c", 1, "-n", *FLOAT, layers[-1], *line.split(),
+                    "trim", 0, LONGEST_EFFECT_SECONDS)
+            except ValueError as error:
+                raise ValueError(f"line {number}: {error}") from None
+    if not layers:
+        raise ValueError("no effects chain")
+    if len(layers) > 1:
+        run(*SOX, "-m", *layers, scratch / "mixed.wav")
+        return scratch / "mixed.wav"
+    return layers[0]
+
+
+def _gain(file, measure, loudness):
+    """The gain that brings sox's statistic `measure` to `loudness`, unless the peak would pass the ceiling."""
+    report = run(*SOX, file, "-n", "pad", 0, 0.3, "stats")
+    peak, level = (float(re.search(rf"^{name} dB +(\S+)", report, re.M)[1]) for name in ("Pk lev", measure))
+    if peak < -90:
+        raise ValueError("the sound is silent")
+    return min(loudness - level, CEILING - peak)
+
+
+def _effect(raw, out):
+    mono = out.with_name("mono.wav")
+    run(*SOX, raw, mono, "remix", "-")
+    trim_silent_tail = ("reverse", "silence", 1, "20s", "-56d", "fade", 0.004, "reverse")
+    run(*SOX, mono, "-b", 16, out, "gain", _gain(mono, "RMS Pk", EFFECT_LOUDNESS), *trim_silent_tail)
+
+
+def _loop(raw, seconds, out):
+    """Cuts at the written end and lays what rings on over the beginning."""
+    tail, whole = out.with_name("tail.wav"), out.with_name("whole.wav")
+    samples = f"{round(seconds * RATE)}s"
+    run(*SOX, raw, tail, "pad", 0, 1, "trim", samples)
+    run(*SOX, "-m", raw, tail, whole, "pad", 0, 1, "trim", 0, samples)
+    run(*SOX, whole, "-C", 4, out, "gain", _gain(whole, "RMS lev", MUSIC_LOUDNESS))
