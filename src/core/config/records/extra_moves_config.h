@@ -24,6 +24,9 @@ QUINDLE_RECORD(ContinueConfigNew, ExtraMovesWithCoins, ExtraSecWithCoins, CoinsC
 struct ExtraMoveProbability {
   int LevelRange = 0;                     // levels in a band
   std::vector<int> ProbabiltyPerRange{};  // percent, by band
+
+  // A fresh draw at every call. Levels past the last band use the last band.
+  bool IsProbabiltyTrue(int currLevel) const;
 };
 QUINDLE_RECORD(ExtraMoveProbability, LevelRange, ProbabiltyPerRange)
 
