@@ -1,0 +1,28 @@
+# Sources are found by folder, so adding a file never edits a list.
+
+# quindle_<name>: every source under the folder except a main.cpp.
+function(quindle_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USES)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(quindle_${name} STATIC ${sources})
+  target_compile_options(quindle_${name} PRIVATE ${QUINDLE_PRECOMPILED})
+  set_target_properties(quindle_${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+  list(TRANSFORM arg_USES PREPEND quindle_)
+  target_link_libraries(quindle_${name} PUBLIC ${arg_USES})
+endfunction()
+
+function(quindle_program name main library)
+  file(GLOB source CONFIGURE_DEPENDS ${main})
+  if(source)
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE ${QUINDLE_PRECOMPILED})
+    target_link_libraries(${name} PRIVATE quindle_${library})
+    add_dependencies(${name} content)
+    add_dependencies(programs ${name})
+  endif()
+endfunction()
