@@ -18,15 +18,13 @@ struct BundleResult {
   std::string error;
 };
 
-// The CRC-32 of the whole zip file.
-std::uint32_t BundleChecksum(std::string_view zipBytes);
 // None when the zip is damaged or unpacks to an unreasonable size.
 std::optional<BundleTexts> UnpackBundle(std::string_view zipBytes);
 
 namespace BundleCache {
 
 // Answers once, in a later frame: from the cache when it can, also offline, else by a download that then replaces what
-// was cached for the address. A `checksum` other than 0 must match.
+// was cached for the address. A `checksum` other than 0 must be the CRC-32 of the zip file.
 void Request(const std::string& url, std::uint32_t version, std::uint32_t checksum,
              std::function<void(BundleResult)> callback);
 void Clear();

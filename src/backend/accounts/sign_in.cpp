@@ -1,0 +1,107 @@
+#include "backend/accounts/sign_in.h"
+
+#include "backend/accounts/accounts.h"
+#include "backend/accounts/providers.h"
+#include "platform/outside/backend_protocol.h"
+
+namespace Quindle::Backend {
+namespace {
+
+// A device's id is all that guards its account, so a short one is refused.
+constexpr std::size_t MIN_DEVICE_ID_LENGTH = 16;
+
+std::string DeviceDigest(const Request& request) { return Digest(request.device["id"].AsString()); }
+
+// An account that a provider guards is no longer entered by device, and a device that has used a provider starts a
+// fresh account after its logout.
+void DetachDevice(Request& request, const std::string& userId) {
+  request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ? OR device_digest = ?",
+                     {userId, DeviceDigest(request)});
+}
+
+// The password is common to all players, so only the provider's token shows that the user name is the sender's own.
+std::string ProvenUserName(Request& request) {
+  std::string userName = request.NonEmptyText("userName");
+  if (RequireIdentity(request, "providerToken").id != userName) Refuse("DETAILS", "NOTAUTHENTICATED");
+  return userName;
+}
+
+void BindUserName(Request& request, const std::string& userId, std::string_view passwordAttribute) {
+  const std::string userName = ProvenUserName(request);
+  if (!request.db.Value("SELECT id FROM accounts WHERE user_name = ? AND id <> ?", {userName, userId}).IsNull()) {
+    Refuse("USERNAME", "TAKEN");
+  }
+  request.db.Execute(
+      "UPDATE accounts SET user_name = ?, password_hash = ? WHERE id = ?",
+      {userName, HashPassword(request.NonEmptyText(passwordAttribute), request.options.hashCost), userId});
+  DetachDevice(request, userId);
+}
+
+Json DeviceAuthentication(Request& request) {
+  if (request.device["id"].AsString().size() < MIN_DEVICE_ID_LENGTH) Refuse("deviceId", "INVALID");
+  const std::string digest = DeviceDigest(request);
+  std::string userId = request.db.Value("SELECT id FROM accounts WHERE device_digest = ?", {digest}).AsString();
+  if (userId.empty()) {
+    userId = CreateAccount(request, request.NonEmptyText("displayName", MAX_DISPLAY_NAME_LENGTH));
+    request.db.Execute("UPDATE accounts SET device_digest = ? WHERE id = ?", {digest, userId});
+  }
+  return OpenSession(request, userId);
+}
+
+Json Authentication(Request& request) {
+  const Json account =
+      request.db.Row("SELECT id, password_hash FROM accounts WHERE user_name = ?", {ProvenUserName(request)});
+  if (account.IsNull() || !VerifyPassword(request.Text("password"), account["password_hash"].AsString())) {
+    Refuse("DETAILS", "UNRECOGNISED");
+  }
+  DetachDevice(request, account["id"].AsString());
+  return OpenSession(request, account["id"].AsString());
+}
+
+Json Registration(Request& request) {
+  const std::string userId = CreateAccount(request, request.NonEmptyText("displayName", MAX_DISPLAY_NAME_LENGTH));
+  BindUserName(request, userId, "password");
+  return Json::Object({{"userId", userId}});
+}
+
+Json ChangeUserDetails(Request& request) {
+  if (request.Has("userName")) BindUserName(request, request.userId, "newPassword");
+  if (request.Has("displayName")) {
+    request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?",
+                       {request.NonEmptyText("displayName", MAX_DISPLAY_NAME_LENGTH), request.userId});
+  }
+  return {};
+}
+
+Json FacebookConnect(Request& request) {
+  const ProviderIdentity identity = RequireIdentity(request, "accessToken");
+  if (identity.provider != "facebook") Refuse("DETAILS", "NOTAUTHENTICATED");
+
+  std::string userId = request.db.Value("SELECT id FROM accounts WHERE facebook_id = ?", {identity.id}).AsString();
+  if (userId.empty()) {
+    userId = request.userId.empty() ? CreateAccount(request, identity.name) : request.userId;
+    if (request.db.Execute("UPDATE accounts SET facebook_id = ? WHERE id = ? AND facebook_id IS NULL",
+                           {identity.id, userId}) == 0) {
+      Refuse("ERROR", "ACCOUNT_ALREADY_LINKED");
+    }
+  } else if (!request.userId.empty() && request.userId != userId && !request.attributes["switchIfPossible"].AsBool()) {
+    Refuse("ERROR", "SWITCH_NOT_ALLOWED");
+  }
+  if (request.attributes["syncDisplayName"].AsBool()) {
+    request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?", {identity.name, userId});
+  }
+  DetachDevice(request, userId);
+  return OpenSession(request, userId);
+}
+
+}  // namespace
+
+void AddSignIn(Catalogue& catalogue) {
+  catalogue.Handle(BackendRequests::DEVICE_AUTHENTICATION, DeviceAuthentication, Access::Anyone);
+  catalogue.Handle(BackendRequests::AUTHENTICATION, Authentication, Access::Anyone);
+  catalogue.Handle(BackendRequests::REGISTRATION, Registration, Access::Anyone);
+  catalogue.Handle(BackendRequests::FACEBOOK_CONNECT, FacebookConnect, Access::Anyone);
+  catalogue.Handle(BackendRequests::CHANGE_USER_DETAILS, ChangeUserDetails);
+}
+
+}  // namespace Quindle::Backend

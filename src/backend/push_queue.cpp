@@ -1,0 +1,68 @@
+#include "backend/push_queue.h"
+
+#include "platform/time/wall_clock.h"
+
+namespace Quindle::Backend {
+namespace {
+
+constexpr std::size_t MAILBOX_CAPACITY = 200;
+// Well above the time that a client's wait for pushes lasts.
+constexpr std::chrono::seconds ABSENT_AFTER{60};
+
+}  // namespace
+
+// Serials begin at the time, so that a cursor from before a restart hides nothing.
+PushQueue::PushQueue() : m_serial(WallClock::SystemUtcNow().ToUnixMilliseconds() * 1000) {}
+
+void PushQueue::ForgetAbsentPlayers() {
+  const Clock::time_point limit = Clock::now() - ABSENT_AFTER;
+  std::erase_if(m_mailboxes, [limit](const auto& entry) { return entry.second.lastSeen < limit; });
+}
+
+std::int64_t PushQueue::Connect(const std::string& userId) {
+  const std::lock_guard lock(m_mutex);
+  ForgetAbsentPlayers();
+  m_mailboxes[userId].lastSeen = Clock::now();
+  return m_serial;
+}
+
+bool PushQueue::IsConnected(const std::string& userId) {
+  const std::lock_guard lock(m_mutex);
+  ForgetAbsentPlayers();
+  return m_mailboxes.contains(userId);
+}
+
+void PushQueue::Publish(const Push& push) {
+  const std::lock_guard lock(m_mutex);
+  const auto mailbox = m_mailboxes.find(push.userId);
+  if (mailbox == m_mailboxes.end()) return;
+  auto& messages = mailbox->second.messages;
+  messages.emplace_back(++m_serial, Json::Object({{"kind", push.kind}, {"data", push.data}}));
+  if (messages.size() > MAILBOX_CAPACITY) messages.pop_front();
+  m_changed.notify_all();
+}
+
+Json PushQueue::Collect(const std::string& userId, std::int64_t cursor, std::chrono::milliseconds patience) {
+  std::unique_lock lock(m_mutex);
+  m_mailboxes[userId].lastSeen = Clock::now();
+  const auto hasNews = [&] {
+    const auto& messages = m_mailboxes[userId].messages;
+    return m_closed || (!messages.empty() && messages.back().first > cursor);
+  };
+  if (patience.count() > 0) m_changed.wait_for(lock, patience, hasNews);
+
+  // Collected messages stay: the account may be playing on a second device.
+  Json pushes = Json::Array();
+  for (const auto& [serial, message] : m_mailboxes[userId].messages) {
+    if (serial > cursor) pushes.Push(message);
+  }
+  return Json::Object({{"cursor", m_serial}, {"pushes", std::move(pushes)}});
+}
+
+void PushQueue::Close() {
+  const std::lock_guard lock(m_mutex);
+  m_closed = true;
+  m_changed.notify_all();
+}
+
+}  // namespace Quindle::Backend

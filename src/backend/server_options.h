@@ -1,0 +1,23 @@
+// How one backend is set up. Fixed once it runs.
+#pragma once
+
+#include <string>
+
+#include "backend/storage/secrets.h"
+#include "platform/data/resources.h"
+
+namespace Quindle::Backend {
+
+struct ServerOptions {
+  std::string databaseFile = ":memory:";
+  bool flushCommits = false;
+  HashCost hashCost = HashCost::Interactive;
+  // Accepts the testers' requests.
+  bool development = false;
+  // The content bundle to announce and serve; empty for none.
+  std::string bundleFile;
+  // Its data and pictures are the resources under "Backend/".
+  ResourceTable content;
+};
+
+}  // namespace Quindle::Backend

@@ -1,0 +1,114 @@
+#include "backend/storage/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Quindle::Backend {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int index, const Json& value) {
+  switch (value.GetKind()) {
+    case Json::Kind::Null: return sqlite3_bind_null(statement, index);
+    case Json::Kind::Bool: return sqlite3_bind_int(statement, index, value.AsBool());
+    case Json::Kind::Integer: return sqlite3_bind_int64(statement, index, value.AsInt64());
+    case Json::Kind::Real: return sqlite3_bind_double(statement, index, value.AsDouble());
+    default:
+      const std::string text = value.IsString() ? value.AsString() : value.Dump();
+      return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+}
+
+Json Column(sqlite3_stmt* statement, int index) {
+  switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+    default:
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+      return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+  }
+}
+
+}  // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::string& file, bool flushCommits) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(file.c_str(), &connection);
+  m_connection.reset(connection);
+  Check(result);
+  sqlite3_busy_timeout(connection, 2000);
+  Run(flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
+  Run("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+}
+
+void Database::Check(int result) const {
+  if (result != SQLITE_OK && result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_connection.get()));
+}
+
+void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }
+
+sqlite3_stmt* Database::Prepare(Sql sql) {
+  auto& statement = m_statements[sql.text];
+  if (!statement) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(m_connection.get(), sql.text, -1, &prepared, nullptr));
+    statement.reset(prepared);
+  }
+  return statement.get();
+}
+
+std::vector<Json> Database::Rows(Sql query, Parameters parameters) {
+  sqlite3_stmt* statement = Prepare(query);
+  if (static_cast<int>(parameters.size()) != sqlite3_bind_parameter_count(statement)) {
+    throw std::logic_error(std::string("Wrong number of parameters for ") + query.text);
+  }
+  int index = 0;
+  for (const Json& parameter : parameters) Check(Bind(statement, ++index, parameter));
+
+  std::vector<Json> rows;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    Json& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      row.Set(sqlite3_column_name(statement, column), Column(statement, column));
+    }
+  }
+  // Reports the failure of the last step, if there was one.
+  Check(sqlite3_reset(statement));
+  return rows;
+}
+
+int Database::Execute(Sql statement, Parameters parameters) {
+  Rows(statement, parameters);
+  return sqlite3_changes(m_connection.get());
+}
+
+Json Database::Row(Sql query, Parameters parameters) {
+  std::vector<Json> rows = Rows(query, parameters);
+  return rows.empty() ? Json() : std::move(rows.front());
+}
+
+Json Database::Value(Sql query, Parameters parameters) {
+  const Json row = Row(query, parameters);
+  return row.IsNull() ? row : row.Members().front().value;
+}
+
+Transaction::Transaction(Database& database) : m_database(&database) { database.Execute("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  try {
+    if (m_database) m_database->Execute("ROLLBACK");
+  } catch (const std::runtime_error&) {
+    // After some failures, a full disk among them, SQLite has rolled back already.
+  }
+}
+
+void Transaction::Commit() {
+  m_database->Execute("COMMIT");
+  m_database = nullptr;
+}
+
+}  // namespace Quindle::Backend

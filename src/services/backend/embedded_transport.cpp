@@ -1,0 +1,63 @@
+#include "services/backend/embedded_transport.h"
+
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/time/wall_clock.h"
+
+namespace Quindle {
+namespace {
+
+// Pushes come of requests, so they are looked for after each of ours; this is for anybody else's on a shared backend.
+constexpr int FRAMES_BETWEEN_PUSH_CHECKS = 60;
+
+}  // namespace
+
+EmbeddedTransport::EmbeddedTransport(std::shared_ptr<EmbeddedBackend> backend, bool lockstep)
+    : m_backend(std::move(backend)), m_lockstep(lockstep) {}
+
+void EmbeddedTransport::Exchange(Json batch, float, Reply reply) {
+  m_reply = std::move(reply);
+  m_answer = std::async(m_lockstep ? std::launch::deferred : std::launch::async,
+                        [backend = m_backend, batch = std::move(batch), now = WallClock::UtcNow()] {
+                          return backend->Exchange(batch, now);
+                        });
+}
+
+void EmbeddedTransport::CollectPushes(Json query, Reply reply) {
+  m_pushQuery = std::move(query);
+  m_pushReply = std::move(reply);
+  m_framesUntilPushCheck = 0;
+}
+
+void EmbeddedTransport::FetchFile(const std::string& name, HttpCallback callback) {
+  std::optional<std::string> bytes = m_backend->File(name);
+  callback(bytes ? HttpResponse{200, std::move(*bytes)} : HttpResponse{404, "", "HTTP status 404"});
+}
+
+void EmbeddedTransport::Update() {
+  if (m_answer.valid()) {
+    if (m_answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    FinishExchange();
+    m_framesUntilPushCheck = 0;
+  }
+  if (m_pushReply && --m_framesUntilPushCheck < 0) DeliverPushes();
+}
+
+void EmbeddedTransport::FinishExchange() {
+  std::optional<Json> answer;
+  try {
+    answer = m_answer.get();
+  } catch (const std::exception& failure) {
+    Log::Warning("The embedded backend cannot run: {}", failure.what());
+  }
+  std::exchange(m_reply, {})(answer);
+}
+
+void EmbeddedTransport::DeliverPushes() {
+  m_framesUntilPushCheck = FRAMES_BETWEEN_PUSH_CHECKS;
+  const Json answer = m_backend->CollectPushes(m_pushQuery);
+  if (answer["pushes"].Size() > 0) std::exchange(m_pushReply, {})(answer);
+}
+
+}  // namespace Quindle

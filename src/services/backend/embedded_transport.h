@@ -1,0 +1,47 @@
+// Reaches a backend inside this process, whose time is the device's wall clock.
+#pragma once
+
+#include <future>
+#include <memory>
+
+#include "platform/time/date_time.h"
+#include "services/backend/backend_transport.h"
+
+namespace Quindle {
+
+// The backend's own three operations. They may be called on any thread, and may throw.
+class EmbeddedBackend {
+ public:
+  virtual ~EmbeddedBackend() = default;
+
+  virtual Json Exchange(const Json& batch, DateTime now) = 0;
+  // Without waiting.
+  virtual Json CollectPushes(const Json& query) = 0;
+  virtual std::optional<std::string> File(const std::string& name) = 0;
+};
+
+class EmbeddedTransport final : public BackendTransport {
+ public:
+  // In lockstep, `Update` waits for the answer, which makes runs repeatable; otherwise no frame waits.
+  EmbeddedTransport(std::shared_ptr<EmbeddedBackend> backend, bool lockstep);
+
+  std::string Address() const override { return "embedded"; }
+  void Exchange(Json batch, float timeoutSeconds, Reply reply) override;
+  void CollectPushes(Json query, Reply reply) override;
+  void FetchFile(const std::string& name, HttpCallback callback) override;
+  void Update() override;
+
+ private:
+  void FinishExchange();
+  void DeliverPushes();
+
+  std::shared_ptr<EmbeddedBackend> m_backend;
+  bool m_lockstep;
+  std::future<Json> m_answer;
+  Reply m_reply;
+  Json m_pushQuery;
+  Reply m_pushReply;
+  int m_framesUntilPushCheck = 0;
+};
+
+}  // namespace Quindle
