@@ -42,6 +42,8 @@ class AudioSource {
   void SetPitch(float pitch) { m_pitch = pitch; }
 
  private:
+  void Start(const AudioClip& clip, float volumeScale, bool isMain);
+
   std::weak_ptr<Mixer> m_mixer;
   AudioClip m_clip;
   float m_volume = 1;

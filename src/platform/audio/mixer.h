@@ -1,0 +1,48 @@
+// The open audio device, behind `AudioSource`. Owned by `Audio`; it exists only when there is a device.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Quindle {
+
+class Mixer {
+ public:
+  struct Voice {
+    const void* source = nullptr;
+    bool isMain = false;
+    float volumeScale = 1;
+  };
+
+  // Null when the machine has no audio device.
+  static std::shared_ptr<Mixer> Open();
+  Mixer();
+  ~Mixer();
+
+  // When every channel is busy the sound is dropped.
+  void Play(const Voice& voice, const std::string& file, float volume, float pitch, bool loop);
+  void Stop(const void* source, bool mainOnly);
+  void SetVolume(const void* source, float volume);
+  void SetPaused(bool paused);
+
+ private:
+  static constexpr int CHANNELS = 32;
+  struct Samples;
+  struct Stream;
+
+  Mix_Chunk* Load(const std::string& file, int pitchPercent);
+  void PlayStream(const Voice& voice, const std::string& file, bool loop);
+  void StopStream();
+
+  std::array<Voice, CHANNELS> m_voices;
+  std::map<std::pair<std::string, int>, std::unique_ptr<Samples>> m_samples;
+  // Music is decoded as it plays, one piece at a time.
+  std::unique_ptr<Stream> m_stream;
+};
+
+}  // namespace Quindle

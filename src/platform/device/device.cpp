@@ -1,0 +1,112 @@
+#include "platform/device/device.h"
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "platform/base/log.h"
+#include "platform/base/launch.h"
+#include "platform/data/files.h"
+#include "platform/device/process.h"
+
+namespace Quindle {
+namespace {
+
+constexpr std::string_view ID_FILE = "device_id";
+constexpr std::size_t ID_LENGTH = 32;
+constexpr std::string_view LINK_SCHEMES[] = {"http://", "https://", "mailto:"};
+
+constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
+    {"af", "Afrikaans"},  {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},    {"cs", "Czech"},         {"da", "Danish"},        {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},   {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},     {"de", "German"},
+    {"el", "Greek"},      {"he", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},  {"id", "Indonesian"},
+    {"it", "Italian"},    {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},    {"lt", "Lithuanian"},
+    {"nb", "Norwegian"},  {"nn", "Norwegian"},     {"pl", "Polish"},        {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},    {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"},
+    {"es", "Spanish"},    {"sv", "Swedish"},       {"th", "Thai"},          {"tr", "Turkish"},    {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"}, {"zh", "ChineseSimplified"}};
+
+std::string Environment(const char* name, const std::string& fallback = {}) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+utsname System() {
+  utsname system{};
+  uname(&system);
+  return system;
+}
+
+}  // namespace
+
+Device& Device::Instance() { return PerLaunch<Device>(); }
+
+const std::string& Device::Id() {
+  if (m_id.empty()) m_id = Files::Read(ID_FILE).value_or("");
+  if (m_id.size() != ID_LENGTH) {
+    // Not the game's generator: two players with one seed must still be two devices.
+    std::random_device entropy;
+    m_id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    if (!Files::Write(ID_FILE, m_id)) Log::Warning("Cannot store the device id");
+  }
+  return m_id;
+}
+
+std::string Device::Model() const { return fmt::format("Desktop ({})", System().machine); }
+
+std::string Device::OperatingSystem() const { return fmt::format("{} {}", System().sysname, System().release); }
+
+void Device::SetLocale(std::string_view locale) {
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  const auto separator = locale.find('_');
+  const std::string_view code = locale.substr(0, separator);
+  m_country = separator == locale.npos ? "" : locale.substr(separator + 1, 2);
+
+  const auto known = std::ranges::find(LANGUAGES, code, [](const auto& language) { return language.first; });
+  m_language = known == std::end(LANGUAGES) ? "Unknown" : known->second;
+  if (code == "zh" && (m_country == "TW" || m_country == "HK")) m_language = "ChineseTraditional";
+}
+
+bool Device::IsAppInstalled(std::string_view appId) const {
+  const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; };
+  if (appId.empty() || !std::ranges::all_of(appId, isPlain)) return false;
+
+  std::istringstream folders(Environment("XDG_DATA_HOME", Environment("HOME") + "/.local/share") + ":" +
+                             Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    std::error_code unreadable;
+    if (std::filesystem::exists(fmt::format("{}/applications/{}.desktop", folder, appId), unreadable)) return true;
+  }
+  return false;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+  if (std::ranges::none_of(LINK_SCHEMES, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+    Log::Warning("Refused to open the link {}", url);
+    return false;
+  }
+  m_openedUrls.push_back(url);
+  if (!m_attended || StartProcess({"xdg-open", url})) return true;
+  Log::Warning("The desktop has no program to open {}", url);
+  return false;
+}
+
+void Device::ShowNotification(const std::string& title, const std::string& text) {
+  m_shownNotifications.push_back({title, text});
+  if (m_attended && !StartProcess({"notify-send", "--app-name=Quindle Pets", "--", title, text})) {
+    Log::Warning("The desktop has no program to show notifications");
+  }
+}
+
+void Device::SetAttended(bool attended) {
+  m_attended = attended;
+  if (attended) SetLocale(Environment("LC_ALL", Environment("LC_MESSAGES", Environment("LANG"))));
+}
+
+}  // namespace Quindle

@@ -1,0 +1,34 @@
+#include "platform/render/photographer.h"
+
+#include "platform/render/renderer.h"
+
+namespace Quindle {
+
+struct Photographer::Studio {
+  explicit Studio(Vec2 size)
+      : size(size),
+        film(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888)),
+        renderer(SdlPointer<SDL_Renderer>(SDL_CreateSoftwareRenderer(film.get()))) {}
+
+  Vec2 size;
+  SdlPointer<SDL_Surface> film;
+  Renderer renderer;
+};
+
+Photographer::Photographer() = default;
+Photographer::~Photographer() = default;
+
+Bitmap Photographer::Take() {
+  // The software renderer places on whole pixels and does not filter what is rotated, so it draws at twice the size.
+  DrawList list;
+  list.Record(2);
+  if (!m_studio || m_studio->size != list.size) m_studio = std::make_unique<Studio>(list.size);
+  m_studio->renderer.Draw(list);
+
+  Bitmap large = BlankBitmap(list.size.x, list.size.y);
+  SDL_RenderReadPixels(m_studio->renderer.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, large.pixels.data(),
+                       large.width * BYTES_PER_PIXEL);
+  return Halved(large);
+}
+
+}  // namespace Quindle

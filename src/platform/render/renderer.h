@@ -1,0 +1,50 @@
+// Draws lists through one SDL renderer, and holds that renderer's copies of the textures: made when first drawn, and
+// dropped when their Texture is gone or has long been out of sight. A Window or a Photographer owns it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/surface.h"
+
+namespace Quindle {
+
+class Renderer {
+ public:
+  explicit Renderer(SdlPointer<SDL_Renderer> renderer);
+
+  // Onto the current target, with the list's top left corner at `offset`; what lies round it becomes black.
+  void Draw(const DrawList& list, Vec2 offset = Vec2(0));
+  // Frees video memory. Whatever is drawn again is loaded again.
+  void DropTextures() { m_uploads.clear(); }
+
+  SDL_Renderer* Sdl() const { return m_renderer.get(); }
+
+ private:
+  struct Upload {
+    std::weak_ptr<Texture> source;
+    int revision = 0;
+    SdlPointer<SDL_Texture> full;
+    SdlPointer<SDL_Texture> half;
+    bool opaque = false;
+    int lastFrame = 0;
+  };
+
+  void Load(const DrawList::Batch& batch);
+  Bitmap Pixels(const Texture& texture);
+  Bitmap Capture(const DrawList& list);
+  SdlPointer<SDL_Texture> Create(const Bitmap& bitmap) const;
+  void Submit(const DrawList& list, const DrawList::Batch& batch);
+
+  SdlPointer<SDL_Renderer> m_renderer;
+  bool m_isSoftware = false;
+  // By texture and greyness.
+  std::map<std::pair<const Texture*, bool>, Upload> m_uploads;
+  std::vector<int> m_indices;
+  std::vector<SDL_Vertex> m_vertices;
+  int m_frame = 0;
+};
+
+}  // namespace Quindle
