@@ -9,8 +9,8 @@
 #include <random>
 #include <sstream>
 
-#include "platform/base/log.h"
 #include "platform/base/launch.h"
+#include "platform/base/log.h"
 #include "platform/data/files.h"
 #include "platform/device/process.h"
 
@@ -22,15 +22,20 @@ constexpr std::size_t ID_LENGTH = 32;
 constexpr std::string_view LINK_SCHEMES[] = {"http://", "https://", "mailto:"};
 
 constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},    {"cs", "Czech"},         {"da", "Danish"},        {"nl", "Dutch"},      {"en", "English"},
-    {"et", "Estonian"},   {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},     {"de", "German"},
-    {"el", "Greek"},      {"he", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},  {"id", "Indonesian"},
-    {"it", "Italian"},    {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},    {"lt", "Lithuanian"},
-    {"nb", "Norwegian"},  {"nn", "Norwegian"},     {"pl", "Polish"},        {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},    {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"},
-    {"es", "Spanish"},    {"sv", "Swedish"},       {"th", "Thai"},          {"tr", "Turkish"},    {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"}, {"zh", "ChineseSimplified"}};
+    {"af", "Afrikaans"},  {"ar", "Arabic"},        {"eu", "Basque"},
+    {"be", "Belarusian"}, {"bg", "Bulgarian"},     {"ca", "Catalan"},
+    {"cs", "Czech"},      {"da", "Danish"},        {"nl", "Dutch"},
+    {"en", "English"},    {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},    {"fr", "French"},        {"de", "German"},
+    {"el", "Greek"},      {"he", "Hebrew"},        {"hu", "Hungarian"},
+    {"is", "Icelandic"},  {"id", "Indonesian"},    {"it", "Italian"},
+    {"ja", "Japanese"},   {"ko", "Korean"},        {"lv", "Latvian"},
+    {"lt", "Lithuanian"}, {"nb", "Norwegian"},     {"nn", "Norwegian"},
+    {"pl", "Polish"},     {"pt", "Portuguese"},    {"ro", "Romanian"},
+    {"ru", "Russian"},    {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"},
+    {"sk", "Slovak"},     {"sl", "Slovenian"},     {"es", "Spanish"},
+    {"sv", "Swedish"},    {"th", "Thai"},          {"tr", "Turkish"},
+    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},    {"zh", "ChineseSimplified"}};
 
 std::string Environment(const char* name, const std::string& fallback = {}) {
   const char* value = std::getenv(name);

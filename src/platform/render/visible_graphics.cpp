@@ -26,6 +26,7 @@ struct Walk {
     for (const auto& component : node.Components()) {
       if (!component->ActiveAndEnabled()) continue;
       if ((state.graphic = dynamic_cast<const Graphic*>(component.get()))) {
+        state.treeOrder = found.size();
         if (!state.clip.Empty() && (!only || node.IsInside(*only))) found.push_back(state);
       } else if (dynamic_cast<const ClipRect*>(component.get())) {
         childClip = childClip.Intersection(state.toWorld.Bounds(rect));
@@ -43,7 +44,7 @@ struct Walk {
 bool IsBehind(const VisibleGraphic& a, const VisibleGraphic& b) {
   if (a.layer != b.layer) return a.layer < b.layer;
   if (a.order != b.order) return a.order < b.order;
-  return a.depth > b.depth;
+  return a.depth != b.depth ? a.depth > b.depth : a.treeOrder < b.treeOrder;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ bool IsBehind(const VisibleGraphic& a, const VisibleGraphic& b) {
 std::vector<VisibleGraphic> VisibleGraphics(const Node* only) {
   Walk walk{only, Camera::View()};
   for (const Node* root : Scenes::Roots()) walk.Visit(*root, {.clip = walk.view}, {});
-  std::stable_sort(walk.found.begin(), walk.found.end(), IsBehind);
+  std::ranges::sort(walk.found, IsBehind);
   return std::move(walk.found);
 }
 

@@ -19,6 +19,7 @@ struct VisibleGraphic {
   Layer layer = Layer::Default;
   int order = 0;
   float depth = 0;
+  std::size_t treeOrder = 0;
 };
 
 // Back to front; of one subtree if it is given.
