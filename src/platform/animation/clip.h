@@ -69,6 +69,8 @@ class Clip {
   const std::vector<TrackData>& Tracks() const;
   // In the order of firing.
   const std::vector<EventData>& Events() const;
+  // For a copy that has the looks but not the behaviour that the events call.
+  Clip WithoutEvents() const;
   // Poses the subtree as at that time. It fires no event.
   void Sample(Node& root, float time) const;
 

@@ -58,7 +58,7 @@ class ParticleEmitter : public Graphic {
   void Stop() { m_emitting = false; }
   void Emit(int count);
   void Clear() { m_particles.clear(); }
-  bool IsAlive() const { return m_emitting || !m_particles.empty(); }
+  bool IsAlive() const { return m_emitting || m_pending > 0 || !m_particles.empty(); }
 
   void OnEnable() override;
   void OnDisable() override;
