@@ -1,0 +1,178 @@
+#include "core/save/custom_data_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/save/account_link.h"
+#include "platform/base/log.h"
+#include "platform/data/json.h"
+#include "platform/data/numbers.h"
+#include "platform/data/prefs.h"
+#include "platform/data/strings.h"
+#include "platform/device/device.h"
+#include "platform/outside/backend_client.h"
+#include "platform/scene/engine.h"
+
+namespace Quindle {
+namespace {
+
+bool IsBackendReady() {
+  const auto account = Role<IAccountLink>::Get();
+  return account && account->IsBackendReady();
+}
+
+auto* FindEntry(auto& entries, std::string_view key) {
+  const auto found = std::ranges::find(entries, key, &DataItem::DataKey);
+  return found == entries.end() ? nullptr : &*found;
+}
+
+template <class Number>
+Number ReadNumber(const DataItem* entry, Number defaultValue, std::optional<Number> (*parse)(std::string_view)) {
+  if (!entry) return defaultValue;
+  if (!entry->DataValue) return 0;
+  if (const std::optional<Number> number = parse(*entry->DataValue)) return *number;
+  throw std::invalid_argument(fmt::format("The saved \"{}\" is not a number", entry->DataKey));
+}
+
+// A save may come from a device that wrote a decimal comma.
+std::optional<float> ParseSavedFloat(std::string_view text) { return ParseFloat(ReplaceAll(text, ",", ".")); }
+
+std::string TextForm(const Json& value) {
+  if (value.IsBool()) return value.AsBool() ? "True" : "False";
+  return value.IsString() || value.IsNull() ? value.AsString() : value.Dump();
+}
+
+BackendCallback OnSuccess(std::string_view eventKey, std::function<void()> callback) {
+  return [eventKey, callback = std::move(callback)](const BackendResponse& response) {
+    if (response.HasErrors()) {
+      Log::Warning("{} failed", eventKey);
+    } else if (callback) {
+      callback();
+    }
+  };
+}
+
+}  // namespace
+
+void CustomDataManager::OnCreate() {
+  if (!ClaimInstance()) return;
+  GetNode().KeepAlive();
+  Load();
+  // Last of all, so that what the others store as they pause is in the file.
+  Engine::AfterPause().Add(*this, [this](bool paused) {
+    if (paused) Save();
+  });
+  Engine::AfterQuit().Add(*this, &CustomDataManager::Save);
+}
+
+bool CustomDataManager::HasKey(std::string_view key) const { return FindEntry(Entries(), key) != nullptr; }
+
+int CustomDataManager::GetInt(std::string_view key, int defaultValue) const {
+  return ReadNumber(FindEntry(Entries(), key), defaultValue, ParseInt);
+}
+
+std::int64_t CustomDataManager::GetLong(std::string_view key, std::int64_t defaultValue) const {
+  return ReadNumber(FindEntry(Entries(), key), defaultValue, ParseInt64);
+}
+
+float CustomDataManager::GetFloat(std::string_view key, float defaultValue) const {
+  return ReadNumber(FindEntry(Entries(), key), defaultValue, ParseSavedFloat);
+}
+
+std::string CustomDataManager::GetString(std::string_view key, std::string_view defaultValue) const {
+  const DataItem* entry = FindEntry(Entries(), key);
+  return entry ? entry->DataValue.value_or("") : std::string(defaultValue);
+}
+
+void CustomDataManager::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+
+void CustomDataManager::SetLong(std::string_view key, std::int64_t value) { SetString(key, std::to_string(value)); }
+
+void CustomDataManager::SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{:.7G}", value)); }
+
+void CustomDataManager::SetString(std::string_view key, std::string_view value) {
+  auto& entries = m_dataContainer.DataItemList;
+  DataItem changed{std::string(key), std::string(value), false};
+  if (DataItem* entry = FindEntry(entries, key); !entry) {
+    entries.push_back(std::move(changed));
+    ++m_updateRequestCount;
+  } else if (entry->DataValue != value) {
+    *entry = std::move(changed);
+    ++m_updateRequestCount;
+  }
+  if (m_updateRequestCount >= MAX_UPDATE_REQUEST) SyncPendingData();
+}
+
+void CustomDataManager::SyncPendingData() {
+  Save();
+  Upload(false);
+}
+
+void CustomDataManager::SyncAllData() { Upload(true); }
+
+void CustomDataManager::Upload(bool everything) {
+  if (!IsBackendReady()) return;
+  Json data = Json::Object();
+  for (DataItem& entry : m_dataContainer.DataItemList) {
+    if (everything || !entry.IsSync) data.Set(entry.DataKey, entry.DataValue.value_or(""));
+    entry.IsSync = true;
+  }
+  if (!everything && data.Size() == 0) return;
+  data.Set(LAST_SYNC_DEVICE_KEY, Device::Instance().Id());
+  ServerUpdate(data);
+}
+
+void CustomDataManager::LoadData(const Json& data) {
+  m_dataContainer.DataItemList.clear();
+  for (const auto& [key, value] : data.Members()) m_dataContainer.DataItemList.push_back({key, TextForm(value), true});
+}
+
+void CustomDataManager::ServerUpdate(const Json& data, std::function<void()> callback) {
+  constexpr const char* EVENT = "UpdatePlayerJSONData";
+  m_updateRequestCount = 0;
+  Service<IBackendClient>().SendDurableEvent(
+      EVENT, Json::Object({{"jsonData", data}}),
+      [self = Ref(this), data, report = OnSuccess(EVENT, std::move(callback))](const BackendResponse& response) {
+        if (response.HasErrors() && self) self->MarkUnsynced(data);
+        report(response);
+      });
+}
+
+// An entry that has changed since is unsynced already, or on its way in a later upload.
+void CustomDataManager::MarkUnsynced(const Json& data) {
+  for (DataItem& entry : m_dataContainer.DataItemList) {
+    const Json* sent = data.Find(entry.DataKey);
+    if (sent && TextForm(*sent) == entry.DataValue.value_or("")) entry.IsSync = false;
+  }
+}
+
+void CustomDataManager::ServerUpdate(const std::string& dataKey, const std::string& dataValue,
+                                     std::function<void()> callback) {
+  constexpr const char* EVENT = "UpdatePlayerStringData";
+  if (!IsBackendReady()) return;
+  Service<IBackendClient>().SendEvent(EVENT, Json::Object({{"dataKey", dataKey}, {"dataVal", dataValue}}),
+                                      OnSuccess(EVENT, std::move(callback)));
+}
+
+void CustomDataManager::ServerReset() {
+  constexpr const char* EVENT = "ResetPlayerData";
+  if (IsBackendReady()) Service<IBackendClient>().SendEvent(EVENT, Json::Object(), OnSuccess(EVENT, {}));
+}
+
+void CustomDataManager::Delete() {
+  m_file.Remove();
+  m_dataContainer = {};
+  m_updateRequestCount = 0;
+}
+
+void CustomDataManager::DeleteData() {
+  ServerReset();
+  Delete();
+  Prefs::DeleteAll();
+}
+
+void CustomDataManager::Save() { m_file.Write(Entries()); }
+
+void CustomDataManager::Load() { m_dataContainer.DataItemList = m_file.Read(); }
+
+}  // namespace Quindle

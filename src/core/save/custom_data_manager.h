@@ -1,0 +1,72 @@
+// The save store: everything the player owns and has reached, as texts by key. It reads its file when it is created,
+// writes it at every pause, quit and sync, and mirrors changed entries to the backend in batches. One lives, kept alive
+// from the first scene on. Game code reads and writes most keys through UserData.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/data_item.h"
+#include "core/save/save_file.h"
+#include "platform/scene/singleton.h"
+
+namespace Quindle {
+
+class Json;
+
+class CustomDataManager : public Singleton<CustomDataManager> {
+ public:
+  // So many changes make a batch.
+  static constexpr int MAX_UPDATE_REQUEST = 8;
+  // Sent with every upload, so that a sign-in can tell whose copy the backend holds.
+  static constexpr std::string_view LAST_SYNC_DEVICE_KEY = "LastDataSyncDeviceId";
+
+  bool HasKey(std::string_view key) const;
+  // The default is for an absent key. A text that is not such a number throws std::invalid_argument.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  const std::vector<DataItem>& Entries() const { return m_dataContainer.DataItemList; }
+
+  void SetInt(std::string_view key, int value);
+  void SetLong(std::string_view key, std::int64_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  // Writes the file, then uploads the unsynced entries if the backend is ready.
+  void SyncPendingData();
+  // Uploads every entry if the backend is ready, and writes no file.
+  void SyncAllData();
+  // Replaces the entries with the members of the backend's copy, all synced, and writes no file.
+  void LoadData(const Json& data);
+
+  // The callbacks run only on success. After a failed upload its entries count as unsynced again.
+  void ServerUpdate(const Json& data, std::function<void()> callback = {});
+  void ServerUpdate(const std::string& dataKey, const std::string& dataValue, std::function<void()> callback);
+  // Asks the backend to forget its copy.
+  void ServerReset();
+
+  // Forgets the entries and the file; nothing is sent.
+  void Delete();
+  // Also forgets the backend's copy and the device preferences.
+  void DeleteData();
+
+  void OnCreate() override;
+
+ private:
+  void Save();
+  void Load();
+  void Upload(bool everything);
+  void MarkUnsynced(const Json& data);
+
+  DataContainer m_dataContainer;
+  // Changes since the last upload was sent. Offline it stays at a full batch, so every setter then writes the file.
+  int m_updateRequestCount = 0;
+  SaveFile m_file;
+};
+
+}  // namespace Quindle
