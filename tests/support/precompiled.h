@@ -1,4 +1,5 @@
 // Library headers that nearly every test needs.
+#define GTEST_HAS_PTHREAD 1  // As the library's CMake package defines it; the two must agree.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
