@@ -32,7 +32,9 @@ int Main(int argc, char** argv) {
   line.add_option("--backend", options.backendUrl, "A quindle-server, in place of the embedded backend")
       ->type_name("URL")
       ->excludes(offline);
-  line.add_option("--data-dir", options.dataFolder, "The player's data folder")->type_name("DIR")->capture_default_str();
+  line.add_option("--data-dir", options.dataFolder, "The player's data folder")
+      ->type_name("DIR")
+      ->capture_default_str();
   line.add_option("--size", size, "The window in pixels")->type_name("WxH");
   try {
     line.parse(argc, argv);
@@ -47,9 +49,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace Quindle
 
-int main(int argc, char** argv) try {
-  return Quindle::Main(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return Quindle::Main(argc, argv); } catch (const std::exception& error) {
   fmt::print(stderr, "quindle: {}\n", error.what());
   return 1;
 }

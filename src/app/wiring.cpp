@@ -4,10 +4,8 @@
 
 namespace Quindle {
 
-void RegisterGame() {
-}
+void RegisterGame() {}
 
-void ProvideServices([[maybe_unused]] const AppOptions& options) {
-}
+void ProvideServices([[maybe_unused]] const AppOptions& options) {}
 
 }  // namespace Quindle

@@ -64,9 +64,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace Quindle
 
-int main(int argc, char** argv) try {
-  return Quindle::Main(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return Quindle::Main(argc, argv); } catch (const std::exception& error) {
   fmt::print(stderr, "quindle-drive: {}\n", error.what());
   return 1;
 }

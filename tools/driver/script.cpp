@@ -36,7 +36,8 @@ void RunScript(Harness& game, std::string_view script) {
       step->second(game, Unquoted(argument));
       game.CheckErrors();
     } catch (const std::exception& error) {
-      throw Failure(fmt::format("seed {}, line {}, `{}`: {}", game.Options().seed, number, Trimmed(line), error.what()));
+      throw Failure(
+          fmt::format("seed {}, line {}, `{}`: {}", game.Options().seed, number, Trimmed(line), error.what()));
     }
   }
 }

@@ -70,8 +70,8 @@ std::vector<Node*> Shown(const std::function<bool(const Node&)>& wanted) {
 
 // A backdrop that only stops taps lies under every label of a popup; it does not make the label a button.
 bool IsControl(const Node& node) {
-  const auto target = node.GetInParents<PointerTarget>();
-  return target && typeid(*target.Get()) != typeid(PointerTarget) && target->AnswersPointer();
+  const PointerTarget* target = node.GetInParents<PointerTarget>();
+  return target && typeid(*target) != typeid(PointerTarget) && target->AnswersPointer();
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ Json Photograph(const GalleryEntry& entry, HarnessOptions options, const std::st
   game.Shot(fmt::format("{}/{}.png", folder, entry.name));
 
   for (const std::string& error : game.ExpectedErrors()) {
-    if (error.starts_with(MISSING_SPRITE)) missingSprites.emplace(error.begin() + MISSING_SPRITE.size(), error.end() - 1);
+    if (error.starts_with(MISSING_SPRITE))
+      missingSprites.emplace(error.begin() + MISSING_SPRITE.size(), error.end() - 1);
   }
   for (const Node* node : Sight::All()) {
     if (const auto text = node->Get<Text>(); text && text->IsClipped()) clippedTexts.insert(text->PlainText());

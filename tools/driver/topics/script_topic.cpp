@@ -28,7 +28,8 @@ void SetNetwork(Harness&, const std::string& state) {
 }  // namespace
 
 void AddScriptTopic(Topics& topics) {
-  topics.commands.push_back({"script", "Run one step a line", {{"FILE", "The script; - is standard input"}}, PlayScript});
+  topics.commands.push_back(
+      {"script", "Run one step a line", {{"FILE", "The script; - is standard input"}}, PlayScript});
 
   auto& steps = topics.steps;
   steps["wait"] = [](Harness& game, const std::string& seconds) { game.Wait(NumberArgument(seconds)); };
