@@ -51,6 +51,12 @@ int Animator::GetInteger(std::string_view name) const {
   return found == m_parameters.end() ? 0 : found->second;
 }
 
+bool Animator::HasParameter(std::string_view name) const {
+  return !name.empty() && std::ranges::any_of(m_transitions, [name](const Transition& transition) {
+    return transition.trigger == name || transition.parameter == name;
+  });
+}
+
 void Animator::Play(std::string_view state) { Enter(std::string(state), 0); }
 
 const Clip* Animator::FindClip(std::string_view name) const {

@@ -53,6 +53,8 @@ class Animator : public Animated {
   bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
+  // Whether any transition looks at a trigger or parameter of that name.
+  bool HasParameter(std::string_view name) const;
 
   // Enters the state now, from its start. An unknown name is logged as an error.
   void Play(std::string_view state);

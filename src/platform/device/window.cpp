@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/audio/audio.h"
+#include "platform/device/display.h"
 #include "platform/device/window_input.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -23,6 +24,24 @@ constexpr float USUAL = 9.f / 16;
 constexpr int SLEEP_MILLISECONDS = 250;
 // A little under a frame at 60 Hz, so that it only limits where the display does not.
 constexpr std::chrono::microseconds SHORTEST_FRAME(16'000);
+
+std::chrono::microseconds FrameLength() {
+  const int rate = Display::Instance().targetFrameRate.value_or(0);
+  return rate > 0 ? std::max(SHORTEST_FRAME, std::chrono::microseconds(1'000'000 / rate)) : SHORTEST_FRAME;
+}
+
+class BusyCursor {
+ public:
+  void Show(bool busy) {
+    if (busy == (m_cursor != nullptr)) return;
+    // Freeing the current cursor brings the usual one back.
+    m_cursor.reset(busy ? SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW) : nullptr);
+    if (m_cursor) SDL_SetCursor(m_cursor.get());
+  }
+
+ private:
+  std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> m_cursor{nullptr, SDL_FreeCursor};
+};
 
 struct Asleep {
   Event<> event;
@@ -137,6 +156,7 @@ Window::~Window() = default;
 Event<>& Window::WhileAsleep() { return PerLaunch<Asleep>().event; }
 
 void Window::Run(const std::function<void(double)>& step) {
+  BusyCursor cursor;
   auto lastFrame = SteadyClock::now();
   while (!Engine::QuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) m_state->Handle(event);
@@ -149,8 +169,9 @@ void Window::Run(const std::function<void(double)>& step) {
     m_state->Fit();
     const auto now = SteadyClock::now();
     step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    cursor.Show(Display::Instance().busy);
     Draw();
-    std::this_thread::sleep_until(now + SHORTEST_FRAME);
+    std::this_thread::sleep_until(now + FrameLength());
   }
   m_state->engine.SendQuit();
 }

@@ -1,0 +1,63 @@
+#include "core/analytics/event_level_over_event_args.h"
+#include "support/player_fixture.h"
+
+namespace Quindle {
+namespace {
+
+using namespace CustomAnalyticsEvent;
+using testing::ElementsAre;
+
+struct RecordingAttribution : IAttribution {
+  void Start(const std::string&, const std::string&) override {}
+  void SendEvent(const std::string&, const std::map<std::string, std::string>& parameters) override {
+    levels.push_back(parameters.at("level_id"));
+  }
+  std::vector<std::string> levels;
+};
+
+struct AnalyticsFront : PlayerFixture {
+  std::vector<std::string> TakeNames() {
+    std::vector<std::string> names;
+    for (const auto& event : std::exchange(analytics.events, {})) names.push_back(event.name);
+    return names;
+  }
+};
+
+TEST_F(AnalyticsFront, EventsBeforeReadinessAreLostAndCommonAttributesLead) {
+  LogEvent("early");
+  CheckDependencies();
+  LogEvent("no_player", {{"mine", 1}});
+  LocalDataManager::Instance().Init();
+  LogEvent("full", {{"mine", 1}});
+  LogEvent("mini", {{"mine", 1}}, false, true);
+
+  const auto events = analytics.events;
+  ASSERT_THAT(TakeNames(), ElementsAre("no_player", "full", "mini"));
+  EXPECT_EQ(events[0].parameters.size(), 1u);
+  EXPECT_EQ(events[1].parameters.at(3), AnalyticsParameter("cm_gems_balance", 150));
+  EXPECT_EQ(events[2].parameters.at(11), AnalyticsParameter("cm_boost_clrcolumn_balance", 3));
+  for (const int index : {1, 2}) EXPECT_EQ(events[index].parameters.at(12).name, "mine");
+}
+
+TEST_F(AnalyticsFront, ALevelsEndSendsTheEventsThatFollowFromIt) {
+  auto& attribution =
+      static_cast<RecordingAttribution&>(Provide<IAttribution>(std::make_unique<RecordingAttribution>()));
+  CheckDependencies();
+  LogEvent("over", EventLevelOverEventArgs{.LevelId = 10,
+                                           .LevelWon = "lost",
+                                           .RetryAttempt = 2,
+                                           .BoostersUsed = {{BoostType::Shovel, 0}, {BoostType::Hand, 2}},
+                                           .LevelDifficulty = "HARD"});
+  const AnalyticsParameters report = analytics.events.at(0).parameters;
+  EXPECT_EQ(report.front(), AnalyticsParameter("booster_used_Hand", 2));
+  EXPECT_THAT(report, testing::Contains(AnalyticsParameter("level_difficulty", "hard")));
+  EXPECT_EQ(report.back().name, "Targets");
+  EXPECT_THAT(TakeNames(), ElementsAre("over", "over_common", "event_conv_plus_five"));
+
+  LogEvent("over", EventLevelOverEventArgs{.LevelId = 10, .LevelWon = "won"});
+  EXPECT_THAT(TakeNames(), ElementsAre("over", "over_common", "event_conv_level_ten"));
+  EXPECT_THAT(attribution.levels, ElementsAre("10"));
+}
+
+}  // namespace
+}  // namespace Quindle
