@@ -6,6 +6,8 @@ void AddScriptTopic(Topics& topics);
 void AddInputTopic(Topics& topics);
 void AddStateTopic(Topics& topics);
 void AddGalleryTopic(Topics& topics);
+void AddPopupsTopic(Topics& topics);
+void AddPlayerTopic(Topics& topics);
 
 const Topics& AllTopics() {
   static const Topics all = [] {
@@ -14,6 +16,8 @@ const Topics& AllTopics() {
     AddInputTopic(topics);
     AddStateTopic(topics);
     AddGalleryTopic(topics);
+    AddPopupsTopic(topics);
+    AddPlayerTopic(topics);
     return topics;
   }();
   return all;

@@ -1,0 +1,53 @@
+#include "platform/device/device.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "support/engine_test.h"
+
+namespace Quindle {
+namespace {
+
+using DeviceTest = EngineTest;
+
+TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
+  Device& device = Device::Instance();
+  for (const char* link : {"file:///etc/passwd", "--help", "/bin/sh", ""}) EXPECT_FALSE(device.OpenUrl(link)) << link;
+  EXPECT_TRUE(device.OpenUrl("https://example.org/a b;c"));
+  EXPECT_THAT(device.OpenedUrls(), testing::ElementsAre("https://example.org/a b;c"));
+}
+
+TEST_F(DeviceTest, ReadsLanguageAndCountryFromTheLocale) {
+  const char* cases[][3] = {{"es_MX.UTF-8", "Spanish", "MX"},
+                            {"de_DE@euro", "German", "DE"},
+                            {"zh_TW", "ChineseTraditional", "TW"},
+                            {"C.UTF-8", "Unknown", ""}};
+  for (const auto& [locale, language, country] : cases) {
+    Device::Instance().SetLocale(locale);
+    EXPECT_EQ(Device::Instance().Language(), language);
+    EXPECT_EQ(Device::Instance().Country(), country);
+  }
+}
+
+TEST_F(DeviceTest, ASourceBehavesAlikeWithAndWithoutAnAudioDevice) {
+  for (const char* driver : {"absent", "dummy"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    Audio::Instance().Open();
+    AudioSource effects, music;
+    music.SetLoop(true);
+    music.SetClip(AudioClip::Named("music_home"));
+    music.Play();
+    effects.SetPitch(2);
+    effects.SetClip(AudioClip::Named("click"));
+    effects.Play();
+    EXPECT_TRUE(effects.IsPlaying());
+    RunFor(effects.Clip().Length() / 2 + 0.02);
+    EXPECT_FALSE(effects.IsPlaying());
+    engine.Step(music.Clip().Length() + 1);
+    EXPECT_TRUE(music.IsPlaying());
+  }
+}
+
+}  // namespace
+}  // namespace Quindle

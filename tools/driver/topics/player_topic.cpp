@@ -1,0 +1,74 @@
+// The player's progress: the options that set it before a launch, and its fields of the state.
+
+#include "core/player/local_data_manager.h"
+#include "core/save/save_file.h"
+#include "core/vocabulary/boosters_count_data.h"
+#include "driver/topics.h"
+#include "platform/data/files.h"
+#include "platform/data/prefs.h"
+#include "platform/data/resources.h"
+
+namespace Quindle {
+namespace {
+
+// The save store does not exist yet, so the value goes into the file that it will read.
+void Store(const std::string& key, int value) {
+  SaveFile file;
+  std::vector<DataItem> items = file.Read();
+  std::erase_if(items, [&](const DataItem& item) { return item.DataKey == key; });
+  items.push_back({key, std::to_string(value)});
+  file.Write(items);
+}
+
+Json Configuration(const std::string& name) {
+  return Json::Parse(Resources::Text("ExternalSystem/DefaultConfigs/" + name).value_or("")).value_or(Json());
+}
+
+void SetLevel(int level) {
+  Store("CurrentMatchThreeLevel", level);
+  const Json episodes = Configuration("EPISODES_CONFIG");
+  int number = 1;
+  for (const Json& episode : episodes["Data"].Items()) {
+    if (episode["LevelFrom"].AsInt() <= level) number = episode["EpisodeNumber"].AsInt();
+  }
+  Store("CurrentEpisodeNumber", number);
+}
+
+void FinishTutorials() {
+  Store("FtueStagesCompleted", Configuration("FTUE_SCRIPT_CONFIG")["StagesData"].Size());
+  Store("IsFtueCompleted", 1);
+}
+
+void PreparePlayer(Harness& game) {
+  const HarnessOptions& options = game.Options();
+  if (game.Launches() == 1 && options.level) SetLevel(*options.level);
+  if (game.Launches() == 1 && options.noTutorial) FinishTutorials();
+  if (options.noTutorial) {
+    Prefs::SetInt("ftueSkip", 1);
+    LocalDataManager::Instance().SetSkipFtue(true);
+  }
+  if (!options.levelFile.empty()) {
+    const auto text = ReadWholeFile(options.levelFile);
+    if (!text) throw Failure("cannot read " + options.levelFile);
+    Resources::Override("Levels/" + std::to_string(options.level.value_or(1)), text);
+  }
+}
+
+void WritePlayer(Json& state) {
+  UserData& player = LocalDataManager::Instance().UserData();
+  Json boosters = Json::Object();
+  for (const BoostersCountData& stock : player.BoostersOwned()) boosters.Set(EnumName(stock.BoosterType), stock.Count);
+  state.Set("level", player.CurrentMatchThreeLevel());
+  state.Set("coins", player.CoinsCount());
+  state.Set("lives", player.Lives().LivesCount());
+  state.Set("boosters", std::move(boosters));
+}
+
+}  // namespace
+
+void AddPlayerTopic(Topics& topics) {
+  topics.preparations.push_back(PreparePlayer);
+  topics.stateWriters.push_back(WritePlayer);
+}
+
+}  // namespace Quindle
