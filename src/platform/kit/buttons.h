@@ -1,11 +1,12 @@
 // Buttons. All squash under the finger, play the click sound, and turn grey while not interactable.
-// Their parts are children of the button's node: reach them with LabelOf and IconOf.
+// Their parts lie under the button's node: reach them with LabelOf and IconOf.
 #pragma once
 
 #include "platform/kit/label.h"
 #include "platform/kit/place.h"
 #include "platform/kit/theme.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace Quindle::Kit {
 
@@ -13,7 +14,7 @@ namespace Quindle::Kit {
 Ref<Quindle::Button> Button(Parent parent, std::string_view name, Tone tone, const Place& place,
                             const Label& label = {}, std::string_view icon = {});
 
-// "Play on (coin) 900": the children are "Label", "Icon" and "Price". Label and icon may be empty.
+// "Play on (coin) 900": the parts are "Label", "Icon" and "Price". Label and icon may be empty.
 Ref<Quindle::Button> PriceButton(Parent parent, std::string_view name, Tone tone, const Place& place,
                                  const Label& label = {}, const Label& price = {}, std::string_view icon = "kit/coin");
 Ref<Text> PriceOf(Parent button);
@@ -34,5 +35,8 @@ Ref<Quindle::Button> PictureButton(Parent parent, std::string_view name, std::st
 
 // Makes any piece (a card, a row, a tile, an empty group) a button over its whole rectangle.
 Ref<Quindle::Button> Tappable(Parent piece);
+
+// Makes a widget that was not made by the kit play the click sound.
+void ClickOnTap(Pressable& widget);
 
 }  // namespace Quindle::Kit

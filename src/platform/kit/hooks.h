@@ -21,6 +21,4 @@ struct Hooks {
   std::function<void()> playClick;
 };
 
-void PlayClick();
-
 }  // namespace Quindle::Kit

@@ -27,6 +27,9 @@ enum class Anchor { Centre, Top, Bottom, Left, Right, TopLeft, TopRight, BottomL
 enum class Stretch { None, Wide, Tall, Both };
 using enum Anchor;
 
+// As fractions of a rectangle.
+Vec2 AnchorPoint(Anchor anchor);
+
 struct Place {
   // The piece's centre, measured from the anchor: {.at = {0, -100}, .anchor = Kit::Top}.
   Vec2 at{0, 0};
@@ -35,6 +38,10 @@ struct Place {
   Vec2 size{0, 0};
   Anchor anchor = Anchor::Centre;
   Stretch stretch = Stretch::None;
+
+  // Axis 0 is x, axis 1 is y.
+  bool Stretches(int axis) const { return stretch == Stretch::Both || stretch == (axis == 0 ? Stretch::Wide : Stretch::Tall); }
+  bool LeavesOpen(int axis) const { return size[axis] == 0 && !Stretches(axis); }
 };
 
 // The whole parent, less margins.
@@ -49,6 +56,9 @@ Place BottomBand(float height, float inset = 0, float margin = 0);
 void Put(Node& node, const Place& place, Vec2 usualSize = {0, 0});
 
 // An empty node to hold other pieces. Without a place it fills its parent.
-Ref<Node> Group(Parent parent, std::string_view name, const Place& place = Fill());
+Ref<Node> Group(Parent parent, std::string_view name, const Place& place = Fill(), Vec2 usualSize = {0, 0});
+
+// The child of that name, or else the first such descendant, or none.
+Ref<Node> PartOf(Parent piece, std::string_view name);
 
 }  // namespace Quindle::Kit

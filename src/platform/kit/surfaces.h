@@ -12,6 +12,9 @@ namespace Quindle::Kit {
 // sprite is stretched instead. An empty sprite name shows nothing until the behaviour sets one.
 Ref<Image> Picture(Parent parent, std::string_view name, std::string_view sprite, const Place& place = {});
 
+// A sprite whose open sides come from `usualSize`: what the other pieces are made of.
+Ref<Image> Shape(Parent parent, std::string_view name, std::string_view sprite, const Place& place, Vec2 usualSize);
+
 // A sprite that covers the whole parent, cropped rather than distorted.
 Ref<Image> Background(Parent parent, std::string_view name, std::string_view sprite);
 

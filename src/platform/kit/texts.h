@@ -1,5 +1,6 @@
 // Texts in the kit's styles. Each wraps and shrinks to stay inside its rectangle. A text without a
-// width is as wide as its parent less a margin; one without a height has room for one line.
+// width is as wide as its parent less a margin if it is centred there; elsewhere it is one line that runs from, round or up to its
+// position, as it is aligned. One without a height has room for one line.
 #pragma once
 
 #include "platform/kit/label.h"
@@ -39,6 +40,9 @@ Ref<Text> Paragraph(Parent parent, std::string_view name, const Place& place, co
                     const TextStyle& style = {});
 
 void SetLabel(Text& text, const Label& label);
+
+// The "Label" of a piece whose face has that tone: outlined, or brown on cream.
+Ref<Text> FaceLabel(Parent piece, Tone tone, const Place& place, const Label& label, float size);
 
 // The text named "Label" in a button, tab, ribbon, badge, pill, bar, bubble or header.
 Ref<Text> LabelOf(Parent piece);

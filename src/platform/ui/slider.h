@@ -8,8 +8,9 @@ namespace Quindle {
 
 class Slider : public PointerTarget {
  public:
-  // The fill's right anchor and the handle's anchors travel across their parent. The handle may be none.
-  explicit Slider(Ref<Node> fill, Ref<Node> handle = {});
+  // The fill's right anchor and the handle's anchors travel across their parent.
+  explicit Slider(Ref<Node> fill);
+  void SetHandle(Ref<Node> handle);
 
   float Value() const { return m_value; }
   // Clamped to the range (0 to 1 unless set). A change raises onValueChanged.

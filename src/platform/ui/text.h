@@ -46,7 +46,7 @@ class Text : public Graphic {
 
   // At full size, wrapped to that width; 0 does not wrap.
   Vec2 PreferredSize(float width = 0) const;
-  // Whether it overflows its rectangle even at its smallest.
+  // Whether it overflows its rectangle even at its smallest. The text of an input field slides instead.
   bool IsClipped() const;
   // The gap before a character, from the top of its line to the bottom, in the node's space.
   Rect CaretRect(size_t character) const;

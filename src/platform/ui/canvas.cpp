@@ -1,0 +1,38 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+
+namespace Quindle {
+
+Canvas::Canvas() {
+  if (!GetNode().OwnSortingLayer()) GetNode().SetSortingLayer(Layer::Hud);
+  Fit();
+  Engine::On(Phase::Layout).Add(*this, &Canvas::Fit);
+}
+
+void Canvas::OnEnable() {
+  if (std::exchange(m_hidden, false)) GetNode().SetAlpha(1);
+  Fit();
+}
+
+void Canvas::OnDisable() {
+  if (Enabled()) return;
+  m_hidden = true;
+  GetNode().SetAlpha(0);
+}
+
+void Canvas::Fit() {
+  Node& node = GetNode();
+  const Vec2 screen = Screen::Size();
+  const Vec2 size = screen / std::min(screen.x / REFERENCE_SIZE.x, screen.y / REFERENCE_SIZE.y);
+  if (node.SizeDelta() != size) node.SetSizeDelta(size);
+
+  const Rect view = Camera::View();
+  node.SetWorldScale(Vec2(view.Size().y / size.y)).SetPosition(view.Center());
+}
+
+}  // namespace Quindle
