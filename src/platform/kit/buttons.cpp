@@ -25,10 +25,12 @@ void ShowEnabled(Node& button, std::string_view shape, Tone tone, bool enabled) 
   if (const Ref<Node> icon = PartOf(button, "Icon")) icon->Get<Image>()->grey = !enabled;
 }
 
-Ref<Quindle::Button> Blank(Parent parent, std::string_view name, std::string_view shape, Tone tone, const Place& place, Vec2 usualSize) {
+Ref<Quindle::Button> Blank(Parent parent, std::string_view name, std::string_view shape, Tone tone, const Place& place,
+                           Vec2 usualSize) {
   Node& node = Shape(parent, name, ToneSprite(shape, tone), place, usualSize)->GetNode();
   Ref<Quindle::Button> button = Tappable(node);
-  button->onInteractableChanged.Add(node, [&node, shape, tone](bool enabled) { ShowEnabled(node, shape, tone, enabled); });
+  button->onInteractableChanged.Add(node,
+                                    [&node, shape, tone](bool enabled) { ShowEnabled(node, shape, tone, enabled); });
   return button;
 }
 
@@ -42,7 +44,9 @@ Ref<Quindle::Button> AroundIcon(Ref<Quindle::Button> button, std::string_view ic
 class FaceRow {
  public:
   FaceRow(Node& button, Tone tone)
-      : m_tone(tone), m_size(button.Size()), m_room(m_size.x - 2 * END_MARGIN * m_size.y),
+      : m_tone(tone),
+        m_size(button.Size()),
+        m_room(m_size.x - 2 * END_MARGIN * m_size.y),
         m_row(*Row(button, "Face", {.at = {0, m_size.y * FACE_LIFT}, .stretch = Stretch::Both}, m_size.y * 0.08f)) {}
 
   float IconSide() const { return m_size.y * 0.56f; }
@@ -64,12 +68,14 @@ class FaceRow {
 
 }  // namespace
 
-Ref<Quindle::Button> Button(Parent parent, std::string_view name, Tone tone, const Place& place, const Label& label, std::string_view icon) {
+Ref<Quindle::Button> Button(Parent parent, std::string_view name, Tone tone, const Place& place, const Label& label,
+                            std::string_view icon) {
   Ref<Quindle::Button> button = Blank(parent, name, "button", tone, place, BUTTON_SIZE);
   if (icon.empty()) {
     const float height = button->GetNode().Size().y;
     const float end = height * END_MARGIN;
-    FaceLabel(button, tone, Fill(end, height * (0.16f - FACE_LIFT), end, height * (0.16f + FACE_LIFT)), label, height * TYPE_SIZE);
+    FaceLabel(button, tone, Fill(end, height * (0.16f - FACE_LIFT), end, height * (0.16f + FACE_LIFT)), label,
+              height * TYPE_SIZE);
   } else {
     FaceRow face(button->GetNode(), tone);
     face.AddIcon(icon);
@@ -78,7 +84,8 @@ Ref<Quindle::Button> Button(Parent parent, std::string_view name, Tone tone, con
   return button;
 }
 
-Ref<Quindle::Button> PriceButton(Parent parent, std::string_view name, Tone tone, const Place& place, const Label& label, const Label& price, std::string_view icon) {
+Ref<Quindle::Button> PriceButton(Parent parent, std::string_view name, Tone tone, const Place& place,
+                                 const Label& label, const Label& price, std::string_view icon) {
   Ref<Quindle::Button> button = Blank(parent, name, "button", tone, place, BUTTON_SIZE);
   FaceRow face(button->GetNode(), tone);
   face.AddText("Label", label, 0.6f, !icon.empty());
@@ -89,11 +96,13 @@ Ref<Quindle::Button> PriceButton(Parent parent, std::string_view name, Tone tone
 
 Ref<Text> PriceOf(Parent button) { return PartOf(button, "Price")->Get<Text>(); }
 
-Ref<Quindle::Button> IconButton(Parent parent, std::string_view name, Tone tone, const Place& place, std::string_view icon) {
+Ref<Quindle::Button> IconButton(Parent parent, std::string_view name, Tone tone, const Place& place,
+                                std::string_view icon) {
   return AroundIcon(Blank(parent, name, "square", tone, place, {140, 147}), icon);
 }
 
-Ref<Quindle::Button> RoundButton(Parent parent, std::string_view name, Tone tone, const Place& place, std::string_view icon) {
+Ref<Quindle::Button> RoundButton(Parent parent, std::string_view name, Tone tone, const Place& place,
+                                 std::string_view icon) {
   return AroundIcon(Blank(parent, name, "round", tone, place, {140, 140}), icon);
 }
 

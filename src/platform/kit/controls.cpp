@@ -34,14 +34,16 @@ Toggle& AddTab(Node& node, const Label& label, bool on) {
 
 }  // namespace
 
-std::vector<Ref<Toggle>> Tabs(Parent parent, std::string_view name, const Place& place, const std::vector<TabEntry>& tabs) {
+std::vector<Ref<Toggle>> Tabs(Parent parent, std::string_view name, const Place& place,
+                              const std::vector<TabEntry>& tabs) {
   Node& strip = Shape(parent, name, "kit/well_dark", place, {900, 130})->GetNode();
   auto& group = strip.Add<ToggleGroup>();
   std::vector<Ref<Toggle>> toggles;
   for (const TabEntry& tab : tabs) {
     const float index = toggles.size();
     Node& node = strip.AddChild(tab.name).SetAnchors({index / tabs.size(), 0}, {(index + 1) / tabs.size(), 1});
-    node.SetOffsets({toggles.empty() ? TAB_GAP : TAB_GAP / 2, TAB_GAP / 2}, {&tab == &tabs.back() ? -TAB_GAP : -TAB_GAP / 2, -TAB_GAP});
+    node.SetOffsets({toggles.empty() ? TAB_GAP : TAB_GAP / 2, TAB_GAP / 2},
+                    {&tab == &tabs.back() ? -TAB_GAP : -TAB_GAP / 2, -TAB_GAP});
     toggles.emplace_back(AddTab(node, tab.label, toggles.empty()))->SetGroup(group);
   }
   return toggles;
@@ -52,7 +54,8 @@ Ref<Toggle> Switch(Parent parent, std::string_view name, const Place& place, boo
   Node& node = track->GetNode();
   const Vec2 size = node.Size();
   track->borderScale = size.y / 70;
-  const Ref<Image> light = Picture(node, "Light", ToneSprite("bar", Green), Fill(size.y * 0.09f, size.y * 0.09f, size.y * 0.09f, size.y * 0.12f));
+  const Ref<Image> light = Picture(node, "Light", ToneSprite("bar", Green),
+                                   Fill(size.y * 0.09f, size.y * 0.09f, size.y * 0.09f, size.y * 0.12f));
   light->borderScale = track->borderScale * 1.1f;
   Node& knob = Picture(node, "Knob", ToneSprite("round", Cream), {.size = Vec2(size.y * 1.08f)})->GetNode();
 
@@ -65,12 +68,15 @@ Ref<Toggle> Switch(Parent parent, std::string_view name, const Place& place, boo
   Toggle& toggle = AddToggle(node);
   toggle.onValueChangedBuiltIn.Add(knob, [light, &knob, pose, onMeansOff](bool on) {
     Tween::CancelAll(knob);
-    Tween::Value(knob, light->GetNode().Alpha(), on != onMeansOff, 0.14f, pose).SetEase(Ease::OutCubic).SetClock(Clock::Real);
+    Tween::Value(knob, light->GetNode().Alpha(), on != onMeansOff, 0.14f, pose)
+        .SetEase(Ease::OutCubic)
+        .SetClock(Clock::Real);
   });
   return toggle;
 }
 
-Ref<Toggle> Option(Parent parent, std::string_view name, const Place& place, const Label& label, Ref<ToggleGroup> group) {
+Ref<Toggle> Option(Parent parent, std::string_view name, const Place& place, const Label& label,
+                   Ref<ToggleGroup> group) {
   Node& node = Shape(parent, name, ToneSprite("card", Cream), place, {700, 130})->GetNode();
   Node& chosen = Card(node, "On", Green, Fill())->GetNode();
   Picture(chosen, "Tick", "kit/tick", {.at = {-70, 6}, .size = {76, 76}, .anchor = Right});
@@ -83,13 +89,16 @@ Ref<Toggle> Option(Parent parent, std::string_view name, const Place& place, con
 Ref<Quindle::Slider> Slider(Parent parent, std::string_view name, const Place& place) {
   Ref<Quindle::Slider> slider = ProgressBar(parent, name, Green, place);
   Node& node = slider->GetNode();
-  slider->SetHandle(Picture(node.Child("Travel"), "Handle", ToneSprite("round", Cream), {.size = Vec2(node.Size().y * 1.5f)})->GetNode());
+  slider->SetHandle(
+      Picture(node.Child("Travel"), "Handle", ToneSprite("round", Cream), {.size = Vec2(node.Size().y * 1.5f)})
+          ->GetNode());
   slider->blocksPointer = slider->interactable = true;
   slider->hitMargin = 24;
   return slider;
 }
 
-Ref<InputField> TextField(Parent parent, std::string_view name, const Place& place, const Label& placeholder, int characterLimit) {
+Ref<InputField> TextField(Parent parent, std::string_view name, const Place& place, const Label& placeholder,
+                          int characterLimit) {
   Node& node = Shape(parent, name, "kit/field", place, {700, 116})->GetNode();
   Node& window = *Group(node, "Window", Fill(26, 14, 26, 8));
   window.Add<ClipRect>();

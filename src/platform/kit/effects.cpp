@@ -104,7 +104,8 @@ void SparkleBurst(Parent parent, Vec2 at, float radius) {
 void ConfettiBurst(Parent parent, Vec2 at) {
   Emitter(parent, "Confetti", {.at = at},
           {.sprites = {Sprite::Named("kit/confetti")},
-           .colors = {SUNSHINE, Color::Hex(0xff5470), Color::Hex(0x4fb4ff), Color::Hex(0x9cf03c), Color::Hex(0xc98bff), Color::Hex(0xff9a2e)},
+           .colors = {SUNSHINE, Color::Hex(0xff5470), Color::Hex(0x4fb4ff), Color::Hex(0x9cf03c), Color::Hex(0xc98bff),
+                      Color::Hex(0xff9a2e)},
            .burst = 90,
            .lifetime = {1.8f, 2.8f},
            .speed = {700, 2600},

@@ -41,7 +41,9 @@ void ButtonsPage(Node& page) {
   RewardTile(tiles, "Lives", "kit/heart_infinite", {}, Literal("30m"), Blue);
   RewardTile(tiles, "Stars", "kit/star", {}, Literal("x3"), Cream);
   Spinner(tiles, "Spinner");
-  Bubble(column, "Bubble", {.size = {860, 200}}, Literal("Win <color=#E01F3D>three</color> levels for <sprite=kit/coin> 50, <i>right now!</i> Привет, Łódź"), BottomLeft);
+  Bubble(column, "Bubble", {.size = {860, 200}},
+         Literal("Win <color=#E01F3D>three</color> levels for <sprite=kit/coin> 50, <i>right now!</i> Привет, Łódź"),
+         BottomLeft);
 }
 
 void ListsPage(Node& page) {
@@ -58,11 +60,13 @@ void ListsPage(Node& page) {
     row.Get<Image>()->SetSprite(ToneSprite("card", index == 2 ? Green : Cream));
     LabelOf(row.Child("Rank"))->SetText(std::to_string(index + 1));
     LabelOf(row.Child("Stars"))->SetText(std::to_string(2000 - index * 4));
-    row.Child("Name").Get<Text>()->SetText(fmt::format("Player {}\n<size=40><color=#D2877A><i>Happy Paws</i></color></size>", index + 1));
+    row.Child("Name").Get<Text>()->SetText(
+        fmt::format("Player {}\n<size=40><color=#D2877A><i>Happy Paws</i></color></size>", index + 1));
   });
   const auto empty = EmptyState(page, "Empty", "kit/paw", Literal("No friends here yet. Invite some!"));
 
-  const auto tabs = Tabs(page, "Tabs", TopBand(130, PAGE_HEADER_HEIGHT + 14, 50), {{"World", Literal("World")}, {"Friends", Literal("Friends")}});
+  const auto tabs = Tabs(page, "Tabs", TopBand(130, PAGE_HEADER_HEIGHT + 14, 50),
+                         {{"World", Literal("World")}, {"Friends", Literal("Friends")}});
   tabs[0]->ShowWhileOn(ranks->GetNode());
   tabs[1]->ShowWhileOn(empty);
   PageHeader(page, "Header", Literal("Lists"));
@@ -87,7 +91,10 @@ void FormsPage(Node& page) {
   Option(list, "Spanish", {}, Literal("Español"), languages);
   for (const char* topic : {"Boosters", "Lives", "Clans", "Events"}) {
     const FoldoutParts foldout = Foldout(list, topic, Literal(topic));
-    Paragraph(foldout.body, "Text", {}, Literal("Match four or more pets in a row to make a powerup, and swap two powerups for a far bigger blast."), {.align = TextAlign::Left});
+    Paragraph(
+        foldout.body, "Text", {},
+        Literal("Match four or more pets in a row to make a powerup, and swap two powerups for a far bigger blast."),
+        {.align = TextAlign::Left});
     foldout.toggle->SetOn(topic == std::string_view("Boosters"));
   }
 }
@@ -106,9 +113,11 @@ void PopupPage(Node& page) {
   const auto boosters = Row(popup.content, "Boosters", {.at = {0, -560}, .anchor = Top}, 44);
   for (const char* icon : {"kit/clock", "kit/coins", "kit/video"}) {
     const Tone tone = boosters->GetNode().ChildCount() == 0 ? Green : Blue;
-    Badge(IconButton(boosters, "Booster", tone, {.size = {176, 184}}, icon), "Count", Literal(2), {.at = {-10, 22}, .anchor = BottomRight});
+    Badge(IconButton(boosters, "Booster", tone, {.size = {176, 184}}, icon), "Count", Literal(2),
+          {.at = {-10, 22}, .anchor = BottomRight});
   }
-  const auto play = Button(popup.content, "Go", Green, {.at = {0, 136}, .size = {480, 170}, .anchor = Bottom}, Literal("Play"));
+  const auto play =
+      Button(popup.content, "Go", Green, {.at = {0, 136}, .size = {480, 170}, .anchor = Bottom}, Literal("Play"));
   play->onClick.Add(page, [play] { SparkleBurst(play); });
 }
 

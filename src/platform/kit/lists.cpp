@@ -35,7 +35,8 @@ Ref<LinearLayout> Column(Parent parent, std::string_view name, const Place& plac
   return AddArranger<LinearLayout>(parent, name, place, LinearLayout::Direction::Column, spacing);
 }
 
-Ref<GridLayout> Grid(Parent parent, std::string_view name, const Place& place, int columns, Vec2 cellSize, Vec2 spacing) {
+Ref<GridLayout> Grid(Parent parent, std::string_view name, const Place& place, int columns, Vec2 cellSize,
+                     Vec2 spacing) {
   return AddArranger<GridLayout>(parent, name, place, columns, cellSize, spacing);
 }
 
@@ -65,7 +66,8 @@ FoldoutParts Foldout(Parent list, std::string_view name, const Label& title, flo
   FoldoutParts parts;
   parts.title = Heading(header, "Label", Fill(40, 10, 140, 22), title, {.size = 52, .align = TextAlign::Left});
   const auto mark = [&header](std::string_view markName, Tone tone, std::string_view arrow) {
-    const Ref<Image> disc = Picture(header, markName, ToneSprite("round", tone), {.at = {-76, 4}, .size = {84, 84}, .anchor = Right});
+    const Ref<Image> disc =
+        Picture(header, markName, ToneSprite("round", tone), {.at = {-76, 4}, .size = {84, 84}, .anchor = Right});
     Picture(disc, "Icon", arrow, Fill(16));
     return Ref(disc->GetNode());
   };

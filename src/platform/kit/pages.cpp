@@ -31,7 +31,8 @@ Ref<Image> PageHeader(Parent parent, std::string_view name, const Label& title, 
   return band;
 }
 
-Ref<Node> EmptyState(Parent parent, std::string_view name, std::string_view icon, const Label& message, const Place& place) {
+Ref<Node> EmptyState(Parent parent, std::string_view name, std::string_view icon, const Label& message,
+                     const Place& place) {
   Node& card = Shape(parent, name, "kit/well", place, {760, 520})->GetNode();
   const float height = card.Size().y;
   const Vec2 iconAt(0, -height * 0.3f);

@@ -10,7 +10,8 @@ Vec2 AnchorPoint(Anchor anchor) {
 Place Fill(float margin) { return Fill(margin, margin, margin, margin); }
 
 Place Fill(float left, float top, float right, float bottom) {
-  return {.at = {(left - right) / 2, (bottom - top) / 2}, .size = {-left - right, -top - bottom}, .stretch = Stretch::Both};
+  return {
+      .at = {(left - right) / 2, (bottom - top) / 2}, .size = {-left - right, -top - bottom}, .stretch = Stretch::Both};
 }
 
 Place TopBand(float height, float inset, float margin) {

@@ -40,7 +40,9 @@ struct Place {
   Stretch stretch = Stretch::None;
 
   // Axis 0 is x, axis 1 is y.
-  bool Stretches(int axis) const { return stretch == Stretch::Both || stretch == (axis == 0 ? Stretch::Wide : Stretch::Tall); }
+  bool Stretches(int axis) const {
+    return stretch == Stretch::Both || stretch == (axis == 0 ? Stretch::Wide : Stretch::Tall);
+  }
   bool LeavesOpen(int axis) const { return size[axis] == 0 && !Stretches(axis); }
 };
 

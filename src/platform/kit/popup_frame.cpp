@@ -51,7 +51,8 @@ PopupParts PopupFrame(Parent root, const PopupStyle& style) {
   PopupParts parts = AnimatedWindow(*root, 0.74f, {.at = style.at, .size = style.size});
   Panel(parts.window, "Frame", style.frame, Fill());
   const Place inside = Fill(36, 80, 36, 52);
-  parts.content = style.paper ? Ref(Paper(parts.window, "Content", inside)->GetNode()) : Group(parts.window, "Content", inside);
+  parts.content =
+      style.paper ? Ref(Paper(parts.window, "Content", inside)->GetNode()) : Group(parts.window, "Content", inside);
 
   const Place top{.at = {0, -12}, .size = {std::min(style.size.x - 190, 780.f), 0}, .anchor = Top};
   parts.title = LabelOf(Ribbon(parts.window, "Ribbon", style.ribbon, top, style.title));

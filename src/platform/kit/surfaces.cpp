@@ -21,7 +21,8 @@ void AddTail(Parent bubble, Anchor side) {
   constexpr float BOTTOM_OVERHANG = 7;
   constexpr float CORNER_INSET = 100;
   const Vec2 outward = AnchorPoint(side) * 2.f - 1.f;
-  const Vec2 at = outward.y == 0 ? outward * OVERHANG : Vec2(-outward.x * CORNER_INSET, outward.y > 0 ? OVERHANG : -BOTTOM_OVERHANG);
+  const Vec2 at = outward.y == 0 ? outward * OVERHANG
+                                 : Vec2(-outward.x * CORNER_INSET, outward.y > 0 ? OVERHANG : -BOTTOM_OVERHANG);
   Node& tail = Picture(bubble, "Tail", "kit/bubble_tail", {.at = at, .anchor = side})->GetNode();
   tail.SetLocalRotation(outward.y > 0 ? 180 : outward.y < 0 ? 0 : 90 * outward.x).SetActive(side != Centre);
 }
@@ -57,7 +58,9 @@ Ref<Image> Paper(Parent parent, std::string_view name, const Place& place) {
   return StoppingTaps(Shape(parent, name, "kit/paper", place, {840, 860}));
 }
 
-Ref<Image> Well(Parent parent, std::string_view name, const Place& place) { return Shape(parent, name, "kit/well", place, {740, 220}); }
+Ref<Image> Well(Parent parent, std::string_view name, const Place& place) {
+  return Shape(parent, name, "kit/well", place, {740, 220});
+}
 
 Ref<Image> DarkWell(Parent parent, std::string_view name, const Place& place) {
   return Shape(parent, name, "kit/well_dark", place, {740, 220});

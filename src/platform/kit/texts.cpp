@@ -9,9 +9,11 @@ namespace {
 constexpr float SIDE_MARGIN = 30;
 constexpr float LINE_ROOM = 1.3f;
 
-Ref<Text> MakeText(Parent parent, std::string_view name, Place place, const Label& label, const TextStyle& style, float usualSize, Color usualColor) {
+Ref<Text> MakeText(Parent parent, std::string_view name, Place place, const Label& label, const TextStyle& style,
+                   float usualSize, Color usualColor) {
   const Ref<LinearLayout> line = parent->Get<LinearLayout>();
-  const bool takesOwnWidth = place.LeavesOpen(0) && line && (line->direction == LinearLayout::Direction::Row || line->fitWidth);
+  const bool takesOwnWidth =
+      place.LeavesOpen(0) && line && (line->direction == LinearLayout::Direction::Row || line->fitWidth);
   if (place.LeavesOpen(0) && !takesOwnWidth && place.at.x == 0 && AnchorPoint(place.anchor).x == 0.5f) {
     place.stretch = place.Stretches(1) ? Stretch::Both : Stretch::Wide;
     place.size.x = -2 * SIDE_MARGIN;
@@ -40,7 +42,8 @@ Ref<Text> Title(Parent parent, std::string_view name, const Place& place, const 
   return Outlined(MakeText(parent, name, place, label, style, 80, Color::White()), style);
 }
 
-Ref<Text> Caption(Parent parent, std::string_view name, const Place& place, const Label& label, const TextStyle& style) {
+Ref<Text> Caption(Parent parent, std::string_view name, const Place& place, const Label& label,
+                  const TextStyle& style) {
   return Outlined(MakeText(parent, name, place, label, style, 44, Color::White()), style);
 }
 
@@ -50,7 +53,8 @@ Ref<Text> Number(Parent parent, std::string_view name, const Place& place, const
   return text;
 }
 
-Ref<Text> Heading(Parent parent, std::string_view name, const Place& place, const Label& label, const TextStyle& style) {
+Ref<Text> Heading(Parent parent, std::string_view name, const Place& place, const Label& label,
+                  const TextStyle& style) {
   return MakeText(parent, name, place, label, style, 58, INK);
 }
 
@@ -62,7 +66,8 @@ Ref<Text> Note(Parent parent, std::string_view name, const Place& place, const L
   return MakeText(parent, name, place, label, style, 38, SOFT_INK);
 }
 
-Ref<Text> Paragraph(Parent parent, std::string_view name, const Place& place, const Label& label, const TextStyle& style) {
+Ref<Text> Paragraph(Parent parent, std::string_view name, const Place& place, const Label& label,
+                    const TextStyle& style) {
   Ref<Text> text = Body(parent, name, place, label, style);
   text->format.minScale = 1;
   Node& node = text->GetNode();

@@ -1,6 +1,6 @@
 // Texts in the kit's styles. Each wraps and shrinks to stay inside its rectangle. A text without a
-// width is as wide as its parent less a margin if it is centred there; elsewhere it is one line that runs from, round or up to its
-// position, as it is aligned. One without a height has room for one line.
+// width is as wide as its parent less a margin if it is centred there; elsewhere it is one line that runs from, round
+// or up to its position, as it is aligned. One without a height has room for one line.
 #pragma once
 
 #include "platform/kit/label.h"

@@ -11,8 +11,12 @@ struct ToneData {
 };
 
 constexpr ToneData TONES[] = {
-    {"green", Color::Hex(0x1a6a0e)}, {"blue", Color::Hex(0x123f94)},   {"gold", Color::Hex(0x9c5200)},
-    {"red", Color::Hex(0x8a0e26)},   {"purple", Color::Hex(0x45128a)}, {"grey", Color::Hex(0x596074)},
+    {"green", Color::Hex(0x1a6a0e)},
+    {"blue", Color::Hex(0x123f94)},
+    {"gold", Color::Hex(0x9c5200)},
+    {"red", Color::Hex(0x8a0e26)},
+    {"purple", Color::Hex(0x45128a)},
+    {"grey", Color::Hex(0x596074)},
     {"cream", INK},
 };
 

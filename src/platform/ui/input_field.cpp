@@ -94,16 +94,15 @@ void InputField::Type(const Input::Keystroke& keystroke) {
     case Input::EditKey::Right: caret += caret < value.size(); break;
     case Input::EditKey::Home: caret = 0; break;
     case Input::EditKey::End: caret = value.size(); break;
-    case Input::EditKey::Enter:
-      Unfocus();
-      return onSubmit.Raise(Utf8::Encode(value));
+    case Input::EditKey::Enter: Unfocus(); return onSubmit.Raise(Utf8::Encode(value));
   }
   Change(std::move(value), caret);
 }
 
 std::u32string InputField::Accepted(std::string_view text, size_t taken) const {
   std::u32string codes = Utf8::Decode(text);
-  std::erase_if(codes, [this](char32_t code) { return digitsOnly ? code < '0' || code > '9' : code < ' ' || code == 0x7f; });
+  std::erase_if(codes,
+                [this](char32_t code) { return digitsOnly ? code < '0' || code > '9' : code < ' ' || code == 0x7f; });
   const size_t limit = characterLimit > 0 ? characterLimit : BUILT_IN_LIMIT;
   return codes.substr(0, limit - std::min(limit, taken));
 }

@@ -55,7 +55,9 @@ void LayoutElement::Resize(Node& node, Vec2 size) {
 
 std::vector<Node*> ChildLayout::ArrangedChildren() const {
   std::vector<Node*> children = GetNode().Children();
-  std::erase_if(children, [](const Node* child) { return !child->ActiveSelf() || child->Doomed() || child->Get<IgnoreLayout>(); });
+  std::erase_if(children, [](const Node* child) {
+    return !child->ActiveSelf() || child->Doomed() || child->Get<IgnoreLayout>();
+  });
   return children;
 }
 
@@ -101,7 +103,8 @@ void GridLayout::Arrange() {
   const int count = static_cast<int>(children.size());
   const int perRow = std::max(columns, 1);
   const Vec2 pitch = cellSize + spacing;
-  const Vec2 content = glm::max(Vec2(std::min(count, perRow), (count + perRow - 1) / perRow) * pitch - spacing, Vec2(0));
+  const Vec2 content =
+      glm::max(Vec2(std::min(count, perRow), (count + perRow - 1) / perRow) * pitch - spacing, Vec2(0));
   const Rect room = FitAround(content);
 
   const float top = room.min.y + (room.Size().y - content.y) * alignment.y + content.y;

@@ -136,7 +136,8 @@ class PointerRouter : public Object {
     const Vec2 pixels = Input::PointerPosition();
     const Ref<PointerTarget> hit = Pointer::HitTest(pixels);
     const bool still = glm::distance(pixels, m_lastPixels) <= dragThreshold;
-    const bool onIt = hit.Get() == pressed.Get() || (still && Pointer::HitTest(ToCentreOf(*pressed, pixels)) == pressed.Get());
+    const bool onIt =
+        hit.Get() == pressed.Get() || (still && Pointer::HitTest(ToCentreOf(*pressed, pixels)) == pressed.Get());
     if (onIt && pressed->AnswersPointer()) pressed->OnTap(Input::PointerWorldPosition());
   }
 

@@ -32,9 +32,10 @@ void Pressable::OnTap(Vec2) {
 
 void Pressable::SquashTo(float factor, float seconds, Ease ease) {
   m_squashing.Cancel();
-  m_squashing = Tween::Value(*this, m_squash.Factor(), factor, seconds, [this](float value) { m_squash.Apply(GetNode(), value); })
-                    .SetEase(ease)
-                    .SetClock(Clock::Real);
+  m_squashing =
+      Tween::Value(*this, m_squash.Factor(), factor, seconds, [this](float value) { m_squash.Apply(GetNode(), value); })
+          .SetEase(ease)
+          .SetClock(Clock::Real);
 }
 
 }  // namespace Quindle

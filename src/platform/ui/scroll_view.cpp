@@ -68,7 +68,8 @@ void ScrollView::ScrollIntoView(const Node& node) {
   LayoutElement::SettleAll();
   // Summed up the tree rather than mapped through the world, which a popup's opening may have flattened.
   Vec2 centre = node.LocalRect().Center();
-  for (const Node* above = &node; above && above != &GetNode(); above = above->Parent()) centre += above->LocalPosition();
+  for (const Node* above = &node; above && above != &GetNode(); above = above->Parent())
+    centre += above->LocalPosition();
   SetOffset(Offset() + Forward(GetNode().LocalRect().Center() - centre));
 }
 
@@ -93,7 +94,8 @@ void ScrollView::OnDrag(Vec2, Vec2 movement) {
   m_dragging = true;
   m_target.reset();
   const float overshoot = std::abs(Offset() - Within(Offset()));
-  const float step = Forward(GetNode().ToWorld().Inverse().Vector(movement)) / (1 + overshoot / HALF_RESISTANCE_OVERSHOOT);
+  const float step =
+      Forward(GetNode().ToWorld().Inverse().Vector(movement)) / (1 + overshoot / HALF_RESISTANCE_OVERSHOOT);
   MoveTo(Offset() + step);
   if (Time::RealDelta() > 0) m_velocity = Lerp(step / Time::RealDelta(), m_velocity, Decay(VELOCITY_SMOOTHING));
 }

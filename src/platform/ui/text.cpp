@@ -20,11 +20,13 @@ TextSetting SettingFor(const TextFormat& format, float width) {
   return {.size = format.size, .tracking = format.outline * 0.25f, .wrapWidth = format.wrap ? width : 0};
 }
 
-void DrawGlyph(Painter& painter, const GlyphPages::Glyph& glyph, Vec2 pen, float size, bool italic, const Paint& paint) {
+void DrawGlyph(Painter& painter, const GlyphPages::Glyph& glyph, Vec2 pen, float size, bool italic,
+               const Paint& paint) {
   if (!glyph.sprite) return;
   const auto corner = [&](float x, float y) { return pen + Vec2(italic ? x + y * ITALIC_SLANT : x, y) * size; };
   const auto& [min, max] = glyph.box;
-  painter.Quad(glyph.sprite, {corner(min.x, min.y), corner(max.x, min.y), corner(max.x, max.y), corner(min.x, max.y)}, paint);
+  painter.Quad(glyph.sprite, {corner(min.x, min.y), corner(max.x, min.y), corner(max.x, max.y), corner(min.x, max.y)},
+               paint);
 }
 
 void DrawInlinePicture(Painter& painter, const Sprite& sprite, Vec2 pen, float size, const Paint& paint) {
@@ -165,17 +167,21 @@ void Text::Draw(Painter& painter) const {
       const GlyphPages::Glyph glyph = pages.Find(character.code, placed.size * pixelsPerUnit, format.outline);
       const Vec2 pen = block.Pen(rect, placed.line, placed.x);
       DrawGlyph(painter, glyph, pen, placed.size, character.italic, paint);
-      if (format.drop > 0) DrawGlyph(painter, glyph, pen - Vec2(0, format.drop * placed.size), placed.size, character.italic, paint);
+      if (format.drop > 0)
+        DrawGlyph(painter, glyph, pen - Vec2(0, format.drop * placed.size), placed.size, character.italic, paint);
     }
   }
   for (const TextLayout::Glyph& placed : block.layout.glyphs) {
     const StyledCharacter& character = block.characters[placed.character];
     const Vec2 pen = block.Pen(rect, placed.line, placed.x);
     if (!character.picture.empty()) {
-      DrawInlinePicture(painter, Sprite::Find(character.picture), pen, placed.size, {.color = Color().WithAlpha(color.a), .grey = grey});
+      DrawInlinePicture(painter, Sprite::Find(character.picture), pen, placed.size,
+                        {.color = Color().WithAlpha(color.a), .grey = grey});
     } else if (character.code > ' ') {
-      const Color tint = character.rgba ? Color::Hex(*character.rgba >> 8, (*character.rgba & 0xff) / 255.f * color.a) : color;
-      DrawGlyph(painter, pages.Find(character.code, placed.size * pixelsPerUnit, 0), pen, placed.size, character.italic, paintOf(tint));
+      const Color tint =
+          character.rgba ? Color::Hex(*character.rgba >> 8, (*character.rgba & 0xff) / 255.f * color.a) : color;
+      DrawGlyph(painter, pages.Find(character.code, placed.size * pixelsPerUnit, 0), pen, placed.size, character.italic,
+                paintOf(tint));
     }
   }
 }

@@ -63,7 +63,8 @@ Sprite GlyphPages::Pack(const GlyphBitmap& glyph) {
 
   const std::uint8_t* coverage = glyph.coverage.data();
   for (int y = 0; y < glyph.height; ++y) {
-    std::uint8_t* row = &std::get<Bitmap>(m_page->source).pixels[((m_shelfY + GUTTER + y) * PAGE_SIDE + m_shelfX + GUTTER) * 4];
+    std::uint8_t* row =
+        &std::get<Bitmap>(m_page->source).pixels[((m_shelfY + GUTTER + y) * PAGE_SIDE + m_shelfX + GUTTER) * 4];
     for (int x = 0; x < glyph.width; ++x) row[x * 4 + 3] = *coverage++;
   }
   ++m_page->revision;
@@ -72,7 +73,8 @@ Sprite GlyphPages::Pack(const GlyphBitmap& glyph) {
   const Vec2 size(width, height);
   m_shelfX += width;
   m_shelfHeight = std::max(m_shelfHeight, height);
-  return Sprite(std::make_shared<Sprite::Data>(Sprite::Data{.texture = m_page, .region = {corner, corner + size}, .size = size}));
+  return Sprite(
+      std::make_shared<Sprite::Data>(Sprite::Data{.texture = m_page, .region = {corner, corner + size}, .size = size}));
 }
 
 }  // namespace Quindle
