@@ -21,6 +21,11 @@ bool IsBackendReady() {
   return account && account->IsBackendReady();
 }
 
+bool IsIdentity(const DataItem& entry) {
+  constexpr std::string_view KEYS[] = {"UserID", "PlayerCountry", "FB", "Google", "Apple", "GoogleUserId", "AppleUserId"};
+  return std::ranges::count(KEYS, entry.DataKey) > 0 && entry.DataValue.value_or("") != "";
+}
+
 auto* FindEntry(auto& entries, std::string_view key) {
   const auto found = std::ranges::find(entries, key, &DataItem::DataKey);
   return found == entries.end() ? nullptr : &*found;
@@ -112,19 +117,25 @@ void CustomDataManager::SyncAllData() { Upload(true); }
 
 void CustomDataManager::Upload(bool everything) {
   if (!IsBackendReady()) return;
+  const bool reconciled = Role<IAccountLink>::Get()->IsReconciled();
   Json data = Json::Object();
   for (DataItem& entry : m_dataContainer.DataItemList) {
+    if (!reconciled && !IsIdentity(entry)) continue;
     if (everything || !entry.IsSync) data.Set(entry.DataKey, entry.DataValue.value_or(""));
     entry.IsSync = true;
   }
   if (!everything && data.Size() == 0) return;
-  data.Set(LAST_SYNC_DEVICE_KEY, Device::Instance().Id());
+  if (reconciled) data.Set(LAST_SYNC_DEVICE_KEY, Device::Instance().Id());
   ServerUpdate(data);
 }
 
 void CustomDataManager::LoadData(const Json& data) {
-  m_dataContainer.DataItemList.clear();
-  for (const auto& [key, value] : data.Members()) m_dataContainer.DataItemList.push_back({key, TextForm(value), true});
+  auto& entries = m_dataContainer.DataItemList;
+  std::erase_if(entries, std::not_fn(IsIdentity));
+  for (DataItem& identity : entries) identity.IsSync = identity.DataValue == TextForm(data[identity.DataKey]);
+  for (const auto& [key, value] : data.Members()) {
+    if (!HasKey(key)) entries.push_back({key, TextForm(value), true});
+  }
 }
 
 void CustomDataManager::ServerUpdate(const Json& data, std::function<void()> callback) {
@@ -164,6 +175,15 @@ void CustomDataManager::Delete() {
   m_dataContainer = {};
   m_updateRequestCount = 0;
 }
+
+void CustomDataManager::DeleteProgress() {
+  std::vector<DataItem> identity = Entries();
+  std::erase_if(identity, std::not_fn(IsIdentity));
+  Delete();
+  m_dataContainer.DataItemList = std::move(identity);
+}
+
+void CustomDataManager::DeleteIdentity() { std::erase_if(m_dataContainer.DataItemList, IsIdentity); }
 
 void CustomDataManager::DeleteData() {
   ServerReset();

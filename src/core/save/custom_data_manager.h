@@ -1,6 +1,9 @@
 // The save store: everything the player owns and has reached, as texts by key. It reads its file when it is created,
 // writes it at every pause, quit and sync, and mirrors changed entries to the backend in batches. One lives, kept alive
 // from the first scene on. Game code reads and writes most keys through UserData.
+//
+// The identity keys (user id, country, the providers' flags and ids) say whose store it is. They are all that is uploaded
+// until the account is reconciled, and the backend's copy does not replace them.
 #pragma once
 
 #include <cstdint>
@@ -47,11 +50,16 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   // The callbacks run only on success. After a failed upload its entries count as unsynced again.
   void ServerUpdate(const Json& data, std::function<void()> callback = {});
   void ServerUpdate(const std::string& dataKey, const std::string& dataValue, std::function<void()> callback);
+  // For an upload that did not happen after all.
+  void MarkUnsynced(const Json& data);
   // Asks the backend to forget its copy.
   void ServerReset();
 
   // Forgets the entries and the file; nothing is sent.
   void Delete();
+  // The same, but the identity keys stay; and those alone, leaving the file.
+  void DeleteProgress();
+  void DeleteIdentity();
   // Also forgets the backend's copy and the device preferences.
   void DeleteData();
 
@@ -61,7 +69,6 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   void Save();
   void Load();
   void Upload(bool everything);
-  void MarkUnsynced(const Json& data);
 
   DataContainer m_dataContainer;
   // Changes since the last upload was sent. Offline it stays at a full batch, so every setter then writes the file.

@@ -18,6 +18,7 @@ class Device {
   const std::string& Id();
   std::string Model() const;
   std::string OperatingSystem() const;
+  int MemoryMegabytes() const;
 
   // True unless the game was asked to be offline.
   bool IsReachable() const { return m_reachable; }

@@ -43,6 +43,8 @@ class IBackendClient {
   virtual bool IsAvailable() const = 0;
   virtual bool IsAuthenticated() const = 0;
   bool IsSignedIn() const { return IsAvailable() && IsAuthenticated(); }
+  // Of the stored account; empty when there is none.
+  virtual std::string UserId() const = 0;
   // Whether an account is stored, restored yet or not: durable requests need no more than that.
   virtual bool HasAccount() const = 0;
   // The name of the backend's environment.

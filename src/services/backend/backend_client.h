@@ -10,13 +10,14 @@
 
 namespace Quindle {
 
-class BackendClient final : public IBackendClient {
+class BackendClient final : public IBackendClient, public Object {
  public:
   explicit BackendClient(std::unique_ptr<BackendTransport> transport);
 
   bool IsAvailable() const override { return m_available; }
   bool IsAuthenticated() const override { return m_authenticated; }
   bool HasAccount() const override { return !m_outbox.Account().token.empty(); }
+  std::string UserId() const override { return m_outbox.Account().userId; }
   std::string Stage() const override { return m_stage; }
   void Send(BackendRequest request, BackendCallback callback) override;
   std::vector<Json> WithdrawDurable(const std::string& name) override;

@@ -9,7 +9,7 @@
 
 namespace Quindle {
 
-// The backend's own three operations. They may be called on any thread, and may throw.
+// The backend's own three operations. `Exchange` may run on another thread and may throw; only `File` overlaps it.
 class EmbeddedBackend {
  public:
   virtual ~EmbeddedBackend() = default;

@@ -16,7 +16,7 @@ struct StoredReminder {
   bool delivered = false;
 };
 
-class LocalNotificationScheduler final : public INotificationScheduler {
+class LocalNotificationScheduler final : public INotificationScheduler, public Object {
  public:
   LocalNotificationScheduler();
 

@@ -2,7 +2,7 @@
 import json
 from pathlib import Path
 
-from . import art, atlas, sound, texts
+from . import art, atlas, bundle, countries, sound, texts
 from .common import FONT, Errors, unique
 
 CONFIGS = "ExternalSystem/DefaultConfigs/"
@@ -41,7 +41,9 @@ def assemble(content, out):
     content, output, errors = Path(content), Output(Path(out)), Errors()
     output.write_table("sprites.txt", _sprites(content / "art", output, errors))
     output.write_table("sounds.txt", _sounds(content / "sound", output, errors))
-    output.write_table("resources.txt", _resources(content, output, errors))
+    resources = list(_resources(content, output, errors))
+    output.write_table("resources.txt", resources)
+    output.write("bundle.zip", bundle.pack((path, output.folder / file) for path, file in resources))
     output.write("fonts/main.otf", Path(FONT).read_bytes())
     output.remove_leftovers()
     return errors
@@ -72,8 +74,11 @@ def _resources(content, output, errors):
     table = texts.language_table(sorted((content / "texts").rglob("*.json")), errors)
     yield CONFIGS + "LANGUAGES_CONFIG", output.write("config/LANGUAGES_CONFIG.json", table.encode())
     yield "Fonts/main", "fonts/main.otf"
+    yield "CountryCSV", output.write("countries.csv", countries.table().encode())
+    for picture in art.render(art.sources(content / "backend"), content / "backend", errors):
+        yield "Backend/" + picture.name, output.write(f"backend/{picture.name}.png", picture.file.read_bytes())
     for folder, prefix in RESOURCE_FOLDERS.items():
-        files = sorted(file for file in (content / folder).rglob("*") if file.is_file())
+        files = sorted(file for file in (content / folder).rglob("*") if file.is_file() and file.suffix != ".svg")
         for file, data in errors.map(_read_resource, files):
             path = file.relative_to(content / folder).with_suffix("").as_posix()
             yield prefix + path, output.write(file.relative_to(content).as_posix(), data)

@@ -1,0 +1,175 @@
+#include "core/account/offline_gs_manager.h"
+
+#include "core/account/account_events.h"
+#include "core/account/account_sign_in.h"
+#include "core/account/additional_data.h"
+#include "core/account/choose_player_progression_popup.h"
+#include "core/account/device_reports.h"
+#include "core/account/progress_reconciliation.h"
+#include "core/analytics/custom_analytics_event.h"
+#include "core/config/config_manager.h"
+#include "core/player/local_data_manager.h"
+#include "core/save/custom_data_manager.h"
+#include "platform/data/build_settings.h"
+#include "platform/data/prefs.h"
+#include "platform/device/device.h"
+#include "platform/outside/backend_client.h"
+#include "platform/outside/backend_protocol.h"
+#include "platform/scene/scenes.h"
+
+namespace Quindle {
+namespace {
+
+IBackendClient& Client() { return Service<IBackendClient>(); }
+CustomDataManager& Store() { return *CustomDataManager::Instance(); }
+
+// Uploads that waited while the device was away must not reach a cloud save that another device has moved on. They
+// become pending changes again, for the reconciliation to decide on.
+void TakeBackWaitingUploads() {
+  for (const Json& attributes : Client().WithdrawDurable("UpdatePlayerJSONData")) {
+    Store().MarkUnsynced(attributes["jsonData"]);
+  }
+}
+
+}  // namespace
+
+OfflineGSManager::OfflineGSManager()
+    : liveBuild(BuildSettings::Instance().liveBuild),
+      m_signIn(std::make_unique<AccountSignIn>()),
+      m_additionalData(std::make_unique<AdditionalData>()) {}
+
+OfflineGSManager::~OfflineGSManager() = default;
+
+void OfflineGSManager::OnCreate() {
+  TakeOverInstance();
+  Role<IAccountLink>::Take(*this);
+  m_reports = GetNode().Add<DeviceReports>();
+  m_signIn->SignedIn.Add(*this, &OfflineGSManager::OnSignedIn);
+  m_signIn->ProviderConnected.Add(*this, [this] { OnUserConnectedToGS.Raise(); });
+}
+
+void OfflineGSManager::OnStart() {
+  if (forceRelogin) {
+    Client().Reset();
+    Store().Delete();
+    Prefs::DeleteAll();
+  }
+  Client().AvailabilityChanged.Add(*this, [this](bool available) {
+    Log::Info("The backend is {}", available ? "available" : "unavailable");
+    if (!available) m_isReconciled = false;
+  });
+  Client().Authenticated.Add(*this, &OfflineGSManager::OnAuthenticated);
+  Client().ScriptMessage.Add(*this, [](const Json& message) { Log::Info("Script message: {}", message.Dump()); });
+  if (Client().IsSignedIn()) OnAuthenticated(Client().UserId());
+  StartRoutine(CountActiveTime());
+}
+
+bool OfflineGSManager::IsInternetReachable() { return Device::Instance().IsReachable(); }
+
+void OfflineGSManager::OnAuthenticated(const std::string& userId) {
+  if (userId != m_userID) LivesInventory().clear();
+  m_userID = userId;
+  m_wasReconciled = std::exchange(m_isReconciled, false);
+  if (Store().GetString("UserID", userId) != userId) Store().DeleteIdentity();
+  TakeBackWaitingUploads();
+  UserDetails();
+  m_isBackendReady = true;
+  Store().SetString("UserID", userId);
+  CustomAnalyticsEvent::SetUserId(userId);
+}
+
+void OfflineGSManager::OnSignedIn() {
+  m_lastSignIn = {m_lastSignIn.serial + 1, m_wasReconciled};
+  m_isProfileLoaded = false;
+  ConfigManager::Instance().SetConfigLoaded(false);
+}
+
+void OfflineGSManager::UserDetails() {
+  Client().SendEvent(BackendRequests::ACCOUNT_DETAILS, Json::Object(),
+                     BoundTo(*this, [this](const BackendResponse& response) {
+                       if (response.HasErrors()) return Log::Warning("No account details: {}", response.JsonText());
+                       UserDetailsCallback(response.scriptData);
+                     }));
+}
+
+void OfflineGSManager::UserDetailsCallback(const Json& details) {
+  Json serverCopy = details["scriptData"];
+  if (serverCopy.IsObject()) {
+    const std::string displayName = details["displayName"].AsString();
+    serverCopy.Set("PlayerName", displayName);
+    Store().SetString("PlayerName", displayName);
+    if (details.Has("location")) Store().SetString("PlayerCountry", details["location"]["country"].AsString());
+  }
+  CheckServerData(std::move(serverCopy), *choosePlayerProgression, BoundTo(*this, [this] { m_isReconciled = true; }),
+                  BoundTo(*this, [this](bool serverCopyChosen) { OnReconciled(serverCopyChosen); }));
+}
+
+void OfflineGSManager::OnReconciled(bool serverCopyChosen) {
+  LocalDataManager::Instance().Init();
+  m_isProfileLoaded = true;
+  if (serverCopyChosen && Scenes::Active() == "mainui") Scenes::Load("mainui");
+  GetAdditionalData();
+  Store().SetString("AppVersion", BuildSettings::Instance().version);
+}
+
+void OfflineGSManager::DeviceAuthetication(SignInCallback callback) { m_signIn->DeviceAuthetication(std::move(callback)); }
+
+void OfflineGSManager::FBLogin(const std::string& accessToken, SignInCallback callback) {
+  m_signIn->FBLogin(accessToken, std::move(callback));
+}
+
+void OfflineGSManager::AuthenticatePlayer(ProviderAccount account, SignInCallback callback) {
+  m_signIn->AuthenticatePlayer({std::move(account), std::move(callback)});
+}
+
+void OfflineGSManager::UpdateUserDetails(ProviderAccount account, SignInCallback callback) {
+  m_signIn->UpdateUserDetails({std::move(account), std::move(callback)});
+}
+
+void OfflineGSManager::UpdatePlayerName(const std::string& name) {
+  if (!Client().HasAccount()) return;
+  Client().SendDurableEvent(BackendRequests::CHANGE_USER_DETAILS, Json::Object({{"displayName", name}}),
+                            [](const BackendResponse& response) {
+                              if (response.HasErrors()) Log::Warning("The rename failed: {}", response.JsonText());
+                            });
+}
+
+void OfflineGSManager::Logout() {
+  m_isProfileLoaded = m_isBackendReady = m_isReconciled = false;
+  m_userID.clear();
+  LivesInventory().clear();
+  choosePlayerProgression->Hide();
+  Client().Reset();
+  Store().Delete();
+  LocalDataManager::Instance().Init();
+}
+
+void OfflineGSManager::DeleteProfile(std::function<void(bool)> callback) {
+  if (!Client().IsSignedIn()) return callback(false);
+  Client().SendEvent("DeleteProfile", Json::Object(),
+                     [callback = std::move(callback)](const BackendResponse& response) { callback(!response.HasErrors()); });
+}
+
+void OfflineGSManager::GetAdditionalData() { m_additionalData->GetAdditionalData(); }
+void OfflineGSManager::GetLatestAppVersion() { m_additionalData->GetLatestAppVersion(); }
+void OfflineGSManager::LoadCacheBundle() { m_additionalData->Bundle().LoadCacheBundle(); }
+std::vector<Json>& OfflineGSManager::LivesInventory() { return m_additionalData->LivesInventory(); }
+bool OfflineGSManager::LowMemoryWarning() const { return m_reports && m_reports->LowMemoryWarning(); }
+
+std::shared_ptr<ContentBundle> OfflineGSManager::ConfigBundle() {
+  return Instance() ? Instance()->m_additionalData->Bundle().Held() : nullptr;
+}
+
+std::shared_ptr<const AppUpdateData> OfflineGSManager::LatestAppUpdateData() const {
+  return m_additionalData->LatestAppUpdateData();
+}
+
+Routine OfflineGSManager::CountActiveTime() {
+  while (true) {
+    co_await Seconds{1};
+    m_activeSessionTime += 1;
+    AccountEvents::Instance().ActiveSecondPassed.Raise();
+  }
+}
+
+}  // namespace Quindle

@@ -1,0 +1,72 @@
+#include "services/sign_in/sign_in_dialog.h"
+
+#include "platform/base/main_thread.h"
+#include "platform/data/record.h"
+#include "platform/data/strings.h"
+#include "platform/outside/backend_client.h"
+#include "platform/outside/backend_protocol.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+
+namespace Quindle {
+
+void AskForProviderLogin(SignInProvider provider, std::function<void(const ProviderLogin&)> callback) {
+  if (SignInDialog::Instance()) return MainThread::Post([callback = std::move(callback)] { callback({}); });
+  Node::Build("LocalSignIn", nullptr, [&](Node& root) {
+    root.KeepAlive();
+    LayOutSignInDialog(root.Add<SignInDialog>(provider, std::move(callback)), provider);
+  });
+}
+
+SignInDialog::SignInDialog(SignInProvider provider, std::function<void(const ProviderLogin&)> callback)
+    : m_provider(provider), m_callback(std::move(callback)) {}
+
+void SignInDialog::OnCreate() {
+  TakeOverInstance();
+  // Ahead of every update, so that the popups below do not hear the key.
+  Engine::On(Phase::Input).Add(*this, [this] {
+    if (!Input::BackDown()) return;
+    Input::ConsumeBack();
+    Cancel();
+  });
+  nameField->Focus();
+  Refresh();
+}
+
+bool SignInDialog::CanSubmit() const {
+  return !m_waiting && !IsBlank(nameField->GetText()) && !IsBlank(passphraseField->GetText());
+}
+
+void SignInDialog::Refresh() {
+  wrongPassphrase->SetActive(false);
+  signInButton->SetInteractable(CanSubmit());
+}
+
+void SignInDialog::Submit() {
+  if (!CanSubmit()) return;
+  m_waiting = true;
+  Refresh();
+  Service<IBackendClient>().SendEvent(BackendRequests::PROVIDER_LOGIN,
+                                      Json::Object({{"provider", ToLower(EnumName(m_provider))},
+                                                    {"name", nameField->GetText()},
+                                                    {"passphrase", passphraseField->GetText()}}),
+                                      BoundTo(*this, [this](const BackendResponse& response) { OnAnswer(response); }));
+}
+
+void SignInDialog::OnAnswer(const BackendResponse& response) {
+  m_waiting = false;
+  if (!response.HasErrors()) return Finish({.session = FromJson<ProviderSession>(response.scriptData)});
+  if (response.errors["DETAILS"] != "UNRECOGNISED") return Finish({.error = response.errors.Dump()});
+  passphraseField->SetText("");
+  passphraseField->Focus();
+  wrongPassphrase->SetActive(true);
+}
+
+void SignInDialog::Finish(ProviderLogin login) {
+  if (!m_callback) return;
+  MainThread::Post([callback = std::exchange(m_callback, {}), login = std::move(login)] { callback(login); });
+  GetNode().Destroy();
+}
+
+}  // namespace Quindle
