@@ -14,6 +14,8 @@ struct AppOptions {
   bool offline = false;
   // The address of a quindle-server; empty for the embedded backend.
   std::string backendUrl;
+  // Frames do not follow real time: the embedded backend answers on the very next one.
+  bool stepped = false;
   // None draws one from the machine.
   std::optional<std::uint64_t> seed;
 };

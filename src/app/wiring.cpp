@@ -1,11 +1,12 @@
 #include "app/wiring.h"
 
 #include "app/app_options.h"
+#include "app/outside_services.h"
 
 namespace Quindle {
 
 void RegisterGame() {}
 
-void ProvideServices([[maybe_unused]] const AppOptions& options) {}
+void ProvideServices(const AppOptions& options) { ProvideOutsideServices(options.backendUrl, options.stepped); }
 
 }  // namespace Quindle

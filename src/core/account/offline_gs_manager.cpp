@@ -10,6 +10,7 @@
 #include "core/config/config_manager.h"
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
+#include "core/transition/scene_names.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
@@ -107,7 +108,7 @@ void OfflineGSManager::UserDetailsCallback(const Json& details) {
 void OfflineGSManager::OnReconciled(bool serverCopyChosen) {
   LocalDataManager::Instance().Init();
   m_isProfileLoaded = true;
-  if (serverCopyChosen && Scenes::Active() == "mainui") Scenes::Load("mainui");
+  if (serverCopyChosen && Scenes::Active() == SceneNames::META) Scenes::Load(SceneNames::META);
   GetAdditionalData();
   Store().SetString("AppVersion", BuildSettings::Instance().version);
 }

@@ -1,5 +1,6 @@
 #include "core/notifications/notification_manager.h"
 
+#include "core/account/gs_manager.h"
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
@@ -86,7 +87,7 @@ void NotificationManager::AssignNotifications() {
 
 void NotificationManager::OnTokenReceived(const std::string& token) {
   Log::Info("Received a registration token");
-  (void)token;
+  if (const Ref<GSManager> backend = GSManager::Instance()) backend->PushRegistration(token);
 }
 
 void NotificationManager::OnMessageReceived(const std::string& sender) {

@@ -1,6 +1,7 @@
 // What runs by the clock: the starter pack, ad rewards, the daily login and the cross promotion.
 #include <algorithm>
 
+#include "core/account/server_time.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/rewards_data.h"
 #include "core/player/user_data_values.h"
@@ -14,7 +15,10 @@ constexpr int STREAK_DAYS = 7;
 
 std::string DeviceStamp() { return Util::FileTimeText(WallClock::UtcNow()); }
 
-std::string ServerStamp() { return DeviceStamp(); }
+std::string ServerStamp() {
+  const Ref<ServerTime> clock = ServerTime::Instance();
+  return clock ? Util::FileTimeText(clock->GetServerUTCTime()) : DeviceStamp();
+}
 
 // A count without a stamp is today's.
 int CountToday(int count, const std::string& stamp) {

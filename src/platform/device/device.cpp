@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,6 +67,8 @@ const std::string& Device::Id() {
 std::string Device::Model() const { return fmt::format("Desktop ({})", System().machine); }
 
 std::string Device::OperatingSystem() const { return fmt::format("{} {}", System().sysname, System().release); }
+
+int Device::MemoryMegabytes() const { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
 
 void Device::SetLocale(std::string_view locale) {
   locale = locale.substr(0, locale.find_first_of(".@"));

@@ -38,6 +38,8 @@ class InputField : public PointerTarget {
   // In characters; 0 leaves a generous built-in one.
   int characterLimit = 0;
   bool digitsOnly = false;
+  // Shows a dot for each character.
+  bool secret = false;
   Event<std::string> onValueChanged;
   Event<std::string> onEndEdit;
   // Enter; raised after onEndEdit.
