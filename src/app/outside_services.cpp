@@ -41,7 +41,8 @@ std::unique_ptr<BackendTransport> MakeEmbeddedTransport(bool stepped) {
 }  // namespace
 
 void ProvideOutsideServices(const std::string& backendUrl, bool stepped) {
-  ProvideLocalServices(backendUrl.empty() ? MakeEmbeddedTransport(stepped) : std::make_unique<HttpTransport>(backendUrl));
+  ProvideLocalServices(backendUrl.empty() ? MakeEmbeddedTransport(stepped)
+                                          : std::make_unique<HttpTransport>(backendUrl));
 }
 
 }  // namespace Quindle

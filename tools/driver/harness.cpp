@@ -16,7 +16,7 @@
 #include "platform/render/photographer.h"
 #include "platform/render/screen.h"
 #include "platform/time/wall_clock.h"
-#include "services/backend/backend_client.h"
+#include "services/local_services.h"
 
 namespace Quindle {
 namespace {
@@ -31,11 +31,6 @@ DateTime StartingTime(const HarnessOptions& options) {
   const auto time = DateTime::Parse(options.now.empty() ? DEFAULT_NOW : options.now);
   if (!time) throw Failure(fmt::format("\"{}\" is not a time such as {}", options.now, DEFAULT_NOW));
   return *time;
-}
-
-bool IsRequestUnanswered() {
-  const auto* client = dynamic_cast<BackendClient*>(FindService<IBackendClient>());
-  return client && client->IsBusy();
 }
 
 }  // namespace
@@ -67,8 +62,8 @@ Harness::~Harness() {
 
 void Harness::Launch() {
   const HarnessOptions& options = Options();
-  App& app = m_data->app.emplace(
-      AppOptions{options.dataFolder, options.offline, options.backendUrl, options.seed + m_data->launches++});
+  App& app = m_data->app.emplace(AppOptions{options.dataFolder, options.offline, options.backendUrl, /*stepped=*/true,
+                                            options.seed + m_data->launches++});
   WallClock::Set(m_data->launchTime);
   if (!WallClock::SetZone(options.zone)) throw Failure(fmt::format("unknown time zone \"{}\"", options.zone));
   Screen::SetSize(options.size);
@@ -91,7 +86,7 @@ void Harness::Restart() {
 
 void Harness::Frame(double seconds, bool waiting) {
   // A server does not share the stepped clock, so time must really pass for it to answer.
-  if (!Options().backendUrl.empty() && (waiting || IsRequestUnanswered())) {
+  if (!Options().backendUrl.empty() && (waiting || IsBackendBusy())) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
   WallClock::Advance(TimeSpan::FromSeconds(seconds));

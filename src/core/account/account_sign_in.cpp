@@ -71,17 +71,18 @@ void AccountSignIn::DeviceAuthetication(SignInCallback callback) {
 }
 
 void AccountSignIn::FBLogin(const std::string& accessToken, SignInCallback callback) {
-  Client().SendEvent(BackendRequests::FACEBOOK_CONNECT,
-                     Json::Object({{"accessToken", accessToken}, {"switchIfPossible", true}, {"syncDisplayName", false}}),
-                     BoundTo(*this, [this, callback](const BackendResponse& response) {
-                       if (response.HasErrors()) {
-                         Log::Warning("The Facebook connect failed: {}", response.JsonText());
-                         return callback(ErrorText(response.errors));
-                       }
-                       Succeed(callback);
-                       Store().SetInt("FB", 1);
-                       ProviderConnected.Raise();
-                     }));
+  Client().SendEvent(
+      BackendRequests::FACEBOOK_CONNECT,
+      Json::Object({{"accessToken", accessToken}, {"switchIfPossible", true}, {"syncDisplayName", false}}),
+      BoundTo(*this, [this, callback](const BackendResponse& response) {
+        if (response.HasErrors()) {
+          Log::Warning("The Facebook connect failed: {}", response.JsonText());
+          return callback(ErrorText(response.errors));
+        }
+        Succeed(callback);
+        Store().SetInt("FB", 1);
+        ProviderConnected.Raise();
+      }));
 }
 
 void AccountSignIn::AuthenticatePlayer(Attempt attempt) {
@@ -115,7 +116,8 @@ void AccountSignIn::UpdateUserDetails(Attempt attempt) {
 
 // Whether the name is now ours or was another account's already, that account is the one to sign in to.
 void AccountSignIn::ClaimUserName(const char* request, const char* passwordAttribute, Attempt attempt) {
-  Client().SendEvent(request, Credentials(attempt.account, passwordAttribute).Set("displayName", attempt.account.displayName),
+  Client().SendEvent(request,
+                     Credentials(attempt.account, passwordAttribute).Set("displayName", attempt.account.displayName),
                      BoundTo(*this, [this, attempt](const BackendResponse& response) {
                        if (response.HasErrors() && response.errors["USERNAME"] != "TAKEN") {
                          return attempt.callback(ErrorText(response.errors));

@@ -37,8 +37,9 @@ void AdditionalData::GetAdditionalData() {
 }
 
 void AdditionalData::GetLatestAppVersion() {
-  Client().SendEvent(BackendRequests::GET_PROPERTY, Json::Object({{"propertyShortCode", APP_UPDATE_DATA}}),
-                     BoundTo(*this, [this](const BackendResponse& response) { TakeAppUpdate(response.scriptData["property"]); }));
+  Client().SendEvent(
+      BackendRequests::GET_PROPERTY, Json::Object({{"propertyShortCode", APP_UPDATE_DATA}}),
+      BoundTo(*this, [this](const BackendResponse& response) { TakeAppUpdate(response.scriptData["property"]); }));
 }
 
 bool AdditionalData::TakeAnswer(const Json& answer) {
@@ -55,9 +56,10 @@ bool AdditionalData::TakeAnswer(const Json& answer) {
   }
   const std::optional<std::uint32_t> version = BundleVersionOf((*downloadable)["lastModified"].AsInt64());
   if (!version) return false;
-  m_bundle.LoadConfigBundleData((*downloadable)["url"].AsString(), *version, [this, answer, userId = Client().UserId()] {
-    if (userId == Client().UserId()) TakeNewsAndLives(answer);
-  });
+  m_bundle.LoadConfigBundleData((*downloadable)["url"].AsString(), *version,
+                                [this, answer, userId = Client().UserId()] {
+                                  if (userId == Client().UserId()) TakeNewsAndLives(answer);
+                                });
   return true;
 }
 

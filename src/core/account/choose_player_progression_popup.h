@@ -1,5 +1,5 @@
-// Asks which progress to keep, the cloud's or this device's. It lives for the whole launch on a canvas of its own, above
-// every scene and outside the popup stack, and stays until the player answers.
+// Asks which progress to keep, the cloud's or this device's. It lives for the whole launch on a canvas of its own,
+// above every scene and outside the popup stack, and stays until the player answers.
 #pragma once
 
 #include <functional>

@@ -11,7 +11,8 @@ struct ProgressCard {
   Ref<Text> coins;
 };
 
-ProgressCard AddCard(Node& content, const char* name, float y, const char* picture, const char* title, ToggleGroup& group) {
+ProgressCard AddCard(Node& content, const char* name, float y, const char* picture, const char* title,
+                     ToggleGroup& group) {
   const auto card = Kit::Option(content, name, {.at = {0, y}, .size = {760, 270}, .anchor = Kit::Top}, {}, group);
   Kit::Picture(card, "Picture", picture, {.at = {135, 4}, .size = {200, 200}, .anchor = Kit::Left});
   const auto row = [](float rowY) { return Kit::Place{.at = {80, rowY}, .size = {400, 66}}; };
@@ -25,9 +26,9 @@ ProgressCard AddCard(Node& content, const char* name, float y, const char* pictu
 ChoosePlayerProgressionPopup& LayOutChoosePlayerProgressionPopup(Node& root) {
   auto& popup = root.Add<ChoosePlayerProgressionPopup>();
   root.SetSorting(Layer::System).SetClock(Clock::Real).Add<Canvas>();
-  Node& content =
-      *Kit::PopupFrame(root.AddChild("Dialog"), {.title = "strChooseProgress", .size = {920, 1240}, .closeButton = false})
-           .content;
+  Node& content = *Kit::PopupFrame(root.AddChild("Dialog"),
+                                   {.title = "strChooseProgress", .size = {920, 1240}, .closeButton = false})
+                       .content;
   Kit::Body(content, "Question", {.at = {0, -140}, .size = {760, 180}, .anchor = Kit::Top}, "strChooseProgressDesc");
 
   auto& group = content.Add<ToggleGroup>();

@@ -43,8 +43,7 @@ void ConfigBundleLoader::LoadCacheBundle() {
 void ConfigBundleLoader::LoadConfigBundleData(const std::string& url, std::uint32_t version,
                                               std::function<void()> callback) {
   Log::Info("Loading the content bundle {}, version {}, checksum {}", url, version, m_checksum);
-  BundleCache::Request(url, version, m_checksum,
-                       BoundTo(*this, [=, this, checksum = m_checksum](BundleResult result) {
+  BundleCache::Request(url, version, m_checksum, BoundTo(*this, [=, this, checksum = m_checksum](BundleResult result) {
                          if (result.texts) {
                            if (!Held()) m_configBundle = std::make_shared<ContentBundle>(std::move(*result.texts));
                            Prefs::SetString(AddressKey(), url);

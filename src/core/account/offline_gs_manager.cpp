@@ -113,7 +113,9 @@ void OfflineGSManager::OnReconciled(bool serverCopyChosen) {
   Store().SetString("AppVersion", BuildSettings::Instance().version);
 }
 
-void OfflineGSManager::DeviceAuthetication(SignInCallback callback) { m_signIn->DeviceAuthetication(std::move(callback)); }
+void OfflineGSManager::DeviceAuthetication(SignInCallback callback) {
+  m_signIn->DeviceAuthetication(std::move(callback));
+}
 
 void OfflineGSManager::FBLogin(const std::string& accessToken, SignInCallback callback) {
   m_signIn->FBLogin(accessToken, std::move(callback));
@@ -147,8 +149,9 @@ void OfflineGSManager::Logout() {
 
 void OfflineGSManager::DeleteProfile(std::function<void(bool)> callback) {
   if (!Client().IsSignedIn()) return callback(false);
-  Client().SendEvent("DeleteProfile", Json::Object(),
-                     [callback = std::move(callback)](const BackendResponse& response) { callback(!response.HasErrors()); });
+  Client().SendEvent(
+      "DeleteProfile", Json::Object(),
+      [callback = std::move(callback)](const BackendResponse& response) { callback(!response.HasErrors()); });
 }
 
 void OfflineGSManager::GetAdditionalData() { m_additionalData->GetAdditionalData(); }

@@ -20,7 +20,8 @@ void ServerTime::OnCreate() {
 }
 
 void ServerTime::OnStart() {
-  if (IBackendClient* client = FindService<IBackendClient>()) client->Authenticated.Add(*this, &ServerTime::FetchServerTime);
+  if (IBackendClient* client = FindService<IBackendClient>())
+    client->Authenticated.Add(*this, &ServerTime::FetchServerTime);
   FetchServerTime();
 }
 
@@ -36,7 +37,8 @@ void ServerTime::FetchServerTime() {
   IBackendClient* client = FindService<IBackendClient>();
   if (!client || !client->IsAuthenticated()) return;
   client->SendEvent("GetServerTime", Json::Object(), BoundTo(*this, [this](const BackendResponse& response) {
-                      if (const Json& time = response.scriptData["time"]; time.IsNumber()) TimeStampServer(time.AsDouble());
+                      if (const Json& time = response.scriptData["time"]; time.IsNumber())
+                        TimeStampServer(time.AsDouble());
                     }));
 }
 

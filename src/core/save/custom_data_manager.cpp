@@ -22,7 +22,8 @@ bool IsBackendReady() {
 }
 
 bool IsIdentity(const DataItem& entry) {
-  constexpr std::string_view KEYS[] = {"UserID", "PlayerCountry", "FB", "Google", "Apple", "GoogleUserId", "AppleUserId"};
+  constexpr std::string_view KEYS[] = {"UserID", "PlayerCountry", "FB",         "Google",
+                                       "Apple",  "GoogleUserId",  "AppleUserId"};
   return std::ranges::count(KEYS, entry.DataKey) > 0 && entry.DataValue.value_or("") != "";
 }
 

@@ -2,8 +2,8 @@
 // writes it at every pause, quit and sync, and mirrors changed entries to the backend in batches. One lives, kept alive
 // from the first scene on. Game code reads and writes most keys through UserData.
 //
-// The identity keys (user id, country, the providers' flags and ids) say whose store it is. They are all that is uploaded
-// until the account is reconciled, and the backend's copy does not replace them.
+// The identity keys (user id, country, the providers' flags and ids) say whose store it is. They are all that is
+// uploaded until the account is reconciled, and the backend's copy does not replace them.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The local provider's dialog, on a kept-alive canvas of its own above the game. It runs on real time and destroys itself
-// once it has answered.
+// The local provider's dialog, on a kept-alive canvas of its own above the game. It runs on real time and destroys
+// itself once it has answered.
 #pragma once
 
 #include "platform/scene/singleton.h"

@@ -7,21 +7,25 @@ namespace Quindle {
 void LayOutSignInDialog(SignInDialog& dialog, SignInProvider provider) {
   Node& root = dialog.GetNode();
   root.SetSorting(Layer::System, 10).SetClock(Clock::Real).Add<Canvas>();
-  const Kit::PopupParts frame = Kit::PopupFrame(
-      root.AddChild("Dialog"), {.title = "strLocalSignIn", .size = {920, 1260}, .frame = Kit::Grey, .ribbon = Kit::Blue});
-  const auto row = [](float y, float height) { return Kit::Place{.at = {0, -y}, .size = {740, height}, .anchor = Kit::Top}; };
+  const Kit::PopupParts frame =
+      Kit::PopupFrame(root.AddChild("Dialog"),
+                      {.title = "strLocalSignIn", .size = {920, 1260}, .frame = Kit::Grey, .ribbon = Kit::Blue});
+  const auto row = [](float y, float height) {
+    return Kit::Place{.at = {0, -y}, .size = {740, height}, .anchor = Kit::Top};
+  };
 
   Kit::Picture(frame.content, "Picture", "account/key", row(130, 150));
   Kit::Heading(frame.content, "Provider", row(250, 76), "strLocalStandIn" + EnumName(provider));
   Kit::Note(frame.content, "Explanation", row(385, 180), "strLocalSignInDesc");
   dialog.nameField = Kit::TextField(frame.content, "nameField", row(560, 116), "strLocalSignInName", 24);
-  dialog.passphraseField = Kit::TextField(frame.content, "passphraseField", row(700, 116), "strLocalSignInPassphrase", 64);
+  dialog.passphraseField =
+      Kit::TextField(frame.content, "passphraseField", row(700, 116), "strLocalSignInPassphrase", 64);
   dialog.passphraseField->secret = true;
-  dialog.wrongPassphrase = Kit::Note(frame.content, "WrongPassphrase", row(830, 100), "strLocalSignInWrong",
-                                     {.color = Kit::Shade(Kit::Red)})
-                               ->GetNode();
-  dialog.signInButton =
-      Kit::Button(frame.content, "signInButton", Kit::Green, {.at = {0, 135}, .anchor = Kit::Bottom}, "strLocalSignInButton");
+  dialog.wrongPassphrase =
+      Kit::Note(frame.content, "WrongPassphrase", row(830, 100), "strLocalSignInWrong", {.color = Kit::Shade(Kit::Red)})
+          ->GetNode();
+  dialog.signInButton = Kit::Button(frame.content, "signInButton", Kit::Green, {.at = {0, 135}, .anchor = Kit::Bottom},
+                                    "strLocalSignInButton");
 
   dialog.nameField->onValueChanged.Add(dialog, &SignInDialog::Refresh);
   dialog.nameField->onSubmit.Add(dialog, [&dialog] { dialog.passphraseField->Focus(); });
