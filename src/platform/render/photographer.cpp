@@ -19,7 +19,7 @@ Photographer::Photographer() = default;
 Photographer::~Photographer() = default;
 
 Bitmap Photographer::Take() {
-  // The software renderer places on whole pixels and does not filter what is rotated, so it draws at twice the size.
+  // The software renderer places things on whole pixels, so it draws at twice the size.
   DrawList list;
   list.Record(2);
   if (!m_studio || m_studio->size != list.size) m_studio = std::make_unique<Studio>(list.size);

@@ -1,9 +1,8 @@
 #include "platform/render/renderer.h"
 
-#include <span>
-
 #include "platform/base/log.h"
 #include "platform/data/files.h"
+#include "platform/render/software_quad.h"
 #include "platform/render/texture.h"
 
 namespace Quindle {
@@ -119,16 +118,23 @@ void Renderer::Submit(const DrawList& list, const DrawList::Batch& batch) {
   const SDL_Rect clip = ToSdl(style.clip);
   SDL_RenderSetClipRect(Sdl(), style.clip.Size() == list.size ? nullptr : &clip);
 
-  for (int first = m_indices.size() / 6 * 4; first < batch.quads * 4; first += 4) {
+  const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.quads * 4);
+  if (!m_isSoftware) return DrawTriangles(texture, vertices);
+  for (std::size_t first = 0; first < vertices.size(); first += 4) {
+    const auto quad = vertices.subspan(first).first<4>();
+    if (!CopyQuad(Sdl(), texture, quad)) DrawTriangles(texture, quad);
+  }
+}
+
+void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const DrawList::Vertex> quads) {
+  const int count = static_cast<int>(quads.size());
+  for (int first = m_indices.size() / 6 * 4; first < count; first += 4) {
     m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
-  m_vertices.clear();
-  for (auto [position, color, uv] : std::span(list.vertices).subspan(batch.firstVertex, batch.quads * 4)) {
-    // The software renderer cuts off fractions of both position and size, which would open seams between tiles.
-    if (m_isSoftware) position = glm::round(position);
-    m_vertices.push_back({{position.x, position.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
-  }
-  SDL_RenderGeometry(Sdl(), texture, m_vertices.data(), m_vertices.size(), m_indices.data(), batch.quads * 6);
+  constexpr int STRIDE = sizeof(DrawList::Vertex);
+  SDL_RenderGeometryRaw(Sdl(), texture, &quads[0].position.x, STRIDE,
+                        reinterpret_cast<const SDL_Color*>(quads[0].color.data()), STRIDE, &quads[0].uv.x, STRIDE, count,
+                        m_indices.data(), count / 4 * 6, sizeof(int));
 }
 
 }  // namespace Quindle

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -37,13 +38,13 @@ class Renderer {
   Bitmap Capture(const DrawList& list);
   SdlPointer<SDL_Texture> Create(const Bitmap& bitmap) const;
   void Submit(const DrawList& list, const DrawList::Batch& batch);
+  void DrawTriangles(SDL_Texture* texture, std::span<const DrawList::Vertex> quads);
 
   SdlPointer<SDL_Renderer> m_renderer;
   bool m_isSoftware = false;
   // By texture and greyness.
   std::map<std::pair<const Texture*, bool>, Upload> m_uploads;
   std::vector<int> m_indices;
-  std::vector<SDL_Vertex> m_vertices;
   int m_frame = 0;
 };
 
