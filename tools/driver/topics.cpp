@@ -6,6 +6,7 @@ void AddScriptTopic(Topics& topics);
 void AddInputTopic(Topics& topics);
 void AddStateTopic(Topics& topics);
 void AddGalleryTopic(Topics& topics);
+void AddKitTopic(Topics& topics);
 void AddPopupsTopic(Topics& topics);
 void AddPlayerTopic(Topics& topics);
 
@@ -16,6 +17,7 @@ const Topics& AllTopics() {
     AddInputTopic(topics);
     AddStateTopic(topics);
     AddGalleryTopic(topics);
+    AddKitTopic(topics);
     AddPopupsTopic(topics);
     AddPlayerTopic(topics);
     return topics;

@@ -133,8 +133,8 @@ void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const DrawList::Ver
   }
   constexpr int STRIDE = sizeof(DrawList::Vertex);
   SDL_RenderGeometryRaw(Sdl(), texture, &quads[0].position.x, STRIDE,
-                        reinterpret_cast<const SDL_Color*>(quads[0].color.data()), STRIDE, &quads[0].uv.x, STRIDE, count,
-                        m_indices.data(), count / 4 * 6, sizeof(int));
+                        reinterpret_cast<const SDL_Color*>(quads[0].color.data()), STRIDE, &quads[0].uv.x, STRIDE,
+                        count, m_indices.data(), count / 4 * 6, sizeof(int));
 }
 
 }  // namespace Quindle

@@ -4,10 +4,12 @@
 #include <iostream>
 #include <iterator>
 
+#include "app/app.h"
 #include "driver/script.h"
 #include "driver/topics.h"
 #include "platform/data/files.h"
 #include "platform/device/device.h"
+#include "platform/device/window.h"
 
 namespace Quindle {
 namespace {
@@ -23,6 +25,11 @@ void PlayScript(const HarnessOptions& options, const Command::Arguments& argumen
 void SetNetwork(Harness&, const std::string& state) {
   if (state != "on" && state != "off") throw Failure("expected on or off");
   Device::Instance().SetReachable(state == "on");
+}
+
+void HandOverToAPerson(Harness& game, const std::string&) {
+  Window window(game.GetApp().GetEngine(), {"quindle-drive", game.Options().size});
+  window.Run([&game](double seconds) { game.Step(1, seconds); });
 }
 
 }  // namespace
@@ -42,6 +49,7 @@ void AddScriptTopic(Topics& topics) {
   steps["network"] = SetNetwork;
   steps["shot"] = [](Harness& game, const std::string& file) { game.Shot(file); };
   steps["tree"] = [](Harness& game, const std::string&) { fmt::print("{}", game.Tree()); };
+  steps["window"] = HandOverToAPerson;
   steps["allow-error"] = [](Harness& game, const std::string& fragment) { game.ExpectError(fragment); };
 }
 
