@@ -2,10 +2,15 @@
 
 #include "app/app_options.h"
 #include "app/outside_services.h"
+#include "app/startup/startup.h"
+#include "core/core_registration.h"
 
 namespace Quindle {
 
-void RegisterGame() {}
+void RegisterGame() {
+  RegisterCore();
+  RegisterStartup();
+}
 
 void ProvideServices(const AppOptions& options) { ProvideOutsideServices(options.backendUrl, options.stepped); }
 

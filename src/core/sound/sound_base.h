@@ -57,6 +57,7 @@ class SoundBase : public Singleton<SoundBase> {
   std::map<TargetType, AudioClip> mapTypeToTargetSnd;
   std::map<SquareTypes, std::vector<AudioClip>> mapTypeToSquareSnd;
   std::map<std::string, int> currentlyPlaying;
+  std::int64_t m_lastClickFrame = -1;
 };
 
 }  // namespace Quindle

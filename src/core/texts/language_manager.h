@@ -46,6 +46,8 @@ class LanguageManager {
   }
 
   Event<> textsReloaded;
+  // The player has picked another language: whatever holds composed texts, as the clan's chat does, starts afresh.
+  Event<> languageChanged;
   // With the id, at each lookup of one that the language lacks. For tools that check screens.
   Event<std::string_view> textMissed;
 

@@ -54,7 +54,7 @@ class LoadingScreen : public Singleton<LoadingScreen> {
   Ref<Node> hintPanel;
   Ref<Camera> camera;
   // The least time for which the cover shows.
-  float loadingTime = 1.4f;
+  float loadingTime = 1.7f;
   // Shown on the way to the meta screens.
   std::vector<Layout> pregameBoostersList;
   // Shown on the way to a level.

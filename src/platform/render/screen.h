@@ -10,6 +10,8 @@ Vec2 Size();
 // Width over height.
 float Aspect();
 Rect SafeArea();
+// Pixels to the inch: the desktop's nominal density, by which it sizes windows.
+constexpr float Dpi() { return 96; }
 
 // Also makes the whole screen safe, and invalidates layouts.
 void SetSize(Vec2 pixels);

@@ -58,7 +58,7 @@ void Remove(int id) {
   if (world.activeScene == id) world.activeScene = loaded.empty() ? NO_SCENE : loaded.front().id;
 }
 
-void Add(const std::string& name, LoadMode mode) {
+void Add(const std::string& name, LoadMode mode, bool becomesActive) {
   Registry& registry = PerLaunch<Registry>();
   World& world = World::Get();
   if (mode == LoadMode::Single) {
@@ -66,7 +66,7 @@ void Add(const std::string& name, LoadMode mode) {
     Remove(NO_SCENE);
   }
   const int id = registry.nextId++;
-  if (registry.loaded.empty()) world.activeScene = id;
+  if (becomesActive || registry.loaded.empty()) world.activeScene = id;
   registry.loaded.push_back({id, name});
   world.BuildRoots(id, registry.builders.at(name));
 }
@@ -116,7 +116,7 @@ void ApplyChanges() {
       continue;
     }
     if (change.mode) {
-      Add(change.name, *change.mode);
+      Add(change.name, *change.mode, change.state->becomesActive);
     } else if (const auto id = IdOf(change.name)) {
       Remove(*id);
     }

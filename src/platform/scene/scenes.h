@@ -21,6 +21,7 @@ class SceneOperation {
   struct State {
     float progress = 0;
     bool allowActivation = true;
+    bool becomesActive = false;
   };
 
   SceneOperation() = default;
@@ -32,6 +33,10 @@ class SceneOperation {
   // While this is false a load stops at a progress of 0.9.
   void SetAllowActivation(bool allow) const {
     if (m_state) m_state->allowActivation = allow;
+  }
+  // For an additive load: the scene is the active one from its first hook on.
+  void MakeActiveWhenLoaded() const {
+    if (m_state) m_state->becomesActive = true;
   }
 
  private:

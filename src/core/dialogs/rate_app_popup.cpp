@@ -1,0 +1,51 @@
+#include "core/dialogs/rate_app_popup.h"
+
+#include "core/analytics/custom_analytics_event.h"
+#include "core/config/loaded_game_configurations.h"
+#include "core/config/records/rewards_data.h"
+#include "core/dialogs/store_page.h"
+#include "core/player/local_data_manager.h"
+#include "core/popups/popup_manager.h"
+#include "platform/data/prefs.h"
+#include "platform/ui/text.h"
+
+namespace Quindle {
+
+void RateAppPopup::InitData() {
+  if (IsAutomatic()) {
+    Prefs::SetInt("AppRatedShown", Prefs::GetInt("AppRatedShown") + 1);
+    SendSurfacingEvent();
+  }
+  const bool alreadyPaid = LocalDataManager::Instance().UserData().UserDataBooleans().RateAppRewardGiven();
+  rewardedCoins = alreadyPaid ? 0 : LoadedGameConfigurations::Instance().RewardConfig()->RewardedRateAppCoins;
+  rewardedPanel->SetActive(rewardedCoins > 0);
+  nonRewardedPanel->SetActive(rewardedCoins <= 0);
+  rewardQtyTxt->SetText(std::to_string(rewardedCoins));
+}
+
+void RateAppPopup::OnRateButton() {
+  Prefs::SetInt("AppRated", 1);
+  SendRateEvent(rewardedCoins);
+  OpenStorePage();
+  if (rewardedCoins > 0) GiveReward();
+  ClosePopup(true);
+}
+
+void RateAppPopup::SendSurfacingEvent() {
+  CustomAnalyticsEvent::LogEvent("event_rating_surfaced", AnalyticsParameters{});
+}
+
+void RateAppPopup::SendRateEvent(int rewardCoins) {
+  const AnalyticsParameters parameters = {{"surfacing", IsAutomatic() ? "auto" : "manual"},
+                                          {"gems_earned", rewardCoins}};
+  CustomAnalyticsEvent::LogEvent("event_rating_given", parameters);
+}
+
+void RateAppPopup::GiveReward() {
+  UserData& player = LocalDataManager::Instance().UserData();
+  player.UserDataBooleans().SetRateAppRewardGiven(true);
+  player.AddCoins(rewardedCoins, /*dontUpdateMainUI=*/true, /*forceSync=*/true);
+  OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {rewardedCoins});
+}
+
+}  // namespace Quindle

@@ -1,0 +1,33 @@
+
+#include "core/texts/text_quindle.h"
+#include "core/widgets/text_feedback_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/kit/kit.h"
+
+namespace Quindle {
+
+void TextFeedbackLayout(Node& root) {
+  root.Stretch().SetSorting(Layer::System).SetClock(Clock::Real);
+  const auto item = Kit::Group(root, "FeedbackItem", {.at = {0, 180}, .size = {920, 190}});
+  const auto toast = Kit::Card(item, "Toast", Kit::Gold, Kit::Fill());
+  TextQuindle::Of(*Kit::Heading(toast, "Text", Kit::Fill(44, 20, 44, 30), {}, {.size = 52}));
+  toast->GetNode().SetActive(false);
+
+  item->Add<Animator>()
+      .AddState(Clip("Hidden").Active("Toast", {{0, 0}}))
+      .AddState(Clip("Appear")
+                    .Active("Toast", {{0, 1}})
+                    .Alpha("Toast", {{0, 0}, {0.12f, 1}})
+                    .Y("Toast", {{0, -70}, {0.25f, 0}})
+                    .Scale("Toast", {{0, 0.8f}, {0.17f, 1.04f}, {0.25f, 1}}))
+      .AddState(Clip("ShowText", 2))
+      .AddState(Clip("HideText").Alpha("Toast", {{0, 1}, {0.25f, 0}}).Y("Toast", {{0, 0}, {0.25f, 70}}))
+      .OnTrigger("ShowText", "Appear")
+      .OnTrigger("HideText", "HideText", "ShowText")
+      .AfterClip("Appear", "ShowText")
+      .AfterClip("ShowText", "HideText")
+      .AfterClip("HideText", "Hidden");
+  root.Add<TextFeedbackManager>().feedbackItem = item;
+}
+
+}  // namespace Quindle
