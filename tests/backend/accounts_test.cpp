@@ -1,0 +1,101 @@
+#include "support/backend_test.h"
+
+namespace Quindle::Backend {
+namespace {
+
+class Accounts : public BackendTest {
+ protected:
+  Json Identity(const char* provider, const char* name) {
+    return Ask({}, "ProviderLogin", Json::Object({{"provider", provider}, {"name", name}, {"passphrase", "woof"}}));
+  }
+
+  static Json Credentials(const Json& identity) {
+    return Json::Object({{"userName", identity["providerUserId"]},
+                         {"providerToken", identity["providerToken"]},
+                         {"password", "shared"},
+                         {"newPassword", "shared"},
+                         {"displayName", identity["name"]}});
+  }
+
+  Json DataOf(const Player& player) { return Ask(player, "AccountDetails")["scriptData"]; }
+};
+
+TEST_F(Accounts, UploadsMergeIntoTheSendersCopyOnly) {
+  const Player ann = NewPlayer("Ann");
+  const Player bob = NewPlayer("Bob");
+  Ask(ann, "UpdatePlayerJSONData", R"({"jsonData": {"a": "1", "b": "2"}})"_json);
+  Ask(ann, "UpdatePlayerJSONData", R"({"jsonData": {"c'; DROP TABLE accounts; --": "3", "a": "4"}})"_json);
+  EXPECT_EQ(DataOf(NewPlayer("Ann")).Dump(), R"({"a":"4","b":"2","c'; DROP TABLE accounts; --":"3"})");
+  EXPECT_EQ(DataOf(bob), Json::Object());
+
+  Ask(bob, "ResetPlayerData");
+  EXPECT_EQ(DataOf(ann).Size(), 3u);
+  Ask(ann, "ResetPlayerData");
+  EXPECT_EQ(DataOf(ann), Json::Object());
+}
+
+TEST_F(Accounts, BindingAProviderDetachesTheDevice) {
+  const Player ann = NewPlayer("Ann");
+  const Json google = Credentials(Identity("google", "Annie"));
+  EXPECT_EQ(ErrorOf({}, "Authentication", google), R"({"DETAILS": "UNRECOGNISED"})"_json);
+  Ask(ann, "ChangeUserDetails", google);
+  EXPECT_NE(NewPlayer("Ann").userId, ann.userId);
+
+  const Player bob = NewPlayer("Bob");
+  EXPECT_EQ(ErrorOf(bob, "ChangeUserDetails", google), R"({"USERNAME": "TAKEN"})"_json);
+  EXPECT_EQ(ErrorOf(bob, "Registration", google), R"({"USERNAME": "TAKEN"})"_json);
+  EXPECT_EQ(SignIn(bob, "Authentication", google).userId, ann.userId);
+  EXPECT_NE(NewPlayer("Bob").userId, bob.userId);
+}
+
+TEST_F(Accounts, AUserIdAndTheSharedPasswordOpenNothingWithoutItsToken) {
+  const Json ann = Credentials(Identity("google", "Ann"));
+  Ask({}, "Registration", ann);
+  const Player thief = NewPlayer("Thief");
+  for (const Json& token : {Json(), Json("guess"), Identity("google", "Thief")["providerToken"]}) {
+    for (const char* request : {"Authentication", "Registration", "ChangeUserDetails"}) {
+      EXPECT_EQ(ErrorOf(thief, request, Json(ann).Set("providerToken", token))["DETAILS"], "NOTAUTHENTICATED") << request;
+    }
+  }
+  EXPECT_EQ(ErrorOf({}, "Authentication", Json(ann).Set("password", "other"))["DETAILS"], "UNRECOGNISED");
+  EXPECT_EQ(ErrorOf({}, "ProviderLogin", R"({"provider": "google", "name": " ANN", "passphrase": "meow"})"_json)["DETAILS"],
+            "UNRECOGNISED");
+}
+
+TEST_F(Accounts, FacebookBindsOrSwitchesAndKnowsItsOtherPlayers) {
+  const Json identity = Identity("facebook", "Ann");
+  const Json connect = Json::Object({{"accessToken", identity["providerToken"]}, {"switchIfPossible", true}});
+  const Player ann = NewPlayer("Ann");
+  EXPECT_EQ(SignIn(ann, "FacebookConnect", connect).userId, ann.userId);
+  EXPECT_EQ(SignIn(NewPlayer("Tablet"), "FacebookConnect", connect).userId, ann.userId);
+
+  const Json stranger = Json::Object({{"accessToken", Identity("google", "Cat")["providerToken"]}});
+  EXPECT_EQ(ErrorOf({}, "FacebookConnect", stranger)["DETAILS"], "NOTAUTHENTICATED");
+  const Json bob = Identity("facebook", "Bob");
+  EXPECT_EQ(Ask({}, "ProviderFriends", identity)["data"],
+            Json::Array({Json::Object({{"id", bob["providerUserId"]}, {"name", "Bob"}})}));
+}
+
+TEST_F(Accounts, ADeletedProfileIsGoneWithItsTokenAndData) {
+  const Player ann = NewPlayer("Ann");
+  Ask(ann, "UpdatePlayerJSONData", R"({"jsonData": {"a": "1"}})"_json);
+  Ask(ann, "DeleteProfile");
+  EXPECT_EQ(ErrorOf(ann, "AccountDetails")["authentication"], "NOTAUTHORIZED");
+  EXPECT_EQ(DataOf(NewPlayer("Ann")), Json::Object());
+}
+
+TEST_F(Accounts, OnlyADevelopmentServerShiftsAPlayersClock) {
+  const Json shift = R"({"MinsToAdd": 150})"_json;
+  EXPECT_EQ(ErrorOf(NewPlayer("Ann"), "CustomUserServerTime", shift)["name"], "UNKNOWN");
+
+  options.development = true;
+  Restart();
+  const Player ann = NewPlayer("Ann");
+  Ask(ann, "CustomUserServerTime", shift);
+  EXPECT_EQ(Ask(ann, "GetCustomServerTimeData")["hoursToAdd"], 2);
+  EXPECT_EQ(Ask(ann, "GetServerTime")["time"], now.AddMinutes(150).ToUnixMilliseconds());
+  EXPECT_EQ(Ask(NewPlayer("Bob"), "GetServerTime")["time"], now.ToUnixMilliseconds());
+}
+
+}  // namespace
+}  // namespace Quindle::Backend

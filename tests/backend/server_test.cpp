@@ -1,0 +1,98 @@
+#include "platform/data/checksum.h"
+#include "platform/net/bundle_cache.h"
+#include "support/backend_test.h"
+
+namespace Quindle::Backend {
+namespace {
+
+using ServerTest = BackendTest;
+
+TEST_F(ServerTest, OnlyTheWaysOfSigningInWorkWithoutAToken) {
+  std::vector<std::string> open;
+  for (const auto& [name, entry] : Catalogue::OfEveryTopic().handlers) {
+    if (ErrorOf({.token = "guess"}, name.c_str())["authentication"] != "NOTAUTHORIZED") open.push_back(name);
+  }
+  EXPECT_EQ(open, (std::vector<std::string>{"Authentication", "Connect", "DeviceAuthentication", "FacebookConnect",
+                                            "ProviderFriends", "ProviderLogin", "Registration"}));
+}
+
+TEST_F(ServerTest, NoHandlerTripsOverAttributesOfTheWrongShape) {
+  for (const auto& [name, entry] : Catalogue::OfEveryTopic().handlers) {
+    for (const Json& attributes : {Json(), Json(7), "[[]]"_json, R"({"jsonData": [], "name": {}})"_json}) {
+      EXPECT_NE(ErrorOf(NewPlayer("Ann"), name.c_str(), attributes)["server"], "FAILED") << name;
+    }
+  }
+}
+
+TEST_F(ServerTest, ARefusedRequestChangesNothing) {
+  const Player ann = NewPlayer("Ann");
+  for (const Json& bad : {Json(5), Json(std::string(2 << 20, 'x'))}) {
+    const Json upload = Json::Object({{"jsonData", Json::Object({{"good", "1"}, {"bad", bad}})}});
+    EXPECT_TRUE(ErrorOf(ann, "UpdatePlayerJSONData", upload).Has("jsonData"));
+  }
+  EXPECT_EQ(ErrorOf(ann, "NoSuchRequest")["name"], "UNKNOWN");
+  EXPECT_EQ(Ask(ann, "AccountDetails")["scriptData"], Json::Object());
+}
+
+TEST_F(ServerTest, ARepeatedDurableRequestDoesNotUndoALaterOne) {
+  const Player ann = NewPlayer("Ann");
+  Send(ann, "UpdatePlayerJSONData", R"({"jsonData": {"level": "2"}})"_json, "first");
+  Send(ann, "UpdatePlayerJSONData", R"({"jsonData": {"level": "3"}})"_json, "second");
+  EXPECT_FALSE(Send(ann, "UpdatePlayerJSONData", R"({"jsonData": {"level": "2"}})"_json, "first").Has("error"));
+  EXPECT_EQ(Ask(ann, "AccountDetails")["scriptData"]["level"], "3");
+}
+
+TEST_F(ServerTest, APushReachesItsRecipientOnlyAndOnlyAfterSuccess) {
+  Catalogue catalogue = Catalogue::OfEveryTopic();
+  catalogue.Handle("Wave", [](Request& request) {
+    request.PushTo(request.Text("to"), "ScriptMessage", request.userId);
+    return Json(request.Text("word"));
+  });
+  Restart(std::move(catalogue));
+  const Player ann = NewPlayer("Ann");
+  const Player bob = NewPlayer("Bob");
+  EXPECT_EQ(ErrorOf(ann, "Wave", Json::Object({{"to", bob.userId}}))["word"], "REQUIRED");
+  Ask(ann, "Wave", Json::Object({{"to", bob.userId}, {"word", "hi"}}));
+  EXPECT_EQ(PushesFor(bob), std::vector{Json::Object({{"kind", "ScriptMessage"}, {"data", ann.userId}})});
+  EXPECT_TRUE(PushesFor(ann).empty());
+}
+
+TEST_F(ServerTest, AnnouncesAndServesABundleThatHoldsEveryLevel) {
+  options.bundleFile = options.content.Folder() + "/bundle.zip";
+  Restart();
+  const Json data =
+      Ask(NewPlayer("Ann"), "GetAdditionalDataOnConnect", R"({"configCode": "android_v1_4_2_config_segment_b"})"_json);
+  EXPECT_TRUE(data["News"].IsArray() && data["Lives"].IsArray());
+  EXPECT_TRUE(data["Downloadable"]["url"].AsString().ends_with("/files/bundle.zip"));
+
+  std::string zip = server->File("bundle.zip").value();
+  EXPECT_EQ(data["Version"]["androidAssetBundleSegmentBChecksum_1_4_2"], Crc32(zip));
+  const BundleTexts texts = UnpackBundle(zip).value();
+  EXPECT_TRUE(texts.contains("MISCELLANEOUS_CONFIG"));
+  for (const std::string& level : options.content.List("Levels/")) {
+    EXPECT_EQ(texts.at(level.substr(7)), options.content.Text(level));
+  }
+  zip[100] ^= 1;
+  EXPECT_FALSE(UnpackBundle(zip));
+  EXPECT_FALSE(UnpackBundle(zip.substr(0, zip.size() / 2)));
+}
+
+TEST_F(ServerTest, HasReleaseNotesInEveryLanguage) {
+  const Json notes = Ask(NewPlayer("Ann"), "GetProperty",
+                         R"({"propertyShortCode": "APP_UPDATE_DATA"})"_json)["property"]["AndroidConfig"]["ReleaseNotes"];
+  const Json table = Json::Parse(options.content.Text("ExternalSystem/DefaultConfigs/LANGUAGES_CONFIG").value()).value();
+  ASSERT_EQ(notes.Size(), table["languages"].Size());
+  for (std::size_t index = 0; index < notes.Size(); ++index) {
+    EXPECT_EQ(notes.At(index)["Language"], table["languages"].At(index)["language"]);
+  }
+}
+
+TEST_F(ServerTest, ServesNoFileOutsideItsTable) {
+  EXPECT_TRUE(server->File("avatars/anyone").value().starts_with("\x89PNG"));
+  for (const char* name : {"resources.txt", "app_update", "pictures/../app_update", "../../../etc/passwd", "bundle.zip"}) {
+    EXPECT_FALSE(server->File(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace Quindle::Backend
