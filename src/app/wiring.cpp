@@ -4,11 +4,13 @@
 #include "app/outside_services.h"
 #include "app/startup/startup.h"
 #include "core/core_registration.h"
+#include "social/sign_in/sign_in_registration.h"
 
 namespace Quindle {
 
 void RegisterGame() {
   RegisterCore();
+  RegisterSignIn();
   RegisterStartup();
 }
 

@@ -54,12 +54,14 @@ TEST_F(Accounts, AUserIdAndTheSharedPasswordOpenNothingWithoutItsToken) {
   const Player thief = NewPlayer("Thief");
   for (const Json& token : {Json(), Json("guess"), Identity("google", "Thief")["providerToken"]}) {
     for (const char* request : {"Authentication", "Registration", "ChangeUserDetails"}) {
-      EXPECT_EQ(ErrorOf(thief, request, Json(ann).Set("providerToken", token))["DETAILS"], "NOTAUTHENTICATED") << request;
+      EXPECT_EQ(ErrorOf(thief, request, Json(ann).Set("providerToken", token))["DETAILS"], "NOTAUTHENTICATED")
+          << request;
     }
   }
   EXPECT_EQ(ErrorOf({}, "Authentication", Json(ann).Set("password", "other"))["DETAILS"], "UNRECOGNISED");
-  EXPECT_EQ(ErrorOf({}, "ProviderLogin", R"({"provider": "google", "name": " ANN", "passphrase": "meow"})"_json)["DETAILS"],
-            "UNRECOGNISED");
+  EXPECT_EQ(
+      ErrorOf({}, "ProviderLogin", R"({"provider": "google", "name": " ANN", "passphrase": "meow"})"_json)["DETAILS"],
+      "UNRECOGNISED");
 }
 
 TEST_F(Accounts, FacebookBindsOrSwitchesAndKnowsItsOtherPlayers) {

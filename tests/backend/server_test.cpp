@@ -78,9 +78,11 @@ TEST_F(ServerTest, AnnouncesAndServesABundleThatHoldsEveryLevel) {
 }
 
 TEST_F(ServerTest, HasReleaseNotesInEveryLanguage) {
-  const Json notes = Ask(NewPlayer("Ann"), "GetProperty",
-                         R"({"propertyShortCode": "APP_UPDATE_DATA"})"_json)["property"]["AndroidConfig"]["ReleaseNotes"];
-  const Json table = Json::Parse(options.content.Text("ExternalSystem/DefaultConfigs/LANGUAGES_CONFIG").value()).value();
+  const Json notes =
+      Ask(NewPlayer("Ann"), "GetProperty",
+          R"({"propertyShortCode": "APP_UPDATE_DATA"})"_json)["property"]["AndroidConfig"]["ReleaseNotes"];
+  const Json table =
+      Json::Parse(options.content.Text("ExternalSystem/DefaultConfigs/LANGUAGES_CONFIG").value()).value();
   ASSERT_EQ(notes.Size(), table["languages"].Size());
   for (std::size_t index = 0; index < notes.Size(); ++index) {
     EXPECT_EQ(notes.At(index)["Language"], table["languages"].At(index)["language"]);
@@ -89,7 +91,8 @@ TEST_F(ServerTest, HasReleaseNotesInEveryLanguage) {
 
 TEST_F(ServerTest, ServesNoFileOutsideItsTable) {
   EXPECT_TRUE(server->File("avatars/anyone").value().starts_with("\x89PNG"));
-  for (const char* name : {"resources.txt", "app_update", "pictures/../app_update", "../../../etc/passwd", "bundle.zip"}) {
+  for (const char* name :
+       {"resources.txt", "app_update", "pictures/../app_update", "../../../etc/passwd", "bundle.zip"}) {
     EXPECT_FALSE(server->File(name)) << name;
   }
 }

@@ -49,7 +49,8 @@ class BackendClientTest : public Backend::BackendTest {
     engine.emplace();
     Files::SetDataFolder(folder.Path());
     ProvideLocalServices(std::move(transport));
-    Client().TeamChatMessage.Add(listener, [this](const Json& message) { echoes.push_back(message["word"].AsString()); });
+    Client().TeamChatMessage.Add(listener,
+                                 [this](const Json& message) { echoes.push_back(message["word"].AsString()); });
   }
 
   static IBackendClient& Client() { return Service<IBackendClient>(); }
@@ -91,7 +92,8 @@ TEST_F(BackendClientTest, DurableRequestsOutlastLostAnswersAndLaunchesAndActOnce
   line->losesAnswers = true;
   std::vector<bool> failures;
   Client().SendDurableEvent("Echo", R"({"word": "one"})"_json);
-  Client().SendEvent("GetServerTime", {}, [&](const BackendResponse& answer) { failures.push_back(answer.HasErrors()); });
+  Client().SendEvent("GetServerTime", {},
+                     [&](const BackendResponse& answer) { failures.push_back(answer.HasErrors()); });
   RunFor(50);
   EXPECT_FALSE(Client().IsAvailable());
   EXPECT_THAT(failures, ElementsAre(true));
@@ -132,7 +134,9 @@ TEST_F(BackendClientTest, GetsPushesFilesAndRefusalsOverHttp) {
   const std::string address = "http://127.0.0.1:" + std::to_string(front.Listen("127.0.0.1", 0).value());
   Launch(std::make_unique<HttpTransport>(address));
   std::map<std::string, int> statuses;
-  const auto note = [&](const char* what) { return [&, what](const HttpResponse& answer) { statuses[what] = answer.status; }; };
+  const auto note = [&](const char* what) {
+    return [&, what](const HttpResponse& answer) { statuses[what] = answer.status; };
+  };
   Http::Get("http://backend.invalid/files/avatars/1", note("avatar"));
   Http::Get(address + "/files/%2e%2e/resources.txt", note("climbing"));
   Http::Send({.url = address + "/requests", .body = "{"}, note("malformed"));

@@ -38,7 +38,8 @@ class BackendTest : public testing::Test {
     const Json message =
         Json::Object({{"name", name}, {"attributes", attributes}, {"token", player.token}, {"durableId", durableId}});
     const Json device = Json::Object({{"id", player.deviceId}, {"country", "DE"}});
-    return server->Exchange(Json::Object({{"device", device}, {"requests", Json::Array({message})}}), now)["answers"].At(0);
+    return server->Exchange(Json::Object({{"device", device}, {"requests", Json::Array({message})}}), now)["answers"]
+        .At(0);
   }
 
   // The data of an answer that must succeed.
@@ -60,7 +61,8 @@ class BackendTest : public testing::Test {
 
   // One name, one device.
   Player NewPlayer(const std::string& name) {
-    return SignIn({"the device that belongs to " + name}, "DeviceAuthentication", Json::Object({{"displayName", name}}));
+    return SignIn({"the device that belongs to " + name}, "DeviceAuthentication",
+                  Json::Object({{"displayName", name}}));
   }
 
   // Every {"kind", "data"} pushed to the player so far.

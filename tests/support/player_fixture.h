@@ -28,7 +28,9 @@ struct RecordingBackend : Object, IBackendClient, IAccountLink {
   bool IsAvailable() const override { return online; }
   bool IsAuthenticated() const override { return online; }
   bool HasAccount() const override { return online; }
+  std::string UserId() const override { return {}; }
   bool IsBackendReady() const override { return online; }
+  bool IsReconciled() const override { return online; }
   std::string Stage() const override { return "test"; }
   void Send(BackendRequest request, BackendCallback callback) override { calls.push_back({request, callback}); }
   std::vector<Json> WithdrawDurable(const std::string&) override { return {}; }

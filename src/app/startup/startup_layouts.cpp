@@ -13,6 +13,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/kit/kit.h"
 #include "platform/render/camera.h"
+#include "social/sign_in/authentication_manager.h"
 
 namespace Quindle {
 
@@ -107,6 +108,7 @@ void BuildFirstScene() {
   store.Add<DontDestroyObject>();
   store.Add<CustomDataManager>();
   CreateAccountObjects();
+  AuthenticationManager::Init();
   Node::Create("EventSystem").Add<DragThresholdFix>();
 
   Node& canvas = AddStage();

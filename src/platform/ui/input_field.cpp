@@ -112,7 +112,7 @@ void InputField::Change(std::u32string value, size_t caret) {
   m_lastEdit = Time::RealNow();
   if (value == m_value) return;
   m_value = std::move(value);
-  m_text->SetLiteral(secret ? EncodeUtf8(std::u32string(m_value.size(), U'•')) : GetText());
+  m_text->SetLiteral(secret ? Utf8::Encode(std::u32string(m_value.size(), U'•')) : GetText());
   m_text->GetNode().SetAnchoredPosition({0, 0});
   m_placeholder->SetActive(m_value.empty());
   onValueChanged.Raise(GetText());

@@ -21,11 +21,12 @@ void AppleAuthManager::Initialize(const std::string& userId, StateCallback callb
 
 void AppleAuthManager::GetCredentialState(const std::string& userId, StateCallback callback) {
   if (!appleAuthManager) return;
-  appleAuthManager->GetCredentialState(userId, [callback = std::move(callback)](std::optional<AppleCredentialState> state) {
-    if (!state) return;
-    Log::Info("AppleAuthManager, GetCredential State : {}", EnumName(*state));
-    if (callback) callback(*state);
-  });
+  appleAuthManager->GetCredentialState(userId,
+                                       [callback = std::move(callback)](std::optional<AppleCredentialState> state) {
+                                         if (!state) return;
+                                         Log::Info("AppleAuthManager, GetCredential State : {}", EnumName(*state));
+                                         if (callback) callback(*state);
+                                       });
 }
 
 void AppleAuthManager::Login() {

@@ -41,7 +41,8 @@ std::optional<std::string> CampaignNameOf(const std::string& url) {
 
 void FacebookAuthManager::Initialize() {
   if (Facebook().IsInitialized()) return InitCallback();
-  Facebook().Init(BoundTo(m_host, [this] { InitCallback(); }), [](bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); });
+  Facebook().Init(BoundTo(m_host, [this] { InitCallback(); }),
+                  [](bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); });
 }
 
 void FacebookAuthManager::InitCallback() {

@@ -10,8 +10,8 @@ void FbLoginHandlerLayout(Node& root) {
   const auto panel = Kit::Panel(root, "Panel", Kit::Blue, {.size = {860, 520}});
   const auto paper = Kit::Paper(panel, "Paper", Kit::Fill(36));
   Kit::Heading(paper, "Title", {.at = {0, -80}, .anchor = Kit::Top}, "strFacebookConnectTitle");
-  handler.rewardText =
-      TextQuindle::Of(*Kit::Body(paper, "rewardText", {.at = {0, -170}, .anchor = Kit::Top}, "strFacebookConnectReward"));
+  handler.rewardText = TextQuindle::Of(
+      *Kit::Body(paper, "rewardText", {.at = {0, -170}, .anchor = Kit::Top}, "strFacebookConnectReward"));
   handler.fbBttn = Kit::Button(paper, "fbBttn", Kit::Blue, {.at = {0, 120}, .size = {700, 150}, .anchor = Kit::Bottom},
                                "strFacebookLogin", "account/friends");
   handler.fbBttn->onClickBuiltIn.Add(handler, &FbLoginHandler::OnFBLogin);

@@ -13,7 +13,8 @@ void LogoutConfirmationLayout(Node& root) {
       frame.content, "Description", {.at = {0, -450}, .size = {740, 230}, .anchor = Kit::Top}, "strLogoutGenericDesc"));
 
   const auto foot = [](float x) { return Kit::Place{.at = {x, 135}, .size = {350, 150}, .anchor = Kit::Bottom}; };
-  Kit::Button(frame.content, "Yes", Kit::Red, foot(-190), "strYes")->onClickBuiltIn.Add(popup, &LogoutConfirmation::YesDelegate);
+  Kit::Button(frame.content, "Yes", Kit::Red, foot(-190), "strYes")
+      ->onClickBuiltIn.Add(popup, &LogoutConfirmation::YesDelegate);
   CloseOnClick(*Kit::Button(frame.content, "No", Kit::Green, foot(190), "strNo"), popup);
 }
 

@@ -9,7 +9,8 @@
 namespace Quindle {
 
 void RegisterSignIn() {
-  RegisterPopup(eGamePopups::SOCIAL_AUTHENTICATION_POPUP, SocialAuthenticationPopupLayout, PopupScenes::Splash | PopupScenes::Meta);
+  RegisterPopup(eGamePopups::SOCIAL_AUTHENTICATION_POPUP, SocialAuthenticationPopupLayout,
+                PopupScenes::Splash | PopupScenes::Meta);
   RegisterPopup(eGamePopups::LOGOUT_CONFIRMATION, LogoutConfirmationLayout, PopupScenes::Meta);
   Templates::Register(FbLoginHandler::TEMPLATE, FbLoginHandlerLayout);
 }

@@ -31,8 +31,10 @@ std::string DisplayNameOf(const AppleIdCredential& credential) {
 void SocialAuthenticationPopup::UpdateUIOnStart() {
   googleSinginButton->SetActive(true);
   appleSinginButton->SetActive(false);
-  facebookSigninButton->GetInChildren<TextQuindle>()->SetStringId(FacebookAuthManager::IsLoggedIn() ? "strFacebookLogout" : "strFacebookLogin");
-  googleSinginButton->GetInChildren<TextQuindle>()->SetStringId(GoogleAuthManager::IsUserLoggegIn() ? "strGoogleLogout" : "strGoogleLogin");
+  facebookSigninButton->GetInChildren<TextQuindle>()->SetStringId(
+      FacebookAuthManager::IsLoggedIn() ? "strFacebookLogout" : "strFacebookLogin");
+  googleSinginButton->GetInChildren<TextQuindle>()->SetStringId(GoogleAuthManager::IsUserLoggegIn() ? "strGoogleLogout"
+                                                                                                    : "strGoogleLogin");
 }
 
 bool SocialAuthenticationPopup::IsPlayerInSplashScreen() { return Scenes::Active() == SceneNames::SPLASH; }
@@ -52,7 +54,8 @@ Routine SocialAuthenticationPopup::SyncThenLogin(Login login) {
 }
 
 void SocialAuthenticationPopup::LoginFB() {
-  Providers().facebookAuthManager.LoginFB(BoundTo(*this, [this](const FacebookLoginResult& result) { AuthCallback(result); }));
+  Providers().facebookAuthManager.LoginFB(
+      BoundTo(*this, [this](const FacebookLoginResult& result) { AuthCallback(result); }));
 }
 
 void SocialAuthenticationPopup::LoginGoogle() {
@@ -65,7 +68,8 @@ void SocialAuthenticationPopup::LoginApple() {
   Log::Info("SocialAuthenticationPopup, Apple Login Clicked");
   AppleAuthManager* apple = Providers().appleAuthManager.get();
   if (!apple) return;
-  if (!apple->OnUserConnected.Has(*this)) apple->OnUserConnected.Add(*this, &SocialAuthenticationPopup::AppleAuthCallback);
+  if (!apple->OnUserConnected.Has(*this))
+    apple->OnUserConnected.Add(*this, &SocialAuthenticationPopup::AppleAuthCallback);
   apple->Login();
 }
 
@@ -76,14 +80,16 @@ void SocialAuthenticationPopup::AuthCallback(const FacebookLoginResult& result) 
 }
 
 void SocialAuthenticationPopup::GoogleAuthCallback(const GoogleUser& user) {
-  AuthenticatePlayer({user.userId, GSManager::SHARED_USER_PASSWORD(), user.displayName, Authentication_Type::GOOGLE, user.idToken});
+  AuthenticatePlayer(
+      {user.userId, GSManager::SHARED_USER_PASSWORD(), user.displayName, Authentication_Type::GOOGLE, user.idToken});
   Providers().googleAuthManager.OnConnected.Remove(*this);
 }
 
 void SocialAuthenticationPopup::AppleAuthCallback(const AppleIdCredential& credential) {
   const std::string name = DisplayNameOf(credential);
   Log::Info("SocialAuthenticationpopup, AppleAuthCallback UserName - {}", name);
-  AuthenticatePlayer({credential.user, GSManager::SHARED_USER_PASSWORD(), name, Authentication_Type::APPLE, credential.identityToken});
+  AuthenticatePlayer(
+      {credential.user, GSManager::SHARED_USER_PASSWORD(), name, Authentication_Type::APPLE, credential.identityToken});
   Providers().appleAuthManager->OnUserConnected.Remove(*this);
 }
 

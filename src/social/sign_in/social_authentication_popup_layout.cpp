@@ -8,11 +8,13 @@ void SocialAuthenticationPopupLayout(Node& root) {
   auto& popup = root.Add<SocialAuthenticationPopup>();
   const auto frame = AddPopupFrame(popup, {.title = "strCloudSaveTitle", .size = {920, 1140}});
   Kit::Picture(frame.content, "Picture", "account/cloud", {.at = {0, -195}, .anchor = Kit::Top});
-  Kit::Body(frame.content, "Description", {.at = {0, -450}, .size = {740, 200}, .anchor = Kit::Top}, "strCloudSaveDesc");
+  Kit::Body(frame.content, "Description", {.at = {0, -450}, .size = {740, 200}, .anchor = Kit::Top},
+            "strCloudSaveDesc");
 
   const auto addButton = [&](const char* name, Kit::Tone tone, float y, const char* label, const char* icon,
                              void (SocialAuthenticationPopup::*handler)()) -> Node& {
-    const auto button = Kit::Button(frame.content, name, tone, {.at = {0, y}, .size = {740, 150}, .anchor = Kit::Bottom}, label, icon);
+    const auto button =
+        Kit::Button(frame.content, name, tone, {.at = {0, y}, .size = {740, 150}, .anchor = Kit::Bottom}, label, icon);
     button->onClickBuiltIn.Add(popup, handler);
     return button->GetNode();
   };

@@ -25,8 +25,8 @@ TEST_F(FilesTest, AFailedStepLeavesTheOldFileWhole) {
 TEST_F(FilesTest, NoPathLeadsOutOfTheDataFolder) {
   const std::string root = Files::DataFolder();
   EXPECT_EQ(Files::Resolve(root + "/a/../b"), root + "/b");
-  for (const std::string& path : {std::string("../x"), std::string("a/../../x"), std::string("/etc/passwd"), root + "2/x",
-                                  std::string("."), std::string(), std::string("a\0b", 3)}) {
+  for (const std::string& path : {std::string("../x"), std::string("a/../../x"), std::string("/etc/passwd"),
+                                  root + "2/x", std::string("."), std::string(), std::string("a\0b", 3)}) {
     EXPECT_FALSE(Files::Resolve(path)) << path;
   }
 }

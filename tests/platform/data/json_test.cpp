@@ -51,8 +51,9 @@ TEST(Json, ReadsWhatIsMissingOrUnfitAsTheFallback) {
 
 TEST(Record, WritesFieldsInOrderAndReadsThemBack) {
   const std::string text = ToJsonText(Pet{133'500'000'000'000'001, Mood::Wild, {{}}, {{Mood::Wild, 2}}, {}});
-  EXPECT_EQ(text,
-            R"({"born":133500000000000001,"mood":5,"toys":[{"name":"ball","weight":0.1}],"naps":{"Wild":2},"age":null})");
+  EXPECT_EQ(
+      text,
+      R"({"born":133500000000000001,"mood":5,"toys":[{"name":"ball","weight":0.1}],"naps":{"Wild":2},"age":null})");
   EXPECT_EQ(ToJsonText(*FromJsonText<Pet>(text)), text);
 }
 
