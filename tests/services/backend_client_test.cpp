@@ -103,7 +103,7 @@ TEST_F(BackendClientTest, DurableRequestsOutlastLostAnswersAndLaunchesAndActOnce
   line->losesAnswers = false;
   Launch(std::make_unique<EmbeddedTransport>(line, true));
   RunFor(5);
-  EXPECT_THAT(echoes, ElementsAre("two", "three"));
+  EXPECT_THAT(echoes, ElementsAre("one", "two", "three"));
 }
 
 TEST_F(BackendClientTest, WhatOneAccountQueuedNeverReachesTheNext) {
