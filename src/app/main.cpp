@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "platform/audio/audio.h"
 #include "platform/data/build_settings.h"
+#include "platform/device/crash_report.h"
 #include "platform/device/device.h"
 #include "platform/device/window.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 void Play(const AppOptions& options, const Window::Options& windowOptions) {
   App app(options);
+  CrashReport::Install();
   Window window(app.GetEngine(), windowOptions);
   Device::Instance().SetAttended(true);
   Audio::Instance().Open();

@@ -4,6 +4,7 @@
 #include "app/outside_services.h"
 #include "app/startup/startup.h"
 #include "core/core_registration.h"
+#include "meta/meta_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 
 namespace Quindle {
@@ -11,6 +12,7 @@ namespace Quindle {
 void RegisterGame() {
   RegisterCore();
   RegisterSignIn();
+  RegisterMeta();
   RegisterStartup();
 }
 

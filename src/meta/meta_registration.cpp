@@ -1,0 +1,16 @@
+#include "meta/meta_registration.h"
+
+#include "core/popups/popup_registry.h"
+#include "core/transition/scene_names.h"
+#include "meta/map/episode_unlock_popup.h"
+#include "meta/shell/main_ui.h"
+#include "platform/scene/scenes.h"
+
+namespace Quindle {
+
+void RegisterMeta() {
+  Scenes::Register(SceneNames::META, MetaSceneLayout);
+  RegisterPopup(eGamePopups::EPISODE_UNLOCK_POPUP, EpisodeUnlockLayout, PopupScenes::Meta);
+}
+
+}  // namespace Quindle
