@@ -9,6 +9,7 @@ void AddGalleryTopic(Topics& topics);
 void AddKitTopic(Topics& topics);
 void AddPopupsTopic(Topics& topics);
 void AddPlayerTopic(Topics& topics);
+void AddHomeTopic(Topics& topics);
 
 const Topics& AllTopics() {
   static const Topics all = [] {
@@ -20,6 +21,7 @@ const Topics& AllTopics() {
     AddKitTopic(topics);
     AddPopupsTopic(topics);
     AddPlayerTopic(topics);
+    AddHomeTopic(topics);
     return topics;
   }();
   return all;

@@ -11,6 +11,7 @@
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
+#include "core/texts/language_manager.h"
 #include "core/util/time_stamps.h"
 #include "core/vocabulary/level_text_keys.h"
 #include "core/widgets/text_feedback_manager.h"
@@ -78,7 +79,7 @@ void HomeScreen::OnEnable() {
 void HomeScreen::OnStart() {
   MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
   LoadEpisodeBG();
-  playButtonText->SetText(std::to_string(Player().CurrentMatchThreeLevel()));
+  playButtonText->SetText(Localized("strHomeLevel", Player().CurrentMatchThreeLevel()));
 
   const auto arrive = [this] { OnComingToHomeScreen(*this); };
   if (LoadingScreen* cover = LoadingScreen::Instance(); cover && handOver.levelCompleted) {

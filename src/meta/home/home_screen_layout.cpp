@@ -31,10 +31,8 @@ void AddChests(HomeScreen& home, Node& panel) {
 void AddPlayButton(HomeScreen& home, Node& panel) {
   const Kit::Place place{.at = {0, PLAY_Y}, .size = {540, 190}, .anchor = Kit::Bottom};
   const auto play = Kit::Button(panel, "PlayButton", Kit::Green, place);
-  Kit::Title(play, "Word", {.at = {-74, 12}, .size = {270, 120}}, "strHomeLevel",
-             {.size = 104, .align = TextAlign::Right, .on = Kit::Green});
-  home.playButtonText = Kit::Title(play, "Number", {.at = {160, 12}, .size = {160, 120}}, {},
-                                   {.size = 104, .align = TextAlign::Left, .on = Kit::Green});
+  home.playButtonText =
+      Kit::Title(play, "Level", {.at = {0, 12}, .size = {470, 130}}, {}, {.size = 108, .on = Kit::Green});
   play->onClick.Add(home, &HomeScreen::Play);
   Kit::Pulse(play, 0.025f);
   home.itemCollectionObj = Kit::Group(panel, "ItemCollection", place);

@@ -1,0 +1,78 @@
+// The meta scene: the step `home`, and gallery entries for its pages and the map.
+#include <array>
+
+#include "core/popups/popup_manager.h"
+#include "core/transition/loading_screen.h"
+#include "driver/topics.h"
+#include "meta/home/home_screen.h"
+#include "meta/map/map_screen.h"
+#include "meta/shell/main_ui.h"
+
+namespace Quindle {
+namespace {
+
+// The controls that lead towards home from where the back key does not, the most direct first.
+constexpr std::array WAYS_HOME{"playBtn", "CloseMap", "HomeTab"};
+// Longer than the home page takes to ask for its popups, and than the gap between two of them.
+constexpr double CALM_SECONDS = 1.2;
+
+bool Switching() { return LoadingScreen::Instance() && LoadingScreen::Instance()->IsSwitching(); }
+
+bool PopupShows() { return PopupManager::Instance() && PopupManager::Instance()->IsPopupOpenedOrOpening(); }
+
+bool AtHome() {
+  const HomeScreen* home = HomeScreen::Instance();
+  return home && home->IsHomeScreenModeActive() && !MapScreen::IsOpen() && !PopupShows() && !Switching();
+}
+
+void TakeOneStepHome(Harness& game) {
+  if (Switching()) return;
+  if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
+    if (popup->CloseOnBack()) return game.Back();
+    // Reward shows want a tap, and offers that stay on back have a cross.
+    for (const char* control : {"TapButton", "Window/Close"}) {
+      if (game.CanTap(control)) return game.Tap(control);
+    }
+    return;
+  }
+  for (const char* control : WAYS_HOME) {
+    if (game.CanTap(control)) return game.Tap(control);
+  }
+}
+
+void GoHome(Harness& game, const std::string&) {
+  const double deadline = game.Seconds() + 2 * Harness::PATIENCE_SECONDS;
+  while (game.WaitFor([] { return !AtHome(); }, CALM_SECONDS)) {
+    if (game.Seconds() > deadline) throw Failure("found no way home from " + game.State().Dump());
+    TakeOneStepHome(game);
+    game.Wait(0.25);
+  }
+}
+
+void ListPages(std::vector<GalleryEntry>& entries) {
+  const auto atHome = [&entries](std::string name, std::function<void(Harness&)> then) {
+    const auto show = [then = std::move(then)](Harness& game) {
+      game.Run("home");
+      then(game);
+    };
+    const auto configure = [](HarnessOptions& options) {
+      options.level = options.level.value_or(24);
+      options.noTutorial = true;
+    };
+    entries.push_back({std::move(name), show, configure});
+  };
+  for (const eGameScreens page : EnumValues<eGameScreens>()) {
+    atHome("PAGE_" + EnumName(page), [page](Harness&) { MainUI::Instance()->RiderctToScreen(page); });
+  }
+  atHome("PAGE_HOME_MENU", [](Harness& game) { game.Tap("SlidingButtons/More"); });
+  atHome("MAP", [](Harness& game) { game.Tap("MapButton"); });
+}
+
+}  // namespace
+
+void AddHomeTopic(Topics& topics) {
+  topics.steps["home"] = GoHome;
+  topics.gallerySources.push_back(ListPages);
+}
+
+}  // namespace Quindle
