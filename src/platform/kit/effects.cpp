@@ -2,7 +2,6 @@
 
 #include "platform/animation/clip_player.h"
 #include "platform/animation/particles.h"
-#include "platform/animation/tween.h"
 #include "platform/kit/surfaces.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scale_overlay.h"
@@ -21,9 +20,8 @@ void PlayOn(Parent piece, const char* name, float length, Curve curve, Clip::Set
 
 void SetRotation(Node& node, float degrees) { node.SetLocalRotation(degrees); }
 
-// Each use has its own overlay, so that the piece's scale is multiplied rather than replaced.
-Clip::Setter ScaleSetter() {
-  return [overlay = std::make_shared<ScaleOverlay>()](Node& node, float factor) { overlay->Apply(node, factor); };
+Clip::Setter ScaleSetter(ScaleOverlay::Cause cause) {
+  return [cause](Node& node, float factor) { ScaleOverlay::On(node).Set(cause, factor); };
 }
 
 Ref<Node> Emitter(Parent parent, std::string_view name, const Place& place, ParticleSettings settings) {
@@ -37,19 +35,6 @@ Ref<Image> Tinted(Ref<Image> image, Color color) {
   image->color = color;
   return image;
 }
-
-class Puncher : public Component {
- public:
-  void Punch(float amount) {
-    m_tween.Cancel();
-    const auto apply = [this](float factor) { m_overlay.Apply(GetNode(), factor); };
-    m_tween = Tween::Value(*this, 1 + amount, 1, 0.3f, apply).SetEase(Ease::OutBack).SetClock(Clock::Real);
-  }
-
- private:
-  ScaleOverlay m_overlay;
-  Tween m_tween;
-};
 
 }  // namespace
 
@@ -119,7 +104,7 @@ void ConfettiBurst(Parent parent, Vec2 at) {
 }
 
 void Pulse(Parent piece, float amount) {
-  PlayOn(piece, "Pulse", 1.4f, {{0, 1}, {0.7f, 1 + amount}, {1.4f, 1}}, ScaleSetter(), true);
+  PlayOn(piece, "Pulse", 1.4f, {{0, 1}, {0.7f, 1 + amount}, {1.4f, 1}}, ScaleSetter(ScaleOverlay::Pulse), true);
 }
 
 void Bob(Parent piece, float distance) {
@@ -134,10 +119,13 @@ void Rock(Parent piece, float degrees) {
 }
 
 void PopIn(Parent piece, float delay) {
-  const auto scale = [rest = piece->LocalScale()](Node& node, float factor) { node.SetLocalScale(rest * factor); };
-  PlayOn(piece, "PopIn", 0, {{delay, 0}, {delay + 0.2f, 1.16f}, {delay + 0.32f, 1}}, scale, false);
+  PlayOn(piece, "PopIn", 0, {{delay, 0}, {delay + 0.2f, 1.16f}, {delay + 0.32f, 1}}, ScaleSetter(ScaleOverlay::Entrance), false);
 }
 
-void Punch(Parent piece, float amount) { piece->GetOrAdd<Puncher>().Punch(amount); }
+void Punch(Parent piece, float amount) {
+  ScaleOverlay& scale = ScaleOverlay::On(*piece);
+  scale.Set(ScaleOverlay::Punch, 1 + amount);
+  scale.EaseTo(ScaleOverlay::Punch, 1, 0.3f, Ease::OutBack);
+}
 
 }  // namespace Quindle::Kit

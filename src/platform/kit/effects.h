@@ -22,6 +22,7 @@ void SparkleBurst(Parent parent, Vec2 at = {0, 0}, float radius = 200);
 void ConfettiBurst(Parent parent, Vec2 at = {0, 0});
 
 // Endless motions for any piece: breathing in and out, floating up and down, rocking to and fro.
+// These, and PopIn, add a last child to the piece.
 void Pulse(Parent piece, float amount = 0.04f);
 void Bob(Parent piece, float distance = 14);
 void Rock(Parent piece, float degrees = 6);

@@ -10,6 +10,7 @@ namespace {
 
 void ButtonsPage(Node& page) {
   PageBackground(page);
+  Rays(page, "Rays", {.at = {0, 400}, .size = {1000, 1000}});
   PageHeader(page, "Header", Literal("Buttons"));
   const auto column = Column(page, "Column", Fill(40, PAGE_HEADER_HEIGHT, 40, 0), 34);
 
@@ -20,6 +21,7 @@ void ButtonsPage(Node& page) {
 
   const auto play = Button(column, "Play", Green, {.size = {560, 190}}, Literal("Level 12"));
   Pulse(play);
+  Twinkles(play, "Twinkles", Fill(-30));
   play->onClick.Add(page, [&page] { ConfettiBurst(page); });
   const auto buttons = Grid(column, "Buttons", {}, 2, {460, 150});
   Button(buttons, "Watch", Blue, {}, Literal("Watch"), "kit/video");

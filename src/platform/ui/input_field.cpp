@@ -45,9 +45,13 @@ void InputField::Focus() {
 void InputField::Unfocus() {
   m_focusWhenShown = false;
   if (!IsFocused()) return;
-  PerLaunch<Keyboard>().holder = {};
-  if (m_caret) m_caret->SetAlpha(0);
+  ReleaseKeyboard();
   onEndEdit.Raise(GetText());
+}
+
+void InputField::ReleaseKeyboard() {
+  if (IsFocused()) PerLaunch<Keyboard>().holder = {};
+  if (m_caret) m_caret->SetAlpha(0);
 }
 
 void InputField::OnEnable() {

@@ -1,4 +1,5 @@
-// A text that the player edits. A tap gives it the keyboard; Enter, a press elsewhere or hiding it ends the edit.
+// A text that the player edits. A tap gives it the keyboard; Enter or a press elsewhere ends the edit.
+// Hiding it takes the keyboard away without raising onEndEdit.
 #pragma once
 
 #include <string>
@@ -31,7 +32,7 @@ class InputField : public PointerTarget {
   bool AnswersPointer() const override { return interactable && PointerTarget::AnswersPointer(); }
   void OnTap(Vec2 point) override;
   void OnEnable() override;
-  void OnDisable() override { Unfocus(); }
+  void OnDisable() override { ReleaseKeyboard(); }
   void OnUpdate() override;
 
   bool interactable = true;
@@ -46,6 +47,7 @@ class InputField : public PointerTarget {
   Event<std::string> onSubmit;
 
  private:
+  void ReleaseKeyboard();
   void Type(const Input::Keystroke& keystroke);
   std::u32string Accepted(std::string_view text, size_t taken) const;
   void Change(std::u32string value, size_t caret);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/scale_overlay.h"
+
 namespace Quindle {
 namespace {
 
@@ -18,24 +20,17 @@ void Pressable::SetInteractable(bool interactable) {
 void Pressable::OnPress(Vec2) {
   if (!squashes) return;
   const Vec2 size = GetNode().Size();
-  SquashTo(1 - std::min(DEEPEST_SQUASH, SQUASH_LENGTH / std::max({size.x, size.y, 1.f})), 0.07f, Ease::OutCubic);
+  const float depth = std::min(DEEPEST_SQUASH, SQUASH_LENGTH / std::max({size.x, size.y, 1.f}));
+  ScaleOverlay::On(GetNode()).EaseTo(ScaleOverlay::Squash, 1 - depth, 0.07f, Ease::OutCubic);
 }
 
 void Pressable::OnRelease() {
-  if (squashes) SquashTo(1, 0.4f, Ease::OutElastic);
+  if (squashes) ScaleOverlay::On(GetNode()).EaseTo(ScaleOverlay::Squash, 1, 0.4f, Ease::OutElastic);
 }
 
 void Pressable::OnTap(Vec2) {
   onTapped.Raise();
   Activate();
-}
-
-void Pressable::SquashTo(float factor, float seconds, Ease ease) {
-  m_squashing.Cancel();
-  m_squashing =
-      Tween::Value(*this, m_squash.Factor(), factor, seconds, [this](float value) { m_squash.Apply(GetNode(), value); })
-          .SetEase(ease)
-          .SetClock(Clock::Real);
 }
 
 }  // namespace Quindle

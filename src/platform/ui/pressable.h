@@ -4,7 +4,6 @@
 #include "platform/animation/tween.h"
 #include "platform/base/event.h"
 #include "platform/ui/pointer.h"
-#include "platform/ui/scale_overlay.h"
 
 namespace Quindle {
 
@@ -27,11 +26,7 @@ class Pressable : public PointerTarget {
   virtual void Activate() = 0;
 
  private:
-  void SquashTo(float factor, float seconds, Ease ease);
-
   bool m_interactable = true;
-  ScaleOverlay m_squash;
-  Tween m_squashing;
 };
 
 }  // namespace Quindle

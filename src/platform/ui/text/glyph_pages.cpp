@@ -4,15 +4,14 @@
 #include <cmath>
 
 #include "platform/base/launch.h"
-#include "platform/render/texture.h"
+#include "platform/render/bitmap.h"
 #include "platform/ui/text/typeface.h"
 
 namespace Quindle {
 namespace {
 
-constexpr int PAGE_SIDE = 512;
 // Beyond this everything is forgotten, and what is still in use is rasterised again.
-constexpr int MOST_PAGES = 16;
+constexpr size_t MOST_GLYPHS = 4000;
 // Clear pixels round each glyph, which filtering fades into.
 constexpr int GUTTER = 1;
 
@@ -23,11 +22,18 @@ int RasterSize(float pixelsPerEm) {
   return static_cast<int>(std::round(std::exp2(step / STEPS_PER_DOUBLING)));
 }
 
-std::shared_ptr<Texture> BlankPage() {
-  Bitmap bitmap{PAGE_SIDE, PAGE_SIDE, std::vector<std::uint8_t>(PAGE_SIDE * PAGE_SIDE * 4, 0xff)};
-  std::uint8_t* pixels = bitmap.pixels.data();
-  for (int i = 0; i < PAGE_SIDE * PAGE_SIDE; ++i) pixels[i * 4 + 3] = 0;
-  return std::make_shared<Texture>(std::move(bitmap), Vec2(PAGE_SIDE));
+Sprite WhiteSprite(const GlyphBitmap& glyph) {
+  if (glyph.coverage.empty()) return {};
+  Bitmap bitmap{glyph.width + 2 * GUTTER, glyph.height + 2 * GUTTER};
+  bitmap.pixels.assign(bitmap.width * bitmap.height * 4, 0xff);
+  std::uint8_t* pixel = bitmap.pixels.data();
+  const std::uint8_t* coverage = glyph.coverage.data();
+  for (int y = -GUTTER; y < glyph.height + GUTTER; ++y) {
+    for (int x = -GUTTER; x < glyph.width + GUTTER; ++x, pixel += 4) {
+      pixel[3] = x >= 0 && x < glyph.width && y >= 0 && y < glyph.height ? *coverage++ : 0;
+    }
+  }
+  return Sprite::FromBitmap(std::move(bitmap));
 }
 
 }  // namespace
@@ -40,41 +46,11 @@ GlyphPages::Glyph GlyphPages::Find(char32_t code, float pixelsPerEm, float outli
   const std::uint64_t key = std::uint64_t{code} << 32 | size << 16 | outlinePixels;
   if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
 
-  if (m_pageCount > MOST_PAGES) *this = {};
+  if (m_glyphs.size() >= MOST_GLYPHS) m_glyphs.clear();
   const GlyphBitmap bitmap = Typeface::Instance().Rasterise(code, size, outlinePixels);
   const Vec2 bottomLeft(bitmap.left - GUTTER, bitmap.top - bitmap.height - GUTTER);
   const Vec2 topRight(bitmap.left + bitmap.width + GUTTER, bitmap.top + GUTTER);
-  return m_glyphs[key] = {Pack(bitmap), {bottomLeft / Vec2(size), topRight / Vec2(size)}};
-}
-
-Sprite GlyphPages::Pack(const GlyphBitmap& glyph) {
-  const int width = glyph.width + 2 * GUTTER;
-  const int height = glyph.height + 2 * GUTTER;
-  if (glyph.coverage.empty() || std::max(width, height) > PAGE_SIDE) return {};
-  if (m_shelfX + width > PAGE_SIDE) {
-    m_shelfX = 0;
-    m_shelfY += std::exchange(m_shelfHeight, 0);
-  }
-  if (!m_page || m_shelfY + height > PAGE_SIDE) {
-    m_page = BlankPage();
-    ++m_pageCount;
-    m_shelfX = m_shelfY = m_shelfHeight = 0;
-  }
-
-  const std::uint8_t* coverage = glyph.coverage.data();
-  for (int y = 0; y < glyph.height; ++y) {
-    std::uint8_t* row =
-        &std::get<Bitmap>(m_page->source).pixels[((m_shelfY + GUTTER + y) * PAGE_SIDE + m_shelfX + GUTTER) * 4];
-    for (int x = 0; x < glyph.width; ++x) row[x * 4 + 3] = *coverage++;
-  }
-  ++m_page->revision;
-
-  const Vec2 corner(m_shelfX, m_shelfY);
-  const Vec2 size(width, height);
-  m_shelfX += width;
-  m_shelfHeight = std::max(m_shelfHeight, height);
-  return Sprite(
-      std::make_shared<Sprite::Data>(Sprite::Data{.texture = m_page, .region = {corner, corner + size}, .size = size}));
+  return m_glyphs[key] = {WhiteSprite(bitmap), {bottomLeft / Vec2(size), topRight / Vec2(size)}};
 }
 
 }  // namespace Quindle

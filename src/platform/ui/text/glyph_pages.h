@@ -1,4 +1,4 @@
-// The glyphs that have been drawn, packed into textures. Each is rasterised close to its size on screen, so type is
+// The glyphs that have been drawn, as sprites on shared pages. Each is rasterised close to its size on screen, so type is
 // sharp in any window. One for each launch.
 #pragma once
 
@@ -8,8 +8,6 @@
 #include "platform/render/sprite.h"
 
 namespace Quindle {
-
-struct GlyphBitmap;
 
 class GlyphPages {
  public:
@@ -26,14 +24,7 @@ class GlyphPages {
   Glyph Find(char32_t code, float pixelsPerEm, float outline);
 
  private:
-  Sprite Pack(const GlyphBitmap& glyph);
-
   std::unordered_map<std::uint64_t, Glyph> m_glyphs;
-  std::shared_ptr<Texture> m_page;
-  int m_pageCount = 0;
-  int m_shelfX = 0;
-  int m_shelfY = 0;
-  int m_shelfHeight = 0;
 };
 
 }  // namespace Quindle
