@@ -119,7 +119,8 @@ void Rock(Parent piece, float degrees) {
 }
 
 void PopIn(Parent piece, float delay) {
-  PlayOn(piece, "PopIn", 0, {{delay, 0}, {delay + 0.2f, 1.16f}, {delay + 0.32f, 1}}, ScaleSetter(ScaleOverlay::Entrance), false);
+  PlayOn(piece, "PopIn", 0, {{delay, 0}, {delay + 0.2f, 1.16f}, {delay + 0.32f, 1}},
+         ScaleSetter(ScaleOverlay::Entrance), false);
 }
 
 void Punch(Parent piece, float amount) {

@@ -9,7 +9,8 @@ class ScrollingTest : public WidgetTest {
   // 600 tall, over 20 buttons of 100 and a padding of 16 at each end.
   Ref<ScrollView> ListOfButtons(Kit::Parent parent) {
     const auto list = Kit::ScrollList(parent, "List", {.size = {800, 600}}, 0);
-    for (int i = 0; i < 20; ++i) Note(Kit::Tappable(Kit::ListRow(list->Content(), "Row", 100))->onClick, std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+      Note(Kit::Tappable(Kit::ListRow(list->Content(), "Row", 100))->onClick, std::to_string(i));
     Frames(1);
     return list;
   }

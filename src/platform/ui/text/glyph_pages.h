@@ -1,5 +1,5 @@
-// The glyphs that have been drawn, as sprites on shared pages. Each is rasterised close to its size on screen, so type is
-// sharp in any window. One for each launch.
+// The glyphs that have been drawn, as sprites on shared pages. Each is rasterised close to its size on screen, so type
+// is sharp in any window. One for each launch.
 #pragma once
 
 #include <cstdint>
