@@ -7,6 +7,7 @@ void AddInputTopic(Topics& topics);
 void AddStateTopic(Topics& topics);
 void AddGalleryTopic(Topics& topics);
 void AddKitTopic(Topics& topics);
+void AddAccountTopic(Topics& topics);
 void AddPopupsTopic(Topics& topics);
 void AddPlayerTopic(Topics& topics);
 void AddHomeTopic(Topics& topics);
@@ -19,6 +20,7 @@ const Topics& AllTopics() {
     AddStateTopic(topics);
     AddGalleryTopic(topics);
     AddKitTopic(topics);
+    AddAccountTopic(topics);
     AddPopupsTopic(topics);
     AddPlayerTopic(topics);
     AddHomeTopic(topics);

@@ -2,6 +2,7 @@
 
 #include "core/account/offline_gs_manager.h"
 #include "core/dialogs/dialogs.h"
+#include "core/save/custom_data_manager.h"
 #include "platform/base/launch.h"
 #include "social/sign_in/account_switch.h"
 
@@ -33,6 +34,8 @@ bool AuthenticationManager::AcceptFacebookLogin(const FacebookLoginResult& resul
 }
 
 void AuthenticationManager::ConnectFacebook() {
+  // The local reset that follows keeps only what the backend has.
+  CustomDataManager::Instance()->SyncPendingData();
   facebookAuthManager.LoginFB(BoundTo(*this, [this](const FacebookLoginResult& result) {
     if (!AcceptFacebookLogin(result)) return;
     OfflineGSManager::Instance()->FBLogin(Service<IFacebook>().AccessToken(), [](const std::string& error) {
