@@ -1,5 +1,6 @@
 // quindle-server: the game's backend, for several players.
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -26,6 +27,8 @@ void Serve(Arguments arguments) {
   }
   options.bundleFile = arguments.bundleFile.value_or(arguments.contentFolder + "/bundle.zip");
   options.flushCommits = true;
+  // The database is for this user's eyes only.
+  umask(0077);
 
   // Blocked before any thread starts, so that only the wait below receives them.
   sigset_t stopSignals;

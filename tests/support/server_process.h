@@ -25,7 +25,12 @@ class ServerProcess {
   // After a kill: again on the same port and database.
   void Start() {
     std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("quindle-server"),
-                                   "--db", DatabaseFile(), "--port", std::to_string(m_port), "--players", "8"};
+                                   "--db",
+                                   DatabaseFile(),
+                                   "--port",
+                                   std::to_string(m_port),
+                                   "--players",
+                                   "8"};
     words.insert(words.end(), m_arguments.begin(), m_arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

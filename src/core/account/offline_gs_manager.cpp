@@ -71,7 +71,10 @@ void OfflineGSManager::OnAuthenticated(const std::string& userId) {
   if (userId != m_userID) LivesInventory().clear();
   m_userID = userId;
   m_wasReconciled = std::exchange(m_isReconciled, false);
-  if (Store().GetString("UserID", userId) != userId) Store().DeleteIdentity();
+  if (Store().GetString("UserID", userId) != userId) {
+    Store().DeleteIdentity();
+    Store().SetString(APP_VERSION_KEY, "");
+  }
   TakeBackWaitingUploads();
   UserDetails();
   m_isBackendReady = true;
@@ -110,7 +113,7 @@ void OfflineGSManager::OnReconciled(bool serverCopyChosen) {
   m_isProfileLoaded = true;
   if (serverCopyChosen && Scenes::Active() == SceneNames::META) Scenes::Load(SceneNames::META);
   GetAdditionalData();
-  Store().SetString("AppVersion", BuildSettings::Instance().version);
+  Store().SetString(APP_VERSION_KEY, BuildSettings::Instance().version);
 }
 
 void OfflineGSManager::DeviceAuthetication(SignInCallback callback) {

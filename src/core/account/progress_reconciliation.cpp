@@ -29,9 +29,11 @@ void Apply(Reconciliation outcome, const Json& serverCopy) {
 
 }  // namespace
 
-Reconciliation DecideReconciliation(const Json& serverCopy, Progress local, const std::string& deviceId) {
+Reconciliation DecideReconciliation(const Json& serverCopy, Progress local, const std::string& deviceId,
+                                    bool reconciledBefore) {
   const std::string lastDevice = serverCopy["LastDataSyncDeviceId"].AsString();
   if (lastDevice.empty()) return Reconciliation::UploadAll;
+  if (lastDevice == deviceId && reconciledBefore) return Reconciliation::UploadChanges;
   if (local == Progress()) return Reconciliation::LoadServerCopy;
   if (lastDevice != deviceId && local != ServerProgress(serverCopy)) return Reconciliation::AskPlayer;
   return Reconciliation::UploadChanges;
@@ -42,7 +44,8 @@ void CheckServerData(Json serverCopy, ChoosePlayerProgressionPopup& dialog, std:
   const CustomDataManager& store = *CustomDataManager::Instance();
   const Progress local = ParseProgress(store.GetString(LEVEL_KEY, ""), store.GetString(COINS_KEY, ""));
   const Progress server = ServerProgress(serverCopy);
-  const Reconciliation decision = DecideReconciliation(serverCopy, local, Device::Instance().Id());
+  const Reconciliation decision =
+      DecideReconciliation(serverCopy, local, Device::Instance().Id(), !store.GetString(APP_VERSION_KEY).empty());
   const auto finish = [=, serverCopy = std::move(serverCopy)](Reconciliation outcome, bool serverCopyChosen) {
     onDecided();
     Apply(outcome, serverCopy);

@@ -10,6 +10,9 @@ namespace Quindle {
 
 class ChoosePlayerProgressionPopup;
 
+// Stored at the end of every reconciliation.
+constexpr const char* APP_VERSION_KEY = "AppVersion";
+
 struct Progress {
   // A fresh player's.
   int level = 1;
@@ -20,7 +23,9 @@ struct Progress {
 
 enum class Reconciliation { UploadAll, LoadServerCopy, AskPlayer, UploadChanges };
 
-Reconciliation DecideReconciliation(const Json& serverCopy, Progress local, const std::string& deviceId);
+// `reconciledBefore`: the local store has been this account's all along, however fresh its level and coins look.
+Reconciliation DecideReconciliation(const Json& serverCopy, Progress local, const std::string& deviceId,
+                                    bool reconciledBefore);
 
 // Decides, asking the player if need be, and acts. `onDecided` comes just before anything is uploaded or loaded, and
 // `onDone` after it, with true when the player chose the server's copy. A newer call drops a question still open.

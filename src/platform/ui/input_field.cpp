@@ -16,6 +16,9 @@ constexpr double BLINK_PERIOD = 1;
 
 struct Keyboard {
   Ref<InputField> holder;
+  // When Enter moves the keyboard on, the next field gets only the rest of that frame's keystrokes.
+  std::int64_t frame = 0;
+  std::size_t keystrokesTaken = 0;
 };
 
 }  // namespace
@@ -74,9 +77,10 @@ void InputField::OnTap(Vec2 point) {
 
 void InputField::OnUpdate() {
   if (!IsFocused()) return;
-  for (const Input::Keystroke& keystroke : Input::Typed()) {
-    if (IsFocused()) Type(keystroke);
-  }
+  Keyboard& keyboard = PerLaunch<Keyboard>();
+  if (std::exchange(keyboard.frame, Time::FrameCount()) != Time::FrameCount()) keyboard.keystrokesTaken = 0;
+  while (IsFocused() && keyboard.keystrokesTaken < Input::Typed().size())
+    Type(Input::Typed()[keyboard.keystrokesTaken++]);
   if (Input::PointerDown() && Pointer::HitTest(Input::PointerPosition()) != this) Unfocus();
   if (IsFocused()) ShowCaret();
 }

@@ -33,7 +33,8 @@ class CloudSave : public testing::Test {
  protected:
   void Launch(const TemporaryFolder& device, bool offline = false) {
     game.reset();
-    game.emplace(HarnessOptions{.dataFolder = device.Path(), .offline = offline, .backendUrl = server->Url(), .noTutorial = true});
+    game.emplace(HarnessOptions{
+        .dataFolder = device.Path(), .offline = offline, .backendUrl = server->Url(), .noTutorial = true});
   }
 
   // The harness's own waits run at real time against a server; single steps do only while a request is unanswered.
@@ -128,7 +129,8 @@ TEST_F(CloudSave, FollowsThePlayerToAnEmptyDeviceAndLogsNoCredential) {
 }
 
 class CloudSaveConflict : public CloudSave, public testing::WithParamInterface<std::pair<const char*, int>> {};
-INSTANTIATE_TEST_SUITE_P(EitherChoice, CloudSaveConflict, testing::Values(std::pair("serverToggle", 9), std::pair("localToggle", 7)),
+INSTANTIATE_TEST_SUITE_P(EitherChoice, CloudSaveConflict,
+                         testing::Values(std::pair("serverToggle", 9), std::pair("localToggle", 7)),
                          [](const auto& info) { return info.param.first; });
 
 TEST_P(CloudSaveConflict, WaitsForThePlayerAndKeepsTheirChoice) {

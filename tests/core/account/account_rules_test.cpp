@@ -21,10 +21,11 @@ TEST(ProgressReconciliation, AsksOnlyWhenAnotherDeviceHasOtherProgress) {
       {copy("other", "1", "150"), {1, 151}, Reconciliation::AskPlayer},
       {copy("other", "junk", ""), {12, 400}, Reconciliation::AskPlayer},
       {copy("other", "12", "400"), {12, 400}, Reconciliation::UploadChanges},
+      {copy("this", "30", "2000"), {1, 150}, Reconciliation::LoadServerCopy},
       {copy("this", "30", "2000"), {12, 400}, Reconciliation::UploadChanges},
   };
   for (const auto& [server, local, expected] : cases) {
-    EXPECT_EQ(DecideReconciliation(server, local, "this"), expected) << server.Dump();
+    EXPECT_EQ(DecideReconciliation(server, local, "this", false), expected) << server.Dump();
   }
 }
 

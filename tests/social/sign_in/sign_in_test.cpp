@@ -66,7 +66,8 @@ TEST_F(SignIn, AnAccountWithAnotherPasswordEndsInOneErrorAndOneReport) {
   std::vector<std::string> answers;
   for (const char* password : {"first", "second"}) {
     account.password = password;
-    OfflineGSManager::Instance()->AuthenticatePlayer(account, [&](const std::string& error) { answers.push_back(error); });
+    OfflineGSManager::Instance()->AuthenticatePlayer(account,
+                                                     [&](const std::string& error) { answers.push_back(error); });
     game.Step(10);
   }
   EXPECT_EQ(answers, (std::vector<std::string>{"", "UNRECOGNISED"}));
@@ -110,7 +111,8 @@ TEST_F(SignIn, TheServerClockCatchesUpWhenTheGameComesBack) {
 
 TEST(AppLinks, YieldTheirCampaignName) {
   EXPECT_EQ(CampaignNameOf("pets://open?a&campaign_name=spring=1&b=2#top"), "spring");
-  for (const char* link : {"", "pets://open", "pets://open?name=x", "?campaign_name=x", "pets://o?campaign_name=x&a&a"}) {
+  for (const char* link :
+       {"", "pets://open", "pets://open?name=x", "?campaign_name=x", "pets://o?campaign_name=x&a&a"}) {
     EXPECT_FALSE(CampaignNameOf(link)) << link;
   }
 }
