@@ -26,7 +26,7 @@ Node& AddStage() {
   Node::Create("Main Camera").Add<Camera>();
   Node& canvas = Node::Create("Canvas");
   canvas.Add<Canvas>();
-  Kit::Background(canvas, "Background", "backgrounds/meadow");
+  Kit::Background(canvas, "Background", "Images/episodes/bg_1/pets_bg");
   Mascot::Create(canvas, {0, -170}, 520);
   return canvas;
 }

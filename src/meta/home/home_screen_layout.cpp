@@ -14,7 +14,7 @@ constexpr float CHESTS_Y = -TopHudManager::HEIGHT - 80;
 constexpr float PLAY_Y = BottomPanel::HEIGHT + 200;
 
 void AddScenery(HomeScreen& home, Node& panel) {
-  home.episodeBG = Kit::Background(panel, "EpisodeBG", "backgrounds/meadow");
+  home.episodeBG = Kit::Background(panel, "EpisodeBG", "");
   home.episodeFG = Kit::Picture(panel, "EpisodeFG", "", {.at = {0, -230}, .size = {1080, 600}});
   Mascot& pup = Mascot::Create(panel, {0, -200}, 440);
   Kit::Tappable(pup)->onClick.Add(pup, &Mascot::Cheer);

@@ -8,7 +8,7 @@ from PIL import Image, ImageFilter
 from .common import cached
 
 MAX_SIDE = 2048
-LARGE_AREA = 640 * 640
+LARGE_AREA = 500 * 500
 # Room for filtering, also on a page that the renderer has halved; slots stay on even pixels for the same reason.
 PADDING = 4
 

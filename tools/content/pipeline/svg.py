@@ -22,8 +22,16 @@ class Drawing:
     slice: tuple
 
 
-def read(file):
+def _parse(file):
+    """The file's tree, with the <defs> of the files that its data-uses names."""
     root = Xml.parse(file).getroot()
+    for other in root.attrib.pop("data-uses", "").split():
+        root[:0] = _parse(file.parent / other).findall(DEFS)
+    return root
+
+
+def read(file):
+    root = _parse(file)
     if root.tag != SVG:
         raise ValueError(f'the root must be <svg xmlns="{NAMESPACE}">')
     is_sheet = file.name.endswith(".sheet.svg")
