@@ -41,6 +41,7 @@ struct BoardTemplates {
   // From whole to nearly broken.
   std::vector<Sprite> partitionBreakableSteps;
   Sprite partitionUnbreakable;
+  Prefab partitionBreakEffect;
 
   GameData gameDataAsset;
 };

@@ -9,6 +9,7 @@
 #include "board/cells/hit_mark.h"
 #include "board/pieces/item.h"
 #include "core/vocabulary/square_types.h"
+#include "platform/animation/tween.h"
 
 namespace Quindle {
 
@@ -127,6 +128,7 @@ class Square : public Component, public HitMark {
   Routine corHighlight(float delay, Color flash);
 
   RoutineHandle objCorHighlight;
+  Tween m_highlightFade;
 };
 
 }  // namespace Quindle

@@ -8,7 +8,6 @@
 namespace Quindle {
 
 class ClipPlayer;
-class SpriteRenderer;
 
 class ItemExplB : public Component {
  public:
@@ -20,15 +19,13 @@ class ItemExplB : public Component {
   void PlayEffect(int color);
   void ActivateSpriteRenderers(int color, bool activate);
 
-  void OnCreate() override;
+  void OnCreate() override { Reset(); }
 
   std::vector<Ref<ClipPlayer>> itemAnims;  // by colour
   bool bInUse = false;
 
  private:
   Routine ResetDelayed(float delay);
-
-  std::vector<std::vector<Ref<SpriteRenderer>>> spriteRenderersArr;
 };
 
 }  // namespace Quindle
