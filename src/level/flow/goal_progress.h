@@ -1,0 +1,32 @@
+// How far the level's goals have come, for the HUD, the reports and the dynamic difficulty.
+#pragma once
+
+#include "core/vocabulary/target_type.h"
+
+namespace Quindle {
+
+class LevelManager;
+struct TargetData;
+
+class GoalProgress {
+ public:
+  explicit GoalProgress(LevelManager& level) : m_level(level) {}
+
+  // Never negative. For a score goal, the points that are missing.
+  int Left(const TargetData& goal) const;
+  // Weighted by kind; 0 when nothing has any weight.
+  float GetPercentTargetsCompleted(bool bIncludePartial) const;
+  // The progress inside one unfinished unit of the goal.
+  float GetPartialCompletion(TargetType type) const;
+
+  // One unit of a goal, in matched pieces' worth of work.
+  static float targetTypeCompletionScales(TargetType type);
+
+ private:
+  float PartialOfPieces(TargetType type) const;
+  float PartialOfCells(TargetType type) const;
+
+  LevelManager& m_level;
+};
+
+}  // namespace Quindle

@@ -1,0 +1,32 @@
+#include "level/level_registration.h"
+
+#include "core/popups/popup_registry.h"
+#include "core/transition/scene_names.h"
+#include "level/menus/help_pages.h"
+#include "level/popups/level_goals_popup.h"
+#include "level/popups/level_retry_popup.h"
+#include "level/popups/pre_failed_new.h"
+#include "level/scene/level_scene.h"
+#include "platform/scene/scenes.h"
+
+namespace Quindle {
+namespace {
+
+// The popup and its variant share a layout function, whose flag tells them apart.
+void RegisterPair(eGamePopups plain, eGamePopups variant, void (*layout)(Node&, bool), PopupScenes scenes) {
+  RegisterPopup(plain, [layout](Node& root) { layout(root, false); }, scenes);
+  RegisterPopup(variant, [layout](Node& root) { layout(root, true); }, scenes);
+}
+
+}  // namespace
+
+void RegisterLevel() {
+  using enum eGamePopups;
+  Scenes::Register(SceneNames::LEVEL, BuildLevelScene);
+  RegisterHelpPages();
+  RegisterPair(LEVEL_GOALS, LEVEL_GOALS_HARD, LevelGoalsPopupLayout, PopupScenes::Meta);
+  RegisterPair(LEVEL_RETRY, LEVEL_RETRY_HARD, LevelRetryPopupLayout, PopupScenes::Level);
+  RegisterPair(PREFAILED_INGAME, PREFAILED_INGAME_POWERRUSH, PreFailedLayout, PopupScenes::Level);
+}
+
+}  // namespace Quindle

@@ -1,0 +1,158 @@
+#include "level/popups/booster_choice_popup.h"
+
+#include "core/analytics/custom_analytics_event.h"
+#include "core/config/loaded_game_configurations.h"
+#include "core/config/records/boosters_list.h"
+#include "core/config/records/rewards_data.h"
+#include "core/dialogs/dialogs.h"
+#include "core/notifications/local_notification_manager.h"
+#include "core/player/local_data_manager.h"
+#include "core/player/meta_ingame_data_bridge.h"
+#include "core/popups/popup_manager.h"
+#include "core/sound/sound_base.h"
+#include "core/texts/language_manager.h"
+#include "core/transition/loading_screen.h"
+#include "core/vocabulary/level_text_keys.h"
+#include "level/flow/level_links.h"
+#include "level/rules/boost_kinds.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace Quindle {
+namespace {
+
+constexpr char AD_PLACEMENT[] = "FreeBooster";
+
+UserData& Player() { return LocalDataManager::Instance().UserData(); }
+
+MetaIngameDataBridge& HandOver() { return MetaIngameDataBridge::Instance(); }
+
+// None for a kind that the catalogue lacks.
+std::optional<Sprite> PictureOf(BoostType boost) {
+  const auto catalogue = LoadedGameConfigurations::Instance().BoosterConfig();
+  const BoosterData* row = catalogue->Find(boost);
+  return row ? std::optional(Sprite::Find(row->SpritePathPreGame)) : std::nullopt;
+}
+
+}  // namespace
+
+std::string BoosterChoicePopup::ShowCurrentLevel() {
+  const int level = Player().CurrentMatchThreeLevel();
+  LevelId->SetText(Localized("strLevelTitle", level));
+  const std::string text = LocalDataManager::Instance().GetLevelTextAsset(level).value_or("");
+  boostsAvailable = LevelTextKeys::AvailableBoosts(text);
+  if (!Player().IsFtueRunning() && Player().CanGetFreeBoosterAd() && LevelLinks::IsRewardedVideoAvailable())
+    EnableAds();
+  UpdateUI();
+  return text;
+}
+
+void BoosterChoicePopup::UpdateUI() {
+  for (const auto& [boost, tile] : boosterObjList) tile->SetActive(false).Destroy();
+  boosterObjList.clear();
+  for (const BoostType boost : boostsAvailable) {
+    const auto picture = PictureOf(boost);
+    if (!picture || IsInGameBoostType(boost) || boosterObjList.contains(boost)) continue;
+    Node& tile = AddBoosterTile(*boostersPanel, boost, *picture);
+    tile.Child(COUNT_BADGE).Get<Button>()->onClick.Add(*this, [this, boost] { SelectBooster(boost, false); });
+    tile.Child(BUY_BUTTON).Get<Button>()->onClick.Add(*this, [this, boost] { BuyBoost(boost); });
+    boosterObjList[boost] = tile;
+    ShowChoice(boost);
+  }
+  noBoostersNote->SetActive(boosterObjList.empty());
+}
+
+void BoosterChoicePopup::ShowChoice(BoostType boost) {
+  const auto found = boosterObjList.find(boost);
+  if (found == boosterObjList.end()) return;
+  const Node& tile = *found->second;
+  const int owned = Player().BoosterQuantity(boost);
+  const bool free = boost == HandOver().FreeBooster;
+  const bool selected = free || (owned > 0 && HandOver().PreGameBoosterContains(boost));
+  Node& badge = tile.Child(COUNT_BADGE).SetActive(owned > 0);
+  badge.GetInChildren<Text>()->SetText(std::to_string(owned));
+  badge.Child(0).SetActive(!selected);
+  tile.Child(BUY_BUTTON).SetActive(owned < 1 && !free);
+  tile.Child(SELECTED_MARK).SetActive(selected);
+  tile.Child(FREE_MARK).SetActive(free);
+}
+
+void BoosterChoicePopup::SelectBooster(BoostType boost, bool isFree) {
+  if (isFree) {
+    HandOver().RemovePreGameBooster(boost);
+    HandOver().FreeBooster = boost;
+  } else if (boost == HandOver().FreeBooster) {
+    return;
+  } else if (!HandOver().AddPreGameBooster(boost)) {
+    HandOver().RemovePreGameBooster(boost);
+  }
+  ShowChoice(boost);
+  SoundBase::PlayPreLevelBoosterSelectSound();
+}
+
+void BoosterChoicePopup::BuyBoost(BoostType boost) {
+  if (boost == HandOver().FreeBooster) return;
+  const Action bought = BoundTo(*this, [this, boost] {
+    UpdateUI();
+    SelectBooster(boost, false);
+  });
+  OpenPopup(eGamePopups::BOOST_BUY_POPUP, PurchaseData(boost, bought), false, true);
+  SoundBase::PlayOneShot(SoundBase::Clips().popupOpen);
+}
+
+void BoosterChoicePopup::OnBoosterAd() {
+  if (std::exchange(m_adRequested, true)) return;
+  LevelLinks::ShowRewardedAd(BoundTo(*this, [this](bool error) { AdCallback(error); }), AD_PLACEMENT);
+}
+
+void BoosterChoicePopup::AdCallback(bool error) {
+  if (!error) {
+    const BoostType drawn = LoadedGameConfigurations::Instance().RewardConfig()->FreePreBoosterConfig.GenerateReward();
+    SelectBooster(drawn, true);
+    Player().UpdateFreeBoosterAdWatch();
+    CustomAnalyticsEvent::LogEvent(
+        "event_adwatch", AnalyticsParameters{{"booster_earned", EnumName(drawn)}, {"placement", AD_PLACEMENT}});
+  }
+  DisableAds();
+}
+
+void BoosterChoicePopup::EnableAds() {
+  adsPanel->SetActive(true);
+  baseRect->SetSize({baseRect->Size().x, rectMaxHeight});
+}
+
+void BoosterChoicePopup::DisableAds() {
+  adsPanel->SetActive(false);
+  baseRect->SetSize({baseRect->Size().x, rectMinHeight});
+}
+
+bool BoosterChoicePopup::StartLevel() {
+  if (std::exchange(m_decided, true)) return false;
+  LoadingScreen::Instance()->LoadingAction(false, true);
+  LocalNotificationManager::CancelNotification(eLocalNotification::GOT_LIFE);
+  LocalNotificationManager::CancelNotification(eLocalNotification::LIVES_FULL);
+  return true;
+}
+
+void BoosterChoicePopup::ClosePopup(bool) {
+  if (m_decided) return;
+  if (HandOver().FreeBooster == BoostType::None) {
+    m_decided = true;
+    HandOver().ClearPregameBoosterList();
+    BasePopup::ClosePopup(true);
+    OnAbandoned();
+    return;
+  }
+  const Action giveUp = BoundTo(*this, [this] {
+    HandOver().FreeBooster = BoostType::None;
+    ClosePopup(true);
+  });
+  Dialogs::ShowPictureMessage({.titleId = "strAreYouSure",
+                               .messageId = "strBoosterLooseMsg",
+                               .buttonId = "strContinue",
+                               .picture = PictureOf(HandOver().FreeBooster).value_or(Sprite()),
+                               .action = giveUp},
+                              Dialogs::FORCED);
+}
+
+}  // namespace Quindle

@@ -1,0 +1,50 @@
+// "MetaRewardPopup", the screen of a won level. InitRewards grants all that the win earns before anything plays, so
+// leaving early loses nothing. It is no BasePopup: it ends with the scene.
+#pragma once
+
+#include "platform/scene/node.h"
+
+namespace Quindle {
+
+class Text;
+
+class LevelRewardPopup : public Component {
+ public:
+  void InitRewards();
+
+  // The events of its clips.
+  void HideRelevantStars();
+  void PlayStarSfx(int starNum);
+  void ExitComplete();
+  void SkipFuncSetActive(bool active);
+
+  void OnSkipBtn();
+  void OnCollectButton();
+  void OnLike() { Rate(1); }
+  void OnDislike() { Rate(0); }
+
+  void OnUpdate() override;
+
+  Ref<Text> title;
+  Ref<Text> scoreText;
+  Ref<Text> coinsText;
+  // Its children are the three earned stars.
+  Ref<Node> starsPanel;
+  Ref<Node> skipButton;
+  Ref<Node> skipText;
+  Ref<Node> likeButton;
+  Ref<Node> dislikeButton;
+
+ private:
+  void Rewards();
+  void StartRewardAnim();
+  void Rate(int rating);
+
+  int starsCollected = 0;
+  int coinsCollected = 0;
+  bool m_leaving = false;
+};
+
+LevelRewardPopup& LevelRewardPopupLayout(Node& root);
+
+}  // namespace Quindle

@@ -1,0 +1,8 @@
+// The scene "game".
+#pragma once
+
+namespace Quindle {
+
+void BuildLevelScene();
+
+}  // namespace Quindle
