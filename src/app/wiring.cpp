@@ -4,6 +4,7 @@
 #include "app/outside_services.h"
 #include "app/startup/startup.h"
 #include "core/core_registration.h"
+#include "economy/rewards/rewards_registration.h"
 #include "meta/meta_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 
@@ -12,6 +13,7 @@ namespace Quindle {
 void RegisterGame() {
   RegisterCore();
   RegisterSignIn();
+  RegisterRewards();
   RegisterMeta();
   RegisterStartup();
 }

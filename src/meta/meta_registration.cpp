@@ -4,6 +4,7 @@
 #include "core/transition/scene_names.h"
 #include "meta/map/episode_unlock_popup.h"
 #include "meta/shell/main_ui.h"
+#include "meta/star_collection/star_collection_new.h"
 #include "platform/scene/scenes.h"
 
 namespace Quindle {
@@ -11,6 +12,7 @@ namespace Quindle {
 void RegisterMeta() {
   Scenes::Register(SceneNames::META, MetaSceneLayout);
   RegisterPopup(eGamePopups::EPISODE_UNLOCK_POPUP, EpisodeUnlockLayout, PopupScenes::Meta);
+  RegisterPopup(eGamePopups::STARS_COLLECTION, StarCollectionLayout, PopupScenes::Meta, [] { return PopupData{3}; });
 }
 
 }  // namespace Quindle
