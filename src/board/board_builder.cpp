@@ -1,6 +1,7 @@
 // The part of LevelView that turns the level's model into nodes.
 #include <algorithm>
 
+#include "board/cells/outline.h"
 #include "board/cells/square.h"
 #include "board/layout/depths.h"
 #include "board/level_view.h"
@@ -177,27 +178,8 @@ Node& LevelView::AddPartition(Square& square, Sprite sprite, const Prefab& prefa
 }
 
 void LevelView::GenerateOutlineNew() {
-  // The rules for the top edge, turned through the four sides: `out` leaves the cell, `along` runs clockwise.
-  struct Side {
-    glm::ivec2 out;
-    glm::ivec2 along;
-    float degrees;
-  };
-  static constexpr Side SIDES[] = {
-      {{0, -1}, {1, 0}, 0}, {{1, 0}, {0, 1}, -90}, {{0, 1}, {-1, 0}, 180}, {{-1, 0}, {0, -1}, 90}};
-
-  for (const Ref<Square>& square : LC->squaresArray) {
-    const auto playable = [&](glm::ivec2 offset) { return IsSquarePlayable(square->GetNeighbor(offset.x, offset.y)); };
-    for (const auto& [out, along, degrees] : SIDES) {
-      const auto place = [&](const Prefab& piece) { piece.Instantiate(&square->GetNode()).SetLocalRotation(degrees); };
-      if (square->IsNone()) {
-        if (playable(along) && playable(-out)) place(borderCornerConcave);
-      } else if (!playable(out)) {
-        if (!playable(-along) && !playable(out - along)) place(borderCornerConvex);
-        if (playable(along) && !playable(out + along)) place(borderStraight);
-      }
-    }
-  }
+  CreateOutline({borderStraight, borderCornerConvex, borderCornerConcave},
+                [](const Square& square) { return !square.IsNone(); });
 }
 
 }  // namespace Quindle
