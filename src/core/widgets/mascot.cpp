@@ -64,7 +64,7 @@ void AddClips(Animator& animator, float hopHeight) {
                                    .stretch = Swing(0.96f, 0.98f, 3, 1),
                                    .headTilt = Swing(5, 9, 3, 1),
                                    .earLift = {{0, 9}},
-                                   .wag = Swing(-52, -46, 3, 1)})
+                                   .wag = Swing(-38, -32, 3, 1)})
                         .Loop());
   animator.AddState(ClipOf(
       "Cheer",

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "core/player/local_data_manager.h"
+#include "core/sound/music_base.h"
+#include "core/transition/scene_names.h"
+#include "driver/harness.h"
+#include "platform/data/build_settings.h"
+#include "platform/scene/scenes.h"
+
+namespace Quindle {
+namespace {
+
+void UntilHome(Harness& game) {
+  game.Until([] { return Scenes::IsLoaded(SceneNames::META); }, "the meta screens", 10);
+}
+
+TEST(Startup, ANewPlayerChoosesAndAReturningOneGoesStraightThrough) {
+  for (const bool offline : {true, false}) {
+    Harness game({.offline = offline, .noTutorial = true});
+    game.Until("saveProgressBtn");
+    game.Wait(5);
+    game.Tap("playBtn");
+    UntilHome(game);
+    game.Run("expect level 1\nexpect coins 150\nexpect lives 5");
+    EXPECT_EQ(MusicBase::Instance()->audioSource.Clip(), MusicBase::Instance()->ExternalBg);
+
+    LocalDataManager::Instance().UserData().SetCurrentMatchThreeLevel(2);
+    game.Restart();
+    UntilHome(game);
+    game.Run("expect level 2");
+
+    // As after a change of account.
+    Scenes::Load(SceneNames::SPLASH);
+    game.Step(2);
+    UntilHome(game);
+  }
+}
+
+TEST(Startup, ATestBuildStopsAtTheDebugPanel) {
+  Harness game({.offline = true, .beforeBoot = [] { BuildSettings::Instance().liveBuild = false; }});
+  game.Tap("Delete data");
+  game.Until("Please kill the app and relaunch again.");
+  game.Restart();
+  game.Tap("Continue");
+  game.Until("playBtn");
+}
+
+}  // namespace
+}  // namespace Quindle
