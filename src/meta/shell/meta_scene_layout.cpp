@@ -2,6 +2,7 @@
 #include "economy/top_bar/top_hud_manager.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
+#include "meta/settings/settings_screens.h"
 #include "meta/shell/bottom_panel.h"
 #include "meta/shell/cam_move_controller.h"
 #include "meta/shell/main_ui.h"
@@ -35,7 +36,7 @@ constexpr std::array<Page, MainUI::PAGE_COUNT> PAGES{{
 
     {eGameScreens::LEADERBOARD, "LeaderboardsScreen", "strTabLeaderboard", nullptr},
 
-    {eGameScreens::SETTINGS, "SettingsScreen", "strTabSettings", nullptr},
+    {eGameScreens::SETTINGS, "SettingsScreen", "strTabSettings", SettingsScreenLayout},
 }};
 
 void AddPage(PageSnapView& view, const Page& page) {

@@ -23,10 +23,13 @@ class Drawing:
 
 
 def _parse(file):
-    """The file's tree, with the <defs> of the files that its data-uses names."""
+    """The file's tree, with the files that its data-uses names as unseen definitions."""
     root = Xml.parse(file).getroot()
     for other in root.attrib.pop("data-uses", "").split():
-        root[:0] = _parse(file.parent / other).findall(DEFS)
+        used = _parse(file.parent / other)
+        used.set("id", Path(other).stem)
+        root.insert(0, Xml.Element(DEFS))
+        root[0].append(used)
     return root
 
 

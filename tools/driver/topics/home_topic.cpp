@@ -65,6 +65,7 @@ void ListPages(std::vector<GalleryEntry>& entries) {
     atHome("PAGE_" + EnumName(page), [page](Harness&) { MainUI::Instance()->RiderctToScreen(page); });
   }
   atHome("PAGE_HOME_MENU", [](Harness& game) { game.Tap("SlidingButtons/More"); });
+  atHome("HELP_PAGE", [](Harness& game) { game.Run("tap SettingsButton\ntap HelpButton\ntap Topic\ntap Subtopic"); });
   atHome("MAP", [](Harness& game) { game.Tap("MapButton"); });
 }
 
