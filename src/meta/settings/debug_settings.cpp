@@ -2,6 +2,7 @@
 
 #include "core/account/server_time.h"
 #include "core/player/local_data_manager.h"
+#include "platform/base/launch.h"
 #include "platform/data/numbers.h"
 #include "platform/data/prefs.h"
 #include "platform/outside/backend_client.h"
