@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 NAMESPACE = "http://www.w3.org/2000/svg"
-SVG, DEFS, USE = (f"{{{NAMESPACE}}}{tag}" for tag in ("svg", "defs", "use"))
+SVG, DEFS, USE, SYMBOL = (f"{{{NAMESPACE}}}{tag}" for tag in ("svg", "defs", "use", "symbol"))
 PAINTS = {f"{{{NAMESPACE}}}{tag}"
           for tag in ("linearGradient", "radialGradient", "pattern", "filter", "clipPath", "mask")}
 LINKS = ("href", "{http://www.w3.org/1999/xlink}href")
@@ -28,6 +28,9 @@ def _parse(file):
     for other in root.attrib.pop("data-uses", "").split():
         used = _parse(file.parent / other)
         used.set("id", Path(other).stem)
+        # This renderer ignores the size of a <use> that points at an <svg>, but heeds it for a <symbol>.
+        for drawing in list(used.iter(SVG)):
+            drawing.tag = SYMBOL
         root.insert(0, Xml.Element(DEFS))
         root[0].append(used)
     return root
