@@ -2,6 +2,7 @@
 
 #include "platform/base/frame_time.h"
 #include "platform/scene/engine.h"
+#include "services/ads/local_ad_player.h"
 #include "services/analytics/local_analytics.h"
 #include "services/backend/backend_client.h"
 #include "services/notifications/local_notification_scheduler.h"
@@ -25,6 +26,7 @@ void ProvideLocalServices(std::unique_ptr<BackendTransport> transport) {
   Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
   Provide<IAttribution>(std::make_unique<LocalAttribution>());
 
+  Provide<IAdMediation>(std::make_unique<LocalAdPlayer>());
   Provide<IFacebook>(std::make_unique<LocalFacebook>());
   Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>());
   Provide<IAppleSignIn>(std::make_unique<LocalAppleSignIn>());

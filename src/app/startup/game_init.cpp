@@ -14,6 +14,7 @@
 #include "core/sound/music_base.h"
 #include "core/sound/sound_base.h"
 #include "core/transition/scene_names.h"
+#include "economy/ads/ads_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/launch.h"
 #include "platform/data/build_settings.h"
@@ -46,7 +47,10 @@ void SendUserProperties() {
   if (const auto& social = Role<ISocialSignIn>::Get()) social->SetUserProperties();
 }
 
-void SetUserProperties() { PlayerSession::Init(SendUserProperties); }
+void SetUserProperties() {
+  AdsManager::Init();
+  PlayerSession::Init(SendUserProperties);
+}
 
 }  // namespace
 

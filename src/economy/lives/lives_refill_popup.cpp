@@ -9,6 +9,7 @@
 #include "core/shell/shell_roles.h"
 #include "core/texts/language_manager.h"
 #include "core/widgets/text_feedback_manager.h"
+#include "economy/ads/ads_manager.h"
 #include "economy/lives/lives_manager.h"
 
 namespace Quindle {
@@ -21,6 +22,8 @@ int RefillCost() { return LoadedGameConfigurations::Instance().MiscellaneousConf
 void LivesRefillPopup::InitData() { refillValue->SetText(Localized("strCoinValue", RefillCost())); }
 
 void LivesRefillPopup::OnStart() {
+  AdsDetails->SetActive(AdsManager::CanShowRewardedAd());
+  AdsButton->SetActive(AdsManager::CanShowRewardedAd());
   UpdateUI();
   LivesManager::Init().LivesUIUpdate.Add(*this, &LivesRefillPopup::UpdateUI);
 }
@@ -55,6 +58,18 @@ void LivesRefillPopup::OnRefill() {
     CustomAnalyticsEvent::LogEvent("event_lives_purchased", {{"gems_spent", cost}, {"lives_gained", 1}});
   }
   ClosePopup(true);
+}
+
+void LivesRefillPopup::OnAdButton() {
+  const auto onAnswer = [popup = Ref(this)](bool error) {
+    if (error) return;
+    LivesManager::Init().AddSingleLife();
+    LocalNotificationManager::CancelNotification(eLocalNotification::LIVES_FULL);
+    CustomAnalyticsEvent::LogEvent("event_lives_purchased", {{"ad_watch", 1}, {"lives_gained", 1}});
+    CustomAnalyticsEvent::LogEvent("event_adwatch", {{"lives_gained", 1}, {"placement", "FreeLives"}});
+    if (popup) popup->ClosePopup(true);
+  };
+  AdsManager::ShowRewardedAd(onAnswer, AdsManager::LivesRefill);
 }
 
 void LivesRefillPopup::OpenShop() {

@@ -14,6 +14,7 @@ class LivesRefillPopup : public BasePopup {
 
   void UpdateUI();
   void OnRefill();
+  void OnAdButton();
 
   Ref<Text> refillValue;
   Ref<Text> LiveCount;

@@ -23,6 +23,7 @@ void LivesRefillLayout(Node& root) {
   popup.AdsDetails =
       Kit::Body(offers, "AdsDetails", {.size = {760, 66}}, "strRefillAdDetails")->GetNode().SetActive(false);
   const auto ad = Kit::Button(offers, "AdsButton", Kit::Blue, {.size = {560, 146}}, "strRefillOneLife", "kit/video");
+  ad->onClick.Add(popup, &LivesRefillPopup::OnAdButton);
   popup.AdsButton = ad->GetNode().SetActive(false);
 }
 

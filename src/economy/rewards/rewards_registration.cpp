@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_registry.h"
 #include "core/texts/language_manager.h"
+#include "economy/ads/multiple_ad_view_popup.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/lives/lives_refill_popup.h"
 #include "economy/rewards/generic_box_reward_popup.h"
@@ -25,6 +26,8 @@ void RegisterRewards() {
                 [] { return PopupData{100, Localized("strReward")}; });
   RegisterPopup(INFINITE_LIVES_REWARD_POPUP, InfiniteLivesRewardLayout, PopupScenes::Meta,
                 [] { return PopupData{SampleReward(), Localized("strWelcomeBack")}; });
+  RegisterPopup(MULTIPLE_AD_VIEW, MultipleAdViewLayout, PopupScenes::Level,
+                [] { return PopupData{2, nullptr, std::vector<std::string>{"First", "Second"}}; });
   RegisterPopup(LIVES_REFILL, LivesRefillLayout, PopupScenes::Meta | PopupScenes::Level, [] {
     LivesManager::Init().DeductLife();
     return PopupData{};

@@ -1,5 +1,6 @@
 #include "level/flow/level_links.h"
 
+#include "economy/ads/ads_manager.h"
 #include "economy/lives/lives_manager.h"
 
 namespace Quindle::LevelLinks {
@@ -26,13 +27,19 @@ void ReturnLifeForWin() {
   }
 }
 
-void LoadInterstitial() {}
+void LoadInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->LoadInterstitial();
+}
 
-void ShowInterstitial() {}
+void ShowInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(AdsManager::LevelEndInterstitial, 1);
+}
 
-bool IsRewardedVideoAvailable() { return false; }
+bool IsRewardedVideoAvailable() { return AdsManager::isRewardedVideoAvailable(); }
 
-void ShowRewardedAd(std::function<void(bool error)> callback, const char*) { callback(true); }
+void ShowRewardedAd(std::function<void(bool error)> callback, const char* placement) {
+  AdsManager::ShowRewardedAd(std::move(callback), placement);
+}
 
 void InitFreeBoosterAdPanel(int) {}
 

@@ -3,6 +3,7 @@
 #include "economy/top_bar/top_hud_manager.h"
 #include "meta/home/home_icon.h"
 #include "meta/home/home_screen.h"
+#include "meta/home/icons/free_coins_icon.h"
 #include "meta/shell/bottom_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/canvas_group.h"
@@ -85,6 +86,7 @@ void AddEventIcons(HomeScreen& home, Node& column) {
   Kit::Rock(daily.picture);
   daily.button->onClick.Add(home, &HomeScreen::OnDailyRewardClicked);
   home.dailyRewardIcon = daily.node;
+  AddFreeCoinsIcon(column);
 }
 
 void AddSaleIcons(HomeScreen&, Node&) {}

@@ -22,10 +22,12 @@ bool PopupShows() { return PopupManager::Instance() && PopupManager::Instance()-
 
 bool AtHome() {
   const HomeScreen* home = HomeScreen::Instance();
-  return home && home->IsHomeScreenModeActive() && !MapScreen::IsOpen() && !PopupShows() && !Switching();
+  return home && home->IsHomeScreenModeActive() && !MapScreen::IsOpen() && !PopupShows() && !Switching() &&
+         !Node::FindActive("LocalAd");
 }
 
 void TakeOneStepHome(Harness& game) {
+  if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
   if (Switching()) return;
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
     if (popup->CloseOnBack()) return game.Back();
@@ -66,6 +68,7 @@ void ListPages(std::vector<GalleryEntry>& entries) {
   }
   atHome("PAGE_HOME_MENU", [](Harness& game) { game.Tap("SlidingButtons/More"); });
   atHome("HELP_PAGE", [](Harness& game) { game.Run("tap SettingsButton\ntap HelpButton\ntap Topic\ntap Subtopic"); });
+  atHome("AD", [](Harness& game) { game.Run("until FreeCoinsIcon\ntap FreeCoinsIcon"); });
   atHome("MAP", [](Harness& game) { game.Tap("MapButton"); });
 }
 
