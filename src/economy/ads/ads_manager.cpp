@@ -8,6 +8,7 @@
 #include "core/player/local_data_manager.h"
 #include "core/sound/music_base.h"
 #include "core/timers/seconds_timer.h"
+#include "platform/base/launch.h"
 #include "platform/data/build_settings.h"
 #include "platform/device/device.h"
 #include "platform/outside/ad_mediation.h"
