@@ -1,0 +1,49 @@
+// What each powerup does by itself, and the blasts that pairs and boosters are made of.
+#pragma once
+
+#include <vector>
+
+#include "board/blast.h"
+#include "match/grid/board_queries.h"
+#include "platform/scene/node.h"
+
+namespace Quindle {
+
+class MatchEngine;
+
+// The tuning of every kind of blast.
+std::vector<BlastData> MakeBlastData();
+// At a point of the world, over the board; destroyed after `seconds` unless that is 0.
+Node& ShowEffect(const Layout& effect, Vec2 position, float seconds = 1);
+
+class Detonations {
+ public:
+  explicit Detonations(MatchEngine& engine) : m_engine(engine) {}
+
+  // The two halves of a powerup's end: what is seen before it counts as destroyed, and the blast after that.
+  Routine Opening(Ref<Item> powerup);
+  void Detonate(Item& powerup, bool showScore);
+
+  // The piece's line, and so many more on each side.
+  void DestroyHorizontal(const Item& item, int plusNeighbourDepth, eBlastType blastType);
+  void DestroyVertical(const Item& item, int plusNeighbourDepth, eBlastType blastType);
+  void DestroyExplosive(Item& item);
+  void DestroyFirecracker(Item& item);
+  void DestroyTNT(Item& item);
+  static void StrippedShow(Vec2 position, bool horrizontal);
+
+  // Destroys each cell's piece, or hits the cell where it has none that a blast can take.
+  void Blast(const SquareList& cells, Square& source, eBlastType blastType) { Blast(cells, source, blastType, blastType); }
+
+  float delayEffectExplosive = 0.1f;
+  float delayEffectFirecracker = 0.1f;
+  float delayEffectTNT = 0.1f;
+
+ private:
+  void Blast(const SquareList& cells, Square& source, eBlastType forPieces, eBlastType forCells);
+  void DestroyLines(const Item& item, bool horizontal, int depth, eBlastType blastType);
+
+  MatchEngine& m_engine;
+};
+
+}  // namespace Quindle

@@ -1,0 +1,48 @@
+// Finds the match groups of a grid (runs of three or more and 2x2 blocks, merged where they share pieces) and the
+// powerup that each makes. The groups come from a pool and stay valid until the next Find.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "match/detect/combine.h"
+
+namespace Quindle {
+
+class GroupFinder {
+ public:
+  // Names the kind that stands in for a powerup which the level disables.
+  using PowerupFallback = std::function<ItemsTypes(ItemsTypes)>;
+
+  explicit GroupFinder(PowerupFallback fallback = std::identity()) : m_fallback(std::move(fallback)) {}
+
+  const std::vector<Combine*>& Find(const PieceGrid& grid);
+
+ private:
+  void ResetCombinePool() { m_combinesInUse = 0; }
+  Combine& GetCombineFromPool();
+  Combine*& FindCombineInDic(Coord item) { return dic[m_grid->IndexOf(item)]; }
+  bool CheckColor(Coord item, Coord nextItem) const { return m_grid->SameColor(item, nextItem); }
+
+  void CheckMatches(Coord item, Coord towardPrevious);
+  Combine& FindCombine(Coord item, Coord towardPrevious);
+  void AddItemToCombine(Combine& combine, Coord item);
+  void Check2x2Block(Coord item);
+
+  void CheckCombines();
+  void MergePass();
+  void Merge(Combine& target, const Combine& source);
+  void Claim(Combine& combine);
+  ItemsTypes SetNextItemType(const Combine& combine) const;
+
+  PowerupFallback m_fallback;
+  const PieceGrid* m_grid = nullptr;  // Only during Find.
+  std::vector<Combine*> combines;
+  std::vector<Combine*> tempCombines;
+  std::vector<Combine*> dic;  // Each cell's current group.
+  std::deque<Combine> combinePool;
+  size_t m_combinesInUse = 0;
+};
+
+}  // namespace Quindle

@@ -1,0 +1,95 @@
+#include "match/grid/board_queries.h"
+
+#include "board/cells/square.h"
+#include "board/level_view.h"
+
+namespace Quindle {
+namespace {
+
+BoardQueries::Span PlayableSpan(const SquareList& line) {
+  BoardQueries::Span span;
+  for (int i = 0; i < std::ssize(line); ++i) {
+    if (line[i]->IsNone()) continue;
+    if (span.min < 0) span.min = i;
+    span.max = i;
+  }
+  return span;
+}
+
+}  // namespace
+
+Coord CoordOf(const Square& square) { return {square.col, square.row}; }
+
+PieceGrid BoardQueries::Snapshot() const {
+  PieceGrid grid(m_board.LC->maxCols, m_board.LC->maxRows);
+  for (const Ref<Square>& square : m_board.LC->squaresArray) {
+    if (!square) continue;
+    const Item* item = square->item;
+    grid.Edit(CoordOf(*square)) = {.enterable = square->CanGoInto(),
+                                   .wired = !square->CanGoOut(),
+                                   .wallLeft = square->partitionLeft != nullptr,
+                                   .wallTop = square->partitionTop != nullptr,
+                                   .kind = item ? item->currentType : ItemsTypes::EMPTY,
+                                   .color = item ? item->COLOR : -1};
+  }
+  return grid;
+}
+
+Square* BoardQueries::SquareAt(Coord at) const { return m_board.GetSquare(at.col, at.row); }
+
+Item* BoardQueries::ItemAt(Coord at) const {
+  const Square* square = SquareAt(at);
+  return square ? square->item.Get() : nullptr;
+}
+
+SquareList BoardQueries::SquaresIn(const Area::Cells& area) const {
+  SquareList squares;
+  for (const Coord at : area) {
+    if (Square* square = SquareAt(at)) squares.emplace_back(square);
+  }
+  return squares;
+}
+
+ItemList BoardQueries::ItemsIn(const Area::Cells& area) const {
+  ItemList items;
+  for (const Coord at : area) {
+    if (Item* item = ItemAt(at)) items.emplace_back(item);
+  }
+  return items;
+}
+
+ItemList BoardQueries::GetItems() const {
+  ItemList items;
+  items.reserve(m_board.LC->squaresArray.size());
+  for (const Ref<Square>& square : m_board.LC->squaresArray) {
+    if (square && square->item) items.push_back(square->item);
+  }
+  return items;
+}
+
+SquareList BoardQueries::GetRowSquares(int row) const { return SquaresIn(Area::Row(row, m_board.LC->maxCols)); }
+
+SquareList BoardQueries::GetColumnSquares(int col) const { return SquaresIn(Area::Column(col, m_board.LC->maxRows)); }
+
+SquareList BoardQueries::GetSquaresAround(const Square& square, int radius) const {
+  return SquaresIn(Area::RoundedBlock(CoordOf(square), radius));
+}
+
+ItemList BoardQueries::GetItemsAround(const Square& square, int radius) const {
+  return ItemsIn(Area::Block(CoordOf(square), radius));
+}
+
+SquareList BoardQueries::GetSquaresCross(const Square& square) const { return SquaresIn(Area::Cross(CoordOf(square))); }
+
+BoardQueries::Span BoardQueries::GetFirstLastPlayableSqInCol(int col) const { return PlayableSpan(GetColumnSquares(col)); }
+
+BoardQueries::Span BoardQueries::GetFirstLastPlayableSqInRow(int row) const { return PlayableSpan(GetRowSquares(row)); }
+
+Item* BoardQueries::GetItemOfColor(int color) const {
+  for (const Ref<Item>& item : GetItems()) {
+    if (item->MatchesColor(color)) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace Quindle

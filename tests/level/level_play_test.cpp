@@ -1,0 +1,151 @@
+#include "level/level_fixture.h"
+#include "platform/data/prefs.h"
+#include "platform/input/input.h"
+
+namespace Quindle {
+namespace {
+
+using LevelPlay = LevelTest;
+
+TEST_F(LevelPlay, TheLastGoalOnTheLastMoveWinsAndPaysOnce) {
+  Start(LevelText("0/1", "ITEM1:3"));
+  const int coins = Player().CoinsCount();
+  EXPECT_EQ(Lives(), 4);
+  Match();
+  Await(GameState::Win);
+
+  EXPECT_EQ(Lives(), 5);
+  EXPECT_EQ(Player().CurrentMatchThreeLevel(), 3);
+  EXPECT_EQ(Player().StarsCollected(), 1);
+  EXPECT_GT(Level().bonus.bonusCount, 5) << "the striped piece pays a coin";
+  EXPECT_EQ(Player().CoinsCount(), coins + Level().bonus.bonusCount);
+  EXPECT_EQ(Prefs::GetInt("SkillPoints"), 260);
+  EXPECT_EQ(Prefs::GetInt("Level.002.StarsCount"), 1);
+  EXPECT_TRUE(MetaIngameDataBridge::Instance().levelCompleted);
+  EXPECT_EQ(LevelOvers(), 1u);
+  EXPECT_TRUE(Reported({"level_id", 2}) && Reported({"level_win", "won"}));
+}
+
+TEST_F(LevelPlay, LeftOverSecondsBecomePowerupsAndASkipStillPaysForThem) {
+  Start(LevelText("1/60", "ITEM1:3"));
+  Match();
+  game->Until("SkipText");
+  const int conversions = (Level().MovesLeft + 4) / 5;
+  const int score = Level().score.Score();
+  game->Run("tap 3,3\nexpect gameState Win");
+  const int coins = Player().CoinsCount();
+  game->Wait(3);
+
+  EXPECT_EQ(Level().score.Score(), score + 100 * conversions);
+  EXPECT_GE(Level().bonus.bonusCount, 5 + conversions + 1);
+  EXPECT_EQ(coins, UserData::DEF_COINS + Level().bonus.bonusCount);
+}
+
+TEST_F(LevelPlay, ABadSwapIsFreeAndADoubleTapOnAPowerupCostsAMove) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  game->Run("swipe 4,0 5,0\nsettle\nwait 1\ntap 3,3\ntap 3,3\nsettle\nexpect limit 9");
+  game->Run("wait 1\ntap 6,6\ntap 6,6\nsettle\nexpect limit 8");
+  EXPECT_GT(Level().score.Score(), 0);
+}
+
+TEST_F(LevelPlay, AReleaseAnywhereEndsTheDrag) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  Input::FeedPointerButton(CellPixels({2, 0}), true);
+  game->Step();
+  Input::FeedPointerButton({-5, -5}, false);
+  game->Step();
+  Input::FeedPointerMove(CellPixels({2, 1}));
+  game->Run("wait 1\nexpect limit 9\nexpect board.0.2.color 1");
+}
+
+TEST_F(LevelPlay, TheClockStartsWithTheFirstMoveStandsInMenusAndStopsAtZero) {
+  Start(LevelText("1/9", OUT_OF_REACH));
+  game->Run("wait 3\nexpect limit 9");
+  Match();
+  game->Run("wait 1\nback\nwait 1\nexpect gameState Pause");
+  const int left = Level().Limit;
+  game->Wait(3);
+  EXPECT_EQ(Level().Limit, left);
+  EXPECT_LT(left, 9);
+  game->Run("back\nwait 0.5\nexpect gameState Playing\ntap HelpButton\nwait 2\nexpect gameState Pause\ntap GotIt");
+
+  // As between a double tap and its cascade.
+  game->Run("settle");
+  Level().bWaitingToStartFall = true;
+  game->Run("wait 9\nexpect limit 0\nexpect gameState Playing");
+  Level().bWaitingToStartFall = false;
+  game->Run("wait 1.1\nexpect gameState PreFailed");
+}
+
+TEST_F(LevelPlay, QuittingCountsAsALossOnlyPastHalfTheLimit) {
+  for (const auto& [left, points] : {std::pair(5, 250), {4, 235}}) {
+    Start(LevelText("0/10", OUT_OF_REACH));
+    Level().Limit = left;
+    game->Run("tap Pause\ntap Exit");
+    game->Until([] { return !LevelManager::THIS(); });
+    EXPECT_EQ(Prefs::GetInt("SkillPoints", 250), points);
+    EXPECT_TRUE(Reported({"level_win", "skip"}));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Lives(), 4);
+  }
+}
+
+TEST_F(LevelPlay, TimeAwayLowersTheSkillPointsOnce) {
+  Start(LevelText("0/9", OUT_OF_REACH,
+                  "offlineSkillPtReduction_XHrs 4\nofflineSkillPtReduction_AmtPerXHrs 3\nofflineSkillPtReduction_AmtMax 5\n"));
+  game->Clock(10 * 3600);
+  game->Clock(3600);
+  EXPECT_EQ(Prefs::GetInt("SkillPoints"), 245);
+}
+
+TEST_F(LevelPlay, ALevelThatCannotBePlayedSendsThePlayerHomeWithTheirLife) {
+  for (const auto& text : {std::optional<std::string>("SIZE 12/12\n"), std::optional<std::string>()}) {
+    Launch(text);
+    game->ExpectError("evel 2");
+    JumpIntoLevel(*game);
+    game->Run("back\ntap Home");
+    game->Until([] { return !LevelManager::THIS(); });
+    EXPECT_EQ(game->ExpectedErrors().size(), 1u);
+    EXPECT_EQ(Lives(), 5);
+  }
+}
+
+TEST_F(LevelPlay, ChosenBoostersAreSpentAndPlacedAndTheFreeOneIsOnlyPlaced) {
+  Launch(LevelText("0/9", OUT_OF_REACH));
+  const int combos = Player().BoosterQuantity(BoostType::Stripes_Explosive);
+  const int rainbows = Player().BoosterQuantity(BoostType::Rainbow);
+  MetaIngameDataBridge::Instance().AddPreGameBooster(BoostType::Stripes_Explosive);
+  MetaIngameDataBridge::Instance().FreeBooster = BoostType::Rainbow;
+  JumpIntoLevel(*game);
+
+  EXPECT_EQ(Count(ItemsTypes::RAINBOW), 1);
+  EXPECT_EQ(Count(ItemsTypes::EXPLOSIVE), 1);
+  EXPECT_EQ(Count(ItemsTypes::VERTICAL_STRIPPED) + Count(ItemsTypes::HORIZONTAL_STRIPPED), 2);
+  EXPECT_EQ(Player().BoosterQuantity(BoostType::Stripes_Explosive), combos - 1);
+  EXPECT_EQ(Player().BoosterQuantity(BoostType::Rainbow), rainbows);
+  EXPECT_FALSE(Level().preBoosts.HasPreBoosts());
+}
+
+TEST_F(LevelPlay, ThePlaneDropsWhatTheBoardHasRoomForAndHandsItBack) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  Level().preBoosts.SetBoost(BoostType::Firecrackers, 46);
+  Level().StartRoutine(Level().plane.Deliver({ItemsTypes::TNT, ItemsTypes::TNT, ItemsTypes::RAINBOW}));
+  Await(GameState::NPCPlaneAnim);
+  game->Run("settle\nexpect gameState Playing");
+  EXPECT_EQ(Count(ItemsTypes::TNT), 2);
+  EXPECT_EQ(Count(ItemsTypes::RAINBOW), 0);
+}
+
+TEST_F(LevelPlay, TheSameSeedGivesTheSameGame) {
+  std::vector<Json> ends;
+  for (int run = 0; run < 2; ++run) {
+    Start(LevelText("0/9", OUT_OF_REACH));
+    game->Run("play 4");
+    ends.push_back(game->State());
+  }
+  EXPECT_EQ(ends[0]["limit"], Json(5));
+  EXPECT_EQ(ends[0].Dump(), ends[1].Dump());
+}
+
+}  // namespace
+}  // namespace Quindle

@@ -1,0 +1,100 @@
+#include "core/popups/popup_manager.h"
+#include "level/level_fixture.h"
+#include "level/popups/level_goals_popup.h"
+#include "level/popups/pre_failed_new.h"
+#include "match/hints/ai.h"
+
+namespace Quindle {
+namespace {
+
+using enum eGamePopups;
+
+class LevelPopups : public LevelTest {
+ protected:
+  template <class Popup = BasePopup>
+  Popup& AwaitPopup(eGamePopups kind) {
+    const auto top = [] { return PopupManager::Instance()->TopPopup(); };
+    game->Until([&] { return top() && top()->Popup() == kind; }, EnumName(kind));
+    return dynamic_cast<Popup&>(*top());
+  }
+
+  PreFailedNew& RunOut() {
+    Level().Limit = 1;
+    game->Run("play");
+    return AwaitPopup<PreFailedNew>(PREFAILED_INGAME);
+  }
+};
+
+TEST_F(LevelPopups, ContinuesCostMoreEachTimeAndGivingUpReportsThemOnce) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  Player().AddCoins(300 - Player().CoinsCount());
+  PreFailedNew& first = RunOut();
+  first.Continue();
+  first.Continue();
+  game->Run("wait 1\nexpect coins 200\nexpect limit 5\nexpect gameState Playing");
+  EXPECT_TRUE(AI::THIS()->allowShowTip);
+
+  RunOut();
+  const std::size_t powerups = Level().preBoosts.GetAllExtaItems().size();
+  game->Run("tap Coins/Continue\nwait 1\nexpect coins 40");
+  EXPECT_EQ(Level().preBoosts.GetAllExtaItems().size(), powerups + 1);
+  EXPECT_EQ(LevelOvers(), 0u);
+
+  // A tier at stake makes the offer ask twice.
+  MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel = 2;
+  RunOut();
+  game->Back();
+  AwaitPopup(PREFAILED_INGAME_POWERRUSH);
+  game->Run("tap ViewBoard\nwait 1\ntap TapToReturn");
+  BasePopup& last = AwaitPopup(PREFAILED_INGAME_POWERRUSH);
+  last.ClosePopup();
+  last.ClosePopup();
+  AwaitPopup(LEVEL_RETRY);
+  EXPECT_EQ(LevelOvers(), 1u);
+  EXPECT_TRUE(Reported({"level_win", "lost"}) && Reported({"extra_moves", 10}) && Reported({"gems_spent", 260}));
+}
+
+TEST_F(LevelPopups, TooFewCoinsBuyNoContinue) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  Player().AddCoins(99 - Player().CoinsCount());
+  RunOut().Continue();
+  game->Run("expect coins 99\nexpect gameState PreFailed");
+}
+
+TEST_F(LevelPopups, ARetryTakesAnotherLifeAndNeedsOne) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  RunOut().ClosePopup();
+  AwaitPopup(LEVEL_RETRY);
+  game->Run("tap Content/Play\nenter\nexpect limit 9\nexpect lives 3");
+
+  RunOut().ClosePopup();
+  AwaitPopup(LEVEL_RETRY);
+  Player().Lives().SetLivesCount(0);
+  game->Run("tap Content/Play\nwait 4\nexpect gameState PreFailed");
+}
+
+TEST_F(LevelPopups, TheGoalsPopupKeepsTheChoiceForPlayAndAsksBeforeAFreeBoosterIsLost) {
+  Launch(LevelText("0/9", OUT_OF_REACH));
+  MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
+  OpenPopup(LEVEL_GOALS, {}, false, true);
+  auto& popup = AwaitPopup<LevelGoalsPopup>(LEVEL_GOALS);
+  EXPECT_EQ(popup.boostersPanel->ChildCount(), 2) << "the hand is no pre-level booster";
+  game->Run("tap Stripes/Select\ntap Rainbow/Select\ntap Stripes/Select");
+  EXPECT_EQ(handOver.PreGameBoosterList(), std::vector{BoostType::Rainbow});
+
+  popup.SelectBooster(BoostType::TNTs, true);
+  game->Back();
+  AwaitPopup(ONE_ACTION_IMAGE_POPUP);
+  game->Run("tap Continue\nwait 1");
+  EXPECT_FALSE(PopupManager::Instance()->IsPopupOpened(LEVEL_GOALS));
+  EXPECT_EQ(handOver.FreeBooster, BoostType::None);
+  EXPECT_TRUE(handOver.PreGameBoosterList().empty());
+
+  OpenPopup(LEVEL_GOALS, {}, false, true);
+  AwaitPopup(LEVEL_GOALS);
+  game->Run("tap Rainbow/Select\nenter");
+  EXPECT_EQ(Count(ItemsTypes::RAINBOW), 1);
+}
+
+}  // namespace
+}  // namespace Quindle

@@ -1,0 +1,125 @@
+// The `bench` command: the busiest board that the game has, drawn every frame in a real window.
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+#include "app/app.h"
+#include "board/cells/square.h"
+#include "driver/level/level_play.h"
+#include "driver/topics.h"
+#include "level/level_manager.h"
+#include "platform/data/resources.h"
+#include "platform/device/window.h"
+#include "platform/input/input.h"
+
+namespace Quindle {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int BENCH_LEVEL = 2;
+constexpr int SIDE = 11;
+constexpr int MAX_FRAMES_A_MOVE = 3600;
+
+double MillisecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[(values.size() - 1) * 99 / 100];
+}
+
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
+std::string BusyLevel() {
+  std::string text = "SIZE 11/11\nLIMIT 0/99\nSTARS 9000/18000/27000\nTARGETS ITEM1:900,ITEM4:900\nCOLOR LIMIT 6\n";
+  for (const char* token : {"10 ", "9,0 "}) {
+    for (int cell = 1; cell <= SIDE * SIDE; ++cell) text.append(token).append(cell % SIDE ? "" : "\n");
+  }
+  return text;
+}
+
+class Bench {
+ public:
+  Bench(Harness& game, Window& window) : m_game(game), m_window(window) {}
+
+  void PlayPair(ItemsTypes first, ItemsTypes second) {
+    LevelManager& level = CurrentLevel();
+    const Coord from{SIDE / 2, SIDE / 2}, to = from + Step::RIGHT;
+    level.preBoosts.Give(*level.GetSquare(from.col, from.row)->item, first, false);
+    level.preBoosts.Give(*level.GetSquare(to.col, to.row)->item, second, false);
+    Frames(40);
+    Input::FeedPointerButton(CellPixels(from), true);
+    Frames(2);
+    Input::FeedPointerMove(CellPixels(to));
+    Frames(2);
+    Input::FeedPointerButton(CellPixels(to), false);
+    Frames(2);
+    for (int frame = 0; !level.IsBoardAtRest(); ++frame) {
+      if (frame == MAX_FRAMES_A_MOVE) throw Hang("the bench's board hangs");
+      Frames(1);
+    }
+  }
+
+  Json Report(double firstFrameMs) const {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Json::Object({{"firstFrameMs", Rounded(firstFrameMs)},
+                         {"logicP99Ms", Rounded(Percentile99(m_logicMs))},
+                         {"frameMeanMs", Rounded(std::reduce(m_frameMs.begin(), m_frameMs.end()) / m_frameMs.size())},
+                         {"frameP99Ms", Rounded(Percentile99(m_frameMs))},
+                         {"drawCalls", m_mostDrawCalls},
+                         {"rssMb", usage.ru_maxrss / 1024}});
+  }
+
+ private:
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      const auto start = SteadyClock::now();
+      m_game.Step();
+      m_logicMs.push_back(MillisecondsSince(start));
+      m_mostDrawCalls = std::max(m_mostDrawCalls, m_window.Draw());
+      m_frameMs.push_back(MillisecondsSince(start));
+    }
+  }
+
+  Harness& m_game;
+  Window& m_window;
+  std::vector<double> m_logicMs;
+  std::vector<double> m_frameMs;
+  int m_mostDrawCalls = 0;
+};
+
+void RunBench(HarnessOptions options, const Command::Arguments&) {
+  using enum ItemsTypes;
+  const auto start = SteadyClock::now();
+  options.level = BENCH_LEVEL;
+  options.noTutorial = true;
+  options.beforeServices = [] { Resources::Override(fmt::format("Levels/{}", BENCH_LEVEL), BusyLevel()); };
+  Harness game(options);
+  Window window(game.GetApp().GetEngine(), {.title = "Bench", .size = options.size, .vsync = false});
+  game.Step();
+  window.Draw();
+  const double firstFrameMs = MillisecondsSince(start);
+
+  JumpIntoLevel(game);
+  window.Draw();
+  Bench bench(game, window);
+  for (const auto& [first, second] : {std::pair(RAINBOW, RAINBOW), {TNT, TNT}, {RAINBOW, TNT}, {RAINBOW, EXPLOSIVE}}) {
+    bench.PlayPair(first, second);
+  }
+  fmt::print("{}\n", bench.Report(firstFrameMs).Dump());
+}
+
+}  // namespace
+
+void AddBenchTopic(Topics& topics) {
+  topics.commands.push_back({"bench", "Plays a fixed busy scene, drawing every frame, and prints its costs", {}, RunBench});
+}
+
+}  // namespace Quindle
