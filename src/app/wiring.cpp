@@ -5,6 +5,7 @@
 #include "app/startup/startup.h"
 #include "core/core_registration.h"
 #include "economy/rewards/rewards_registration.h"
+#include "level/level_registration.h"
 #include "meta/meta_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 
@@ -15,6 +16,7 @@ void RegisterGame() {
   RegisterSignIn();
   RegisterRewards();
   RegisterMeta();
+  RegisterLevel();
   RegisterStartup();
 }
 

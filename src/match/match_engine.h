@@ -1,6 +1,6 @@
 // Everything that happens on the board once pieces move: matches, the cascade, falls, refills, powerups, goals, hints
-// and reshuffles. The level controller owns one for each level, and makes it once its `GameField` is set. The parts take
-// the board's roles, reach each other through the engine, and run their routines on the board or on its pieces.
+// and reshuffles. The level controller owns one for each level, and makes it once its `GameField` is set. The parts
+// take the board's roles, reach each other through the engine, and run their routines on the board or on its pieces.
 #pragma once
 
 #include "match/blast/detonations.h"

@@ -32,16 +32,20 @@ class LevelTest : public testing::Test {
     for (int row = 0; row < 7; ++row) text += "10 10 10 10 10 10 10\n";
     text += "0,0 0,0 0,1 0,2 0,3 0,4 0,5\n0,3 0,4 0,0 0,5 0,1 0,2 0,3\n";
     for (int row = 2; row < 7; ++row) {
-      for (int col = 0; col < 7; ++col) text += row == 6 && col == 6 ? "1,0" : "0," + std::to_string((col + 2 * row + 1) % 5 + 1) + " ";
+      for (int col = 0; col < 7; ++col)
+        text += row == 6 && col == 6 ? "1,0" : "0," + std::to_string((col + 2 * row + 1) % 5 + 1) + " ";
       text += "\n";
     }
     return text;
   }
 
   void Launch(std::optional<std::string> levelText) {
-    game.emplace(HarnessOptions{.offline = true, .level = 2, .noTutorial = true,
-                                .beforeServices = [levelText] { Resources::Override("Levels/2", levelText); },
-                                .beforeBoot = [this] { Provide<IAnalytics>(std::make_unique<Recorder>(m_levelOvers)); }});
+    game.emplace(
+        HarnessOptions{.offline = true,
+                       .level = 2,
+                       .noTutorial = true,
+                       .beforeServices = [levelText] { Resources::Override("Levels/2", levelText); },
+                       .beforeBoot = [this] { Provide<IAnalytics>(std::make_unique<Recorder>(m_levelOvers)); }});
     game->Until([this] { return game->State()["scene"] == Json("mainui"); });
     LivesManager::Init();
   }
@@ -78,7 +82,9 @@ class LevelTest : public testing::Test {
   class Recorder : public IAnalytics {
    public:
     explicit Recorder(std::vector<AnalyticsParameters>& levelOvers) : m_levelOvers(levelOvers) {}
-    void CheckDependencies(std::function<void(DependencyStatus)> callback) override { callback(DependencyStatus::Available); }
+    void CheckDependencies(std::function<void(DependencyStatus)> callback) override {
+      callback(DependencyStatus::Available);
+    }
     void FixDependencies(std::function<void()>) override {}
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
       if (name == "event_level_over") m_levelOvers.push_back(parameters);

@@ -91,8 +91,9 @@ TEST_F(LevelPlay, QuittingCountsAsALossOnlyPastHalfTheLimit) {
 }
 
 TEST_F(LevelPlay, TimeAwayLowersTheSkillPointsOnce) {
-  Start(LevelText("0/9", OUT_OF_REACH,
-                  "offlineSkillPtReduction_XHrs 4\nofflineSkillPtReduction_AmtPerXHrs 3\nofflineSkillPtReduction_AmtMax 5\n"));
+  Start(LevelText(
+      "0/9", OUT_OF_REACH,
+      "offlineSkillPtReduction_XHrs 4\nofflineSkillPtReduction_AmtPerXHrs 3\nofflineSkillPtReduction_AmtMax 5\n"));
   game->Clock(10 * 3600);
   game->Clock(3600);
   EXPECT_EQ(Prefs::GetInt("SkillPoints"), 245);

@@ -10,6 +10,9 @@ void AddKitTopic(Topics& topics);
 void AddAccountTopic(Topics& topics);
 void AddPopupsTopic(Topics& topics);
 void AddPlayerTopic(Topics& topics);
+void AddLevelTopic(Topics& topics);
+void AddLevelsTopic(Topics& topics);
+void AddBenchTopic(Topics& topics);
 void AddHomeTopic(Topics& topics);
 
 const Topics& AllTopics() {
@@ -23,6 +26,9 @@ const Topics& AllTopics() {
     AddAccountTopic(topics);
     AddPopupsTopic(topics);
     AddPlayerTopic(topics);
+    AddLevelTopic(topics);
+    AddLevelsTopic(topics);
+    AddBenchTopic(topics);
     AddHomeTopic(topics);
     return topics;
   }();

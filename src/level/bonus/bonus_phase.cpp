@@ -55,7 +55,8 @@ BonusPhase::BonusPhase(LevelManager& level) : m_level(level) {
 
 void BonusPhase::InitBonusCount() {
   const auto rewards = LoadedGameConfigurations::Instance().RewardConfig();
-  const auto row = std::ranges::find(rewards->LevelEndRewards, m_level.LC->levelDifficulty, &LevelRewardData::Difficulty);
+  const auto row =
+      std::ranges::find(rewards->LevelEndRewards, m_level.LC->levelDifficulty, &LevelRewardData::Difficulty);
   if (row == rewards->LevelEndRewards.end()) {
     Log::Warning("No level-end reward for the difficulty {}", EnumName(m_level.LC->levelDifficulty));
     return;
@@ -108,7 +109,8 @@ Routine BonusPhase::ConvertLimit() {
   const int affordable = m_level.Limit / price + (m_level.Limit % price > 0);
   const std::vector<Ref<Item>> picked = m_level.preBoosts.GetRandomItems(affordable);
   nItemConversionRemaining = static_cast<int>(picked.size());
-  totalBonusCountOnSkip = nItemConversionRemaining + bonusCount + static_cast<int>(m_level.preBoosts.GetAllExtaItems().size());
+  totalBonusCountOnSkip =
+      nItemConversionRemaining + bonusCount + static_cast<int>(m_level.preBoosts.GetAllExtaItems().size());
   for (const Ref<Item>& item : picked) {
     if (bSkipPreWin) co_return;
     m_level.Limit = std::max(0, m_level.Limit - price);
@@ -126,7 +128,7 @@ void BonusPhase::SendTrail(Item& item) {
   const bool right = way.x * divider.y - way.y * divider.x >= 0;
   Node& trail = BonusTrail().Instantiate().SetPosition(from);
   SoundBase::PlayOneShot(SoundBase::Clips().coinVFXRay);
-  GetBezierPathOnesideCurve(from, from + way, TrailCurvature, right)
+  Util::GetBezierPathOnesideCurve(from, from + way, TrailCurvature, right)
       .Fly(trail, glm::length(way) / BounsTrailSpeed)
       .SetEase(Ease::InOutQuad)
       .OnComplete(m_level, [this, &trail, target = Ref(item)] {
@@ -162,7 +164,8 @@ Routine BonusPhase::DetonateRainbows() {
   for (const Ref<Item>& item : m_level.preBoosts.GetAllExtaItems()) {
     if (!CanDetonate(item) || item->currentType != ItemsTypes::RAINBOW) continue;
     co_await Detonate({item});
-    co_await Until{[this] { return !m_level.dragBlocked && !m_level.bFallDownInProgress && m_level.IsAllDestoyFinished(); }};
+    co_await Until{
+        [this] { return !m_level.dragBlocked && !m_level.bFallDownInProgress && m_level.IsAllDestoyFinished(); }};
     co_await RunCascade();
     m_level.combo = m_passCombo;
   }
@@ -185,7 +188,8 @@ Routine BonusPhase::RunCascade() {
 }
 
 void BonusPhase::PayFor(ItemsTypes type, const Square& from) {
-  for (int coin = 0; coin < bonusPowerupReward.at(Index(type)); ++coin) m_level.StartRoutine(CollectBonus(from.Position()));
+  for (int coin = 0; coin < bonusPowerupReward.at(Index(type)); ++coin)
+    m_level.StartRoutine(CollectBonus(from.Position()));
 }
 
 Routine BonusPhase::CollectBonus(Vec2 from) {

@@ -69,7 +69,7 @@ void PlaneDrop::Drop(ItemsTypes type, Vec2 from, Item& target) {
   parcel.Add<SpriteRenderer>(Item::GetSprite(target.COLOR, type));
   BonusTrail().Instantiate(&parcel);
   const Vec2 to = target.GetNode().Position();
-  GetBezierPathOnesideCurve(from, to, trailCurvaturePlaneDrop, to.x <= from.x)
+  Util::GetBezierPathOnesideCurve(from, to, trailCurvaturePlaneDrop, to.x <= from.x)
       .Fly(parcel, timeToReachDestination)
       .OnComplete(m_level, [this, &parcel, type, item = Ref(target)] {
         Tween::Alpha(parcel, 0, delayNPCPlanePowupSpriteDestroy);

@@ -41,7 +41,7 @@ ItemsTypes PowerupOf(BoostType booster, int forcedSubType) {
     case TNTs: return ItemsTypes::TNT;
     case Stripes:
       return (forcedSubType < 0 ? Random::Range(0, 2) : forcedSubType) == 0 ? ItemsTypes::HORIZONTAL_STRIPPED
-                                                                           : ItemsTypes::VERTICAL_STRIPPED;
+                                                                            : ItemsTypes::VERTICAL_STRIPPED;
     default: return ItemsTypes::NONE;
   }
 }
@@ -101,12 +101,14 @@ void PreLevelBoosts::SetAdRewardPowerups(std::span<const BoostType> powerups) {
 void PreLevelBoosts::Place(BoostType booster, bool bUpdatePLUODelta) {
   const std::vector<BoostType> parts = PartsOf(booster);
   const std::vector<int> subCount = GetBoostSubcount(booster);
-  for (std::size_t i = 0; i < parts.size() && i < subCount.size(); ++i) SetBoost(parts[i], subCount[i], -1, bUpdatePLUODelta);
+  for (std::size_t i = 0; i < parts.size() && i < subCount.size(); ++i)
+    SetBoost(parts[i], subCount[i], -1, bUpdatePLUODelta);
 }
 
 void PreLevelBoosts::SetBoost(BoostType bt, int boostCount, int forcedSubType, bool bUpdatePLUODelta) {
   for (const Ref<Item>& item : GetRandomItems(boostCount, true)) {
-    if (const ItemsTypes type = PowerupOf(bt, forcedSubType); type != ItemsTypes::NONE) Give(*item, type, bUpdatePLUODelta);
+    if (const ItemsTypes type = PowerupOf(bt, forcedSubType); type != ItemsTypes::NONE)
+      Give(*item, type, bUpdatePLUODelta);
   }
 }
 

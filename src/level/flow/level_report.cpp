@@ -85,7 +85,8 @@ EventLevelOverEventArgs LevelReport::Record(std::string outcome, int limitLeft) 
 
 std::string LevelReport::CreateTargetsAndPercenCompletionJsonForEvents() const {
   std::vector<GoalCompletion> goals;
-  for (const TargetData& goal : m_level.LC->targets) goals.push_back({EnumName(goal.type), goal.count, m_level.goals.Left(goal)});
+  for (const TargetData& goal : m_level.LC->targets)
+    goals.push_back({EnumName(goal.type), goal.count, m_level.goals.Left(goal)});
   const std::string text = TargetsAndPercentCompletionText(goals);
   Prefs::SetString("TargetsAndPercentCompletion", text);
   return text;

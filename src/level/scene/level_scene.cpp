@@ -32,7 +32,7 @@ void AddDecorations(Node& canvas) {
 }
 
 Ref<Image> AddBackground(Node& canvas) {
-  const auto picture = Kit::Background(canvas, "Background", "backgrounds/meadow");
+  const auto picture = Kit::Background(canvas, "Background", "Images/episodes/bg_1/pets_bg");
   picture->GetNode().Add<Background>().img = picture;
   // The board stands out against a darker world.
   Kit::Group(canvas, "Shade")->Add<Image>(Color::Hex(0x14205c, 0.22f));

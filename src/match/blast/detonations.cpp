@@ -22,8 +22,14 @@ std::vector<BlastData> MakeBlastData() {
   std::vector<BlastData> records;
   const auto add = [&records](std::initializer_list<eBlastType> kinds, float speed, float intensity, float wait) {
     for (const eBlastType kind : kinds) {
-      records.push_back({.type = kind, .springK = 110, .dampingK = 9, .speed = speed, .intensity = intensity,
-                         .intensityDecay = intensity / 16, .dislodgePeriod = 0.4f, .blastDislodgeWait = wait});
+      records.push_back({.type = kind,
+                         .springK = 110,
+                         .dampingK = 9,
+                         .speed = speed,
+                         .intensity = intensity,
+                         .intensityDecay = intensity / 16,
+                         .dislodgePeriod = 0.4f,
+                         .blastDislodgeWait = wait});
     }
   };
   add({VDestroyer, HDestroyer, HDest_VDest, Explosive_VDest, Explosive_HDest, FireCracker_VDest, FireCracker_HDest},
@@ -35,7 +41,8 @@ std::vector<BlastData> MakeBlastData() {
 }
 
 Node& ShowEffect(const Layout& effect, Vec2 position, float seconds) {
-  Node& node = Node::Build("Effect", nullptr, [&](Node& root) { effect(root.SetSorting(Layer::Effects).SetPosition(position)); });
+  Node& node = Node::Build("Effect", nullptr,
+                           [&](Node& root) { effect(root.SetSorting(Layer::Effects).SetPosition(position)); });
   if (seconds != 0) node.Destroy(seconds);
   return node;
 }

@@ -33,7 +33,9 @@ class Detonations {
   static void StrippedShow(Vec2 position, bool horrizontal);
 
   // Destroys each cell's piece, or hits the cell where it has none that a blast can take.
-  void Blast(const SquareList& cells, Square& source, eBlastType blastType) { Blast(cells, source, blastType, blastType); }
+  void Blast(const SquareList& cells, Square& source, eBlastType blastType) {
+    Blast(cells, source, blastType, blastType);
+  }
 
   float delayEffectExplosive = 0.1f;
   float delayEffectFirecracker = 0.1f;

@@ -59,7 +59,8 @@ bool PieceDestroyer::IsSpared(const Item& item) const {
 }
 
 bool PieceDestroyer::IsDestroyedByNearbyExplosion(const Item& item) const {
-  return item.currentType == ItemsTypes::RAINBOW ? bExplosionDestroysRainbow : item.currentType != ItemsTypes::INGREDIENT;
+  return item.currentType == ItemsTypes::RAINBOW ? bExplosionDestroysRainbow
+                                                 : item.currentType != ItemsTypes::INGREDIENT;
 }
 
 void PieceDestroyer::UpdateBlastParams(Item& item, const DestroyRequest& request) const {
@@ -75,7 +76,8 @@ void PieceDestroyer::UpdateBlastParams(Item& item, const DestroyRequest& request
   const float distance = glm::length(away);
   item.blastDelay = distance / blast->speed;
   if (distance == 0) return;
-  item.blastImpulses.push_back({away / distance * (blast->intensity - distance * blast->intensityDecay), Time::Now() + item.blastDelay});
+  item.blastImpulses.push_back(
+      {away / distance * (blast->intensity - distance * blast->intensityDecay), Time::Now() + item.blastDelay});
 }
 
 Routine PieceDestroyer::DestroyCor(Ref<Item> item, DestroyRequest request) {
@@ -134,7 +136,8 @@ Routine PieceDestroyer::BlastDislodgeCor(Ref<Item> item, double t0) {
   const Vec2 rest = node.LocalPosition();
   while (item->blastDislodgePeriod > 0 && Time::Now() <= t0 + item->blastDelay + item->blastDislodgePeriod) {
     co_await FixedStep{};
-    if (item->indxImpulse < std::ssize(item->blastImpulses) && Time::Now() >= item->blastImpulses[item->indxImpulse].t) {
+    if (item->indxImpulse < std::ssize(item->blastImpulses) &&
+        Time::Now() >= item->blastImpulses[item->indxImpulse].t) {
       item->vel += item->blastImpulses[item->indxImpulse++].force / item->mass;
     }
     const float damping = item->dampingK < 0 ? 2 * std::sqrt(item->springK * item->mass) : item->dampingK;

@@ -20,14 +20,18 @@ const SoundClips& Sounds() { return SoundBase::Clips(); }
 
 int RainbowPairScore(const MatchScores& scores, ItemsTypes partner) {
   if (Item::IsTypeStrippedPowerup(partner)) return scores.scoreForStrippedRainbow;
-  return partner == EXPLOSIVE ? scores.scoreForExplosiveRainbow : partner == FIRECRACKER ? scores.scoreForFirecrackerRainbow : 0;
+  return partner == EXPLOSIVE     ? scores.scoreForExplosiveRainbow
+         : partner == FIRECRACKER ? scores.scoreForFirecrackerRainbow
+                                  : 0;
 }
 
 }  // namespace
 
 PowerupPairs::PowerupPairs(MatchEngine& engine) : m_engine(engine) { Role<IDetonation>::Take(*this); }
 
-void PowerupPairs::DestroyItem(Item& item, const DestroyRequest& request) { m_engine.destroyer.DestroyItem(item, request); }
+void PowerupPairs::DestroyItem(Item& item, const DestroyRequest& request) {
+  m_engine.destroyer.DestroyItem(item, request);
+}
 
 Item& PowerupPairs::Dragged() const { return *m_engine.board.lastDraggedItem; }
 
@@ -45,7 +49,8 @@ void PowerupPairs::BlastAround(const Area::Cells& area, eBlastType blastType) {
 
 void PowerupPairs::Sweep(const ItemList& pieces, const Item* except) const {
   for (const Ref<Item>& piece : pieces) {
-    if (piece != except && m_engine.destroyer.IsDestroyedByNearbyExplosion(*piece)) piece->DestroyItem({.showScore = true});
+    if (piece != except && m_engine.destroyer.IsDestroyedByNearbyExplosion(*piece))
+      piece->DestroyItem({.showScore = true});
   }
 }
 
@@ -75,7 +80,10 @@ void PowerupPairs::DestroyDoubleRainbow(Item& first, Item& second) {
   const Ref<Square> source = Dragged().square;
   for (const Ref<Square>& cell : m_engine.board.LC->squaresArray) {
     if (cell->item && cell->item->currentType != INGREDIENT) {
-      cell->item->DestroyItem({.showScore = true, .explEffect = true, .byPowerup = true, .blastSq = source,
+      cell->item->DestroyItem({.showScore = true,
+                               .explEffect = true,
+                               .byPowerup = true,
+                               .blastSq = source,
                                .blastType = eBlastType::Rainbow_Rainbow});
     } else {
       cell->DestroyBlock({.byPowerup = true, .blastSq = source, .blastType = eBlastType::Rainbow_Rainbow});
@@ -86,7 +94,8 @@ void PowerupPairs::DestroyDoubleRainbow(Item& first, Item& second) {
 
 bool PowerupPairs::CheckFirecrackerAndFirecracker(Item* item1, Item* item2) {
   if (!Is(item1, FIRECRACKER) || !Is(item2, FIRECRACKER)) return false;
-  Join(*item1, *item2, Fx::FirecrackerFirecracker, Sounds().CmbFirecrackerFirecracker, m_engine.scores.scoreForFirecrackerFirecracker);
+  Join(*item1, *item2, Fx::FirecrackerFirecracker, Sounds().CmbFirecrackerFirecracker,
+       m_engine.scores.scoreForFirecrackerFirecracker);
   BlastAround(Area::Disc(CoordOf(*Dragged().square), 2, 4), eBlastType::FireCracker_FireCracker);
   return true;
 }
@@ -98,7 +107,8 @@ bool PowerupPairs::CheckFirecrackerSwitch(Item* item1, Item* item2) {
 }
 
 void PowerupPairs::CheckFirecrackerAndStripped(Item& firecracker, Item& striped) {
-  Join(firecracker, striped, Fx::FirecrackerStriped, Sounds().CmbFirecrackerStriped, m_engine.scores.scoreForFirecrackerStripped);
+  Join(firecracker, striped, Fx::FirecrackerStriped, Sounds().CmbFirecrackerStriped,
+       m_engine.scores.scoreForFirecrackerStripped);
   const bool horizontal = striped.currentType == HORIZONTAL_STRIPPED;
   const eBlastType blastType = horizontal ? eBlastType::FireCracker_HDest : eBlastType::FireCracker_VDest;
   horizontal ? m_engine.detonations.DestroyHorizontal(Dragged(), 0, blastType)
@@ -190,7 +200,8 @@ bool PowerupPairs::CheckSwitchStripped(Item* item1, Item* item2) {
 
 bool PowerupPairs::CheckExplosiveAndExplosive(Item* item1, Item* item2) {
   if (!Is(item1, EXPLOSIVE) || !Is(item2, EXPLOSIVE)) return false;
-  Join(*item1, *item2, Fx::ExplosiveExplosive, Sounds().CmbExplosiveExplosive, m_engine.scores.scoreForExplosiveExplosive);
+  Join(*item1, *item2, Fx::ExplosiveExplosive, Sounds().CmbExplosiveExplosive,
+       m_engine.scores.scoreForExplosiveExplosive);
   BlastAround(Area::RoundedBlock(CoordOf(*Dragged().square), 3), eBlastType::Explosive_Explosive);
   return true;
 }
@@ -204,7 +215,8 @@ bool PowerupPairs::CheckSwitchExplosive(Item* item1, Item* item2) {
     m_engine.detonations.DestroyHorizontal(Dragged(), 1, eBlastType::Explosive_HDest);
     m_engine.detonations.DestroyVertical(Dragged(), 1, eBlastType::Explosive_VDest);
   } else if (Is(item2, FIRECRACKER)) {
-    Join(*item1, *item2, Fx::ExplosiveFirecracker, Sounds().CmbExplosiveFirecracker, m_engine.scores.scoreForFirecrackerExplosive);
+    Join(*item1, *item2, Fx::ExplosiveFirecracker, Sounds().CmbExplosiveFirecracker,
+         m_engine.scores.scoreForFirecrackerExplosive);
     BlastAround(Area::Disc(CoordOf(*Dragged().square), 3, 10), eBlastType::FireCracker_Explosive);
   } else {
     return false;

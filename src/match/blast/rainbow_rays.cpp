@@ -15,7 +15,8 @@ Routine RainbowRays::Detonate(Ref<Item> rainbow) {
   rainbow->GetNode().SetSorting(Layer::Effects, effectRainbow_rainbowSortingOrder);
   const Ref<Item> partner = std::exchange(rainbow->DestroyColor_ItemSwapped, nullptr);
   const ItemsTypes toType = partner ? partner->currentType : ItemsTypes::NONE;
-  DestroyColor(*rainbow, partner && toType == ItemsTypes::NONE ? partner->COLOR : m_engine.refill.GetMostCommonColor(), toType);
+  DestroyColor(*rainbow, partner && toType == ItemsTypes::NONE ? partner->COLOR : m_engine.refill.GetMostCommonColor(),
+               toType);
 
   ShowEffect(Fx::RainbowGlow, rainbow->GetNode().Position(), rainbow->rainbowGlowDuration);
   rainbow->PlayDestroyAnimation("bomb");

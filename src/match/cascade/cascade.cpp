@@ -120,7 +120,8 @@ Routine Cascade::MatchStep() {
 
 void Cascade::CheckIngredient() {
   for (const Ref<Square>& collector : m_engine.board.collectorSquares) {
-    if (collector->item && collector->item->currentType == ItemsTypes::INGREDIENT && collector->DestroyWillRemoveItem()) {
+    if (collector->item && collector->item->currentType == ItemsTypes::INGREDIENT &&
+        collector->DestroyWillRemoveItem()) {
       destroyAnyway.push_back(collector->item);
     }
   }
@@ -158,14 +159,16 @@ void Cascade::CheckItemsPositionsAndUpdateColor() {
 
 bool Cascade::IsAllItemsFallDown() const {
   if (m_engine.board.GameStatus == GameState::PreWinAnimations && !bPreWinAnimWaitForFallDown) return true;
-  return std::ranges::none_of(m_engine.board.LC->squaresArray,
-                              [](const Ref<Square>& square) { return square && square->item && square->item->falling; });
+  return std::ranges::none_of(m_engine.board.LC->squaresArray, [](const Ref<Square>& square) {
+    return square && square->item && square->item->falling;
+  });
 }
 
 bool Cascade::IsIngredientFalling() const {
   return m_engine.board.GameStatus == GameState::PreWinAnimations ||
-         std::ranges::any_of(m_engine.queries.GetItems(),
-                             [](const Ref<Item>& item) { return item->falling && item->currentType == ItemsTypes::INGREDIENT; });
+         std::ranges::any_of(m_engine.queries.GetItems(), [](const Ref<Item>& item) {
+           return item->falling && item->currentType == ItemsTypes::INGREDIENT;
+         });
 }
 
 bool Cascade::AreObstaclesProcessing() const {

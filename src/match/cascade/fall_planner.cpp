@@ -5,6 +5,7 @@
 #include "board/cells/square.h"
 #include "board/level_view.h"
 #include "match/match_engine.h"
+#include "platform/base/log.h"
 
 namespace Quindle {
 

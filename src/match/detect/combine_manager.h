@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "board/square.h"
+#include "board/cells/square.h"
 #include "match/detect/group_finder.h"
 #include "match/grid/board_queries.h"
 

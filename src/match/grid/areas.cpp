@@ -16,7 +16,9 @@ Cells Block(Coord centre, int radius) { return Disc(centre, radius, 2 * radius *
 
 Cells RoundedBlock(Coord centre, int radius) { return Disc(centre, radius, 2 * radius * radius - 1); }
 
-Cells Cross(Coord centre) { return {centre + Step::LEFT, centre + Step::RIGHT, centre + Step::UP, centre + Step::DOWN}; }
+Cells Cross(Coord centre) {
+  return {centre + Step::LEFT, centre + Step::RIGHT, centre + Step::UP, centre + Step::DOWN};
+}
 
 Cells Row(int row, int cols) {
   Cells cells;

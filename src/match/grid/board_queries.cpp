@@ -81,7 +81,9 @@ ItemList BoardQueries::GetItemsAround(const Square& square, int radius) const {
 
 SquareList BoardQueries::GetSquaresCross(const Square& square) const { return SquaresIn(Area::Cross(CoordOf(square))); }
 
-BoardQueries::Span BoardQueries::GetFirstLastPlayableSqInCol(int col) const { return PlayableSpan(GetColumnSquares(col)); }
+BoardQueries::Span BoardQueries::GetFirstLastPlayableSqInCol(int col) const {
+  return PlayableSpan(GetColumnSquares(col));
+}
 
 BoardQueries::Span BoardQueries::GetFirstLastPlayableSqInRow(int row) const { return PlayableSpan(GetRowSquares(row)); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "board/item.h"
+#include "board/pieces/item.h"
 #include "match/detect/group_finder.h"
 #include "match/grid/areas.h"
 
@@ -86,8 +86,8 @@ void AddMatches(const PieceGrid& swapped, GroupFinder& finder, PossibleMove& mov
 
 void AddBlasts(const PieceGrid& swapped, PossibleMove& move) {
   const std::array kinds{swapped[move.to].kind, swapped[move.from].kind};
-  const bool rainbowIsStuck = std::ranges::count(kinds, ItemsTypes::RAINBOW) > 0 &&
-                              std::ranges::any_of(kinds, Item::IsIngredientOrSpecial);
+  const bool rainbowIsStuck =
+      std::ranges::count(kinds, ItemsTypes::RAINBOW) > 0 && std::ranges::any_of(kinds, Item::IsIngredientOrSpecial);
   if (rainbowIsStuck) return;
 
   move.powerupsFired = static_cast<int>(std::ranges::count_if(kinds, Item::IsTypePowerup));
@@ -121,7 +121,8 @@ std::vector<PossibleMove> ListMoves(PieceGrid grid) {
     for (const Coord from : Area::Row(row, grid.Cols())) {
       if (!IsMovable(grid[from]) || !grid[from].HasPiece()) continue;
       const bool powerup = Item::IsTypePowerup(grid[from].kind);
-      if (powerup) moves.push_back({.from = from, .to = from, .reached = LoneBlast(grid, from, {}), .powerupsFired = 1});
+      if (powerup)
+        moves.push_back({.from = from, .to = from, .reached = LoneBlast(grid, from, {}), .powerupsFired = 1});
       for (const Coord to : Area::Cross(from)) {
         // Which of two pieces is dragged only matters to a pair of powerups.
         const bool pair = powerup && Item::IsTypePowerup(grid[to].kind);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/item.h"
+#include "board/pieces/item.h"
 #include "match/hints/move_templates.h"
 
 namespace Quindle {

@@ -18,8 +18,8 @@ struct MoveData {
   Coord direction;
 };
 
-// In order of preference: a powerup pair, a line of five, a line of four, an L or T, a 2x2 block, the best lone powerup,
-// a line of three.
+// In order of preference: a powerup pair, a line of five, a line of four, an L or T, a 2x2 block, the best lone
+// powerup, a line of three.
 std::optional<MoveData> FindBestMove(const PieceGrid& grid);
 
 }  // namespace Quindle

@@ -65,7 +65,8 @@ float DynamicDifficulty::ChanceByMood(float last, float hard, float easy, float 
 
 GenFrom DynamicDifficulty::ModeOfNewPiece(int nItemsGenerated) const {
   if (genFrom != GenFrom::Specified && genFrom != GenFrom::MakeEasy) return genFrom;
-  if (genFrom == GenFrom::Specified && Util::IsEventProbable(GetMakeEasyTargetColorProb(nItemsGenerated))) return genFrom;
+  if (genFrom == GenFrom::Specified && Util::IsEventProbable(GetMakeEasyTargetColorProb(nItemsGenerated)))
+    return genFrom;
   return Util::IsEventProbable(GetMakeEasyProb(nItemsGenerated)) ? GenFrom::MakeEasy : GenFrom::ItemGenConfig;
 }
 
@@ -85,7 +86,9 @@ float DynamicDifficulty::MakeEasyProbProcessDrop(float prob, int nItemsGenerated
   const float angle = makeEasyProbDropP1 * nItemsGenerated;
   if (angle == 0) return std::max(0.f, prob);
   switch (makeEasyDropFunc) {
-    case eMakeEasyProbDropFunc::Exponential: prob /= std::pow(makeEasyProbDropP2, nItemsGenerated / makeEasyProbDropP1); break;
+    case eMakeEasyProbDropFunc::Exponential:
+      prob /= std::pow(makeEasyProbDropP2, nItemsGenerated / makeEasyProbDropP1);
+      break;
     case eMakeEasyProbDropFunc::Cos: prob *= std::cos(angle); break;
     case eMakeEasyProbDropFunc::Sync: prob *= std::sin(angle) / angle; break;
   }

@@ -67,7 +67,8 @@ std::vector<ItemsTypes> PowerupSeeding::KindsWithinLimit(const Counts& counts, c
 }
 
 void PowerupSeeding::SetupPowerupTypesList() {
-  powupTypesList = KindsWithinLimit(m_engine.refill.powupTypeToCountOnGrid, m_engine.board.LC->powupMaxUniqueTypeOnGrid);
+  powupTypesList =
+      KindsWithinLimit(m_engine.refill.powupTypeToCountOnGrid, m_engine.board.LC->powupMaxUniqueTypeOnGrid);
   Util::ShuffleList(powupTypesList);
 }
 
@@ -84,7 +85,8 @@ void PowerupSeeding::OnAutoPowerupGenerated(ItemsTypes type) {
 }
 
 void PowerupSeeding::OnAutoPowerupPatternGenerated(ItemsTypes type) {
-  bCurrFallGenPowerupPatterns = ++nPowupPatternsGeneratedInCurrMove < m_engine.board.LC->powupPatternGenMaxPerMove[Skill()];
+  bCurrFallGenPowerupPatterns =
+      ++nPowupPatternsGeneratedInCurrMove < m_engine.board.LC->powupPatternGenMaxPerMove[Skill()];
   ++powupPatternTypeToCountOnGrid[type];
   SetupPowerupPatternTypesList();
 }

@@ -42,7 +42,9 @@ int RefillColors::GetColBasedOnItemGenConfig(const std::vector<int>& excludedCol
     runningTotals[color] = total;
   }
   if (total == 0) {
-    return colsWithNonZeroProbs.empty() ? 0 : colsWithNonZeroProbs[Random::Range(0, static_cast<int>(colsWithNonZeroProbs.size()))];
+    return colsWithNonZeroProbs.empty()
+               ? 0
+               : colsWithNonZeroProbs[Random::Range(0, static_cast<int>(colsWithNonZeroProbs.size()))];
   }
   const auto draw = static_cast<std::int64_t>(itemGenRandState.Next() % total);
   return static_cast<int>(std::ranges::upper_bound(runningTotals, draw) - runningTotals.begin());
@@ -57,7 +59,9 @@ void RefillColors::RemoveColorsAboveOccuranceThreshold(std::vector<int>& inclCol
 
 ItemList RefillColors::GetIngredients(TargetType tIngredient) const {
   ItemList pieces = m_engine.queries.GetItems();
-  std::erase_if(pieces, [tIngredient](const Ref<Item>& piece) { return !Item::TypeMatchesIngredientTargetType(*piece, tIngredient); });
+  std::erase_if(pieces, [tIngredient](const Ref<Item>& piece) {
+    return !Item::TypeMatchesIngredientTargetType(*piece, tIngredient);
+  });
   return pieces;
 }
 
@@ -73,7 +77,8 @@ void RefillColors::UpdateColorOccuranceMaximums() {
   colsWithNonZeroProbs.clear();
   for (int color = 0; color < board.LC->colorLimit; ++color) {
     const int percent = WeightAndCap(board, color)[1];
-    itemColorOccuranceMax[color] = board.totalPlayableSquares * (percent == 0 ? 100 : std::clamp(percent, 0, 100)) / 100;
+    itemColorOccuranceMax[color] =
+        board.totalPlayableSquares * (percent == 0 ? 100 : std::clamp(percent, 0, 100)) / 100;
     if (GetColProbBasedOnItemGenConfig(color) > 0) colsWithNonZeroProbs.push_back(color);
   }
 }
@@ -121,7 +126,8 @@ void RefillColors::OnItemDestroyed(int color, ItemsTypes type, Square& sq) {
 bool RefillColors::GenerateNewItems(const SquareList* onlyGenForSqList) {
   const LevelView& board = m_engine.board;
   m_engine.difficulty.BeginRefill(false);
-  const auto genFrom = board.GameStatus == GameState::RegenLevel ? Item::GenFrom::ItemGenConfig : Item::GenFrom::LevelItems;
+  const auto genFrom =
+      board.GameStatus == GameState::RegenLevel ? Item::GenFrom::ItemGenConfig : Item::GenFrom::LevelItems;
   for (int col = 0; col < board.LC->maxCols; ++col) {
     for (int row = board.LC->maxRows - 1; row >= 0; --row) {
       Square* square = board.GetSquare(col, row);

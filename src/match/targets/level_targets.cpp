@@ -50,7 +50,8 @@ LevelTargets::LevelTargets(MatchEngine& engine) : m_engine(engine) {
 template <class Test>
 int LevelTargets::FirstPending(Test test) const {
   const std::vector<TargetData>& goals = m_engine.board.LC->targets;
-  const auto found = std::ranges::find_if(goals, [&](const TargetData& goal) { return goal.left > 0 && test(goal.type); });
+  const auto found =
+      std::ranges::find_if(goals, [&](const TargetData& goal) { return goal.left > 0 && test(goal.type); });
   return found == goals.end() ? -1 : static_cast<int>(found - goals.begin());
 }
 
@@ -100,8 +101,9 @@ bool LevelTargets::CheckCollectedHiddenObjectTarget(Node& go, Sprite sprite) {
 
 void LevelTargets::UpdateThrivingTarget() {
   if (TargetData* goal = m_engine.board.GetTarget(THRIVING)) {
-    goal->left = static_cast<int>(std::ranges::count_if(
-        m_engine.board.LC->squaresArray, [](const Ref<Square>& square) { return square->type == SquareTypes::THRIVING; }));
+    goal->left = static_cast<int>(std::ranges::count_if(m_engine.board.LC->squaresArray, [](const Ref<Square>& square) {
+      return square->type == SquareTypes::THRIVING;
+    }));
   }
 }
 

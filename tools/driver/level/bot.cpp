@@ -68,7 +68,8 @@ class Appraisal {
     if (item->currentType == ItemsTypes::SPECIAL) {
       return IsWanted(item->GetSpecialTargetType()) ? WANTED_OBSTACLE : OBSTACLE_IN_THE_WAY;
     }
-    if (Item::IsTypePowerup(item->currentType)) return IsWanted(item->currentType) ? WANTED_OBSTACLE * 2 : CHAINED_POWERUP;
+    if (Item::IsTypePowerup(item->currentType))
+      return IsWanted(item->currentType) ? WANTED_OBSTACLE * 2 : CHAINED_POWERUP;
     if (item->currentType != ItemsTypes::NONE) return 0;
     return IsWanted(static_cast<TargetType>(static_cast<int>(TargetType::ITEM1) + item->COLOR)) ? 1 : ANY_PIECE;
   }
@@ -104,7 +105,8 @@ class Appraisal {
 
 bool TutorialAllows(const BoardQueries& board, const PossibleMove& move) {
   Square& from = *board.SquareAt(move.from);
-  return move.IsDoubleTap() ? LevelInput::FTUEAllowsDoubeTap(from) : Item::FTUEAllowsSwap(from, *board.SquareAt(move.to));
+  return move.IsDoubleTap() ? LevelInput::FTUEAllowsDoubeTap(from)
+                            : Item::FTUEAllowsSwap(from, *board.SquareAt(move.to));
 }
 
 }  // namespace

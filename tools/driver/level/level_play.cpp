@@ -36,7 +36,8 @@ bool IsGoalsPopupOpen() {
 
 // The splash waits for a tap only from a new player who is offline.
 void PassSplash(Harness& game, const std::function<bool()>& done) {
-  game.Until([&] { return done() || (Scenes::IsLoaded(SceneNames::SPLASH) && game.CanTap("playBtn")); }, "the start-up");
+  game.Until([&] { return done() || (Scenes::IsLoaded(SceneNames::SPLASH) && game.CanTap("playBtn")); },
+             "the start-up");
   if (!done()) game.Tap("playBtn");
   game.Until(done, "the start-up");
 }
@@ -127,7 +128,8 @@ void PlayLevel(Harness& game, std::uint64_t seed, int moves) {
       lastMoveAt = game.Seconds();
       --moves;
     } else if (!IsLevelOver() && game.Seconds() - lastMoveAt > HANG_SECONDS) {
-      throw Hang(move ? fmt::format("the board refuses {},{} to {},{}", move->from.col, move->from.row, move->to.col, move->to.row)
+      throw Hang(move ? fmt::format("the board refuses {},{} to {},{}", move->from.col, move->from.row, move->to.col,
+                                    move->to.row)
                       : "the board has no move");
     }
   }

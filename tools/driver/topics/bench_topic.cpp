@@ -119,7 +119,8 @@ void RunBench(HarnessOptions options, const Command::Arguments&) {
 }  // namespace
 
 void AddBenchTopic(Topics& topics) {
-  topics.commands.push_back({"bench", "Plays a fixed busy scene, drawing every frame, and prints its costs", {}, RunBench});
+  topics.commands.push_back(
+      {"bench", "Plays a fixed busy scene, drawing every frame, and prints its costs", {}, RunBench});
 }
 
 }  // namespace Quindle

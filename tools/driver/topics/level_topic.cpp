@@ -43,7 +43,8 @@ void WriteLevel(Json& state) {
 
 void ListScreens(std::vector<GalleryEntry>& entries) {
   const auto add = [&entries](std::string name, std::string script) {
-    entries.push_back({std::move(name), [script](Harness& game) { game.Run(script); }, [](HarnessOptions& options) {
+    entries.push_back({std::move(name), [script](Harness& game) { game.Run(script); },
+                       [](HarnessOptions& options) {
                          options.level = options.level.value_or(2);
                          options.noTutorial = true;
                        }});
@@ -51,12 +52,14 @@ void ListScreens(std::vector<GalleryEntry>& entries) {
   add("level", "enter");
   add("level_pause", "enter\ntap Pause");
   add("level_help", "enter\ntap HelpButton");
-  entries.push_back({"level_reward", [](Harness& game) {
+  entries.push_back({"level_reward",
+                     [](Harness& game) {
                        EnterLevel(game);
                        CurrentLevel().PopupScore(CurrentLevel().LC->star2, {}, -1);
                        CurrentLevel().SetGameStatus(GameState::Win);
                        game.Until("Skip");
-                     }, entries.back().configure});
+                     },
+                     entries.back().configure});
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ void Collect(const Worker& worker, std::vector<Outcome>& outcomes) {
     Outcome outcome;
     if (read(worker.pipe, &outcome, sizeof outcome) != sizeof outcome) {
       outcome = {};
-      fmt::print(stderr, "level {}, play {}: the process died\n", worker.batch.level, worker.batch.firstPlay + play + 1);
+      fmt::print(stderr, "level {}, play {}: the process died\n", worker.batch.level,
+                 worker.batch.firstPlay + play + 1);
     }
     outcomes.push_back(outcome);
   }
@@ -114,7 +115,8 @@ void Collect(const Worker& worker, std::vector<Outcome>& outcomes) {
 Json Spread(std::vector<int> values) {
   std::ranges::sort(values);
   Json spread = Json::Array();
-  for (std::size_t quarter = 0; quarter <= 4 && !values.empty(); ++quarter) spread.Push(values[(values.size() - 1) * quarter / 4]);
+  for (std::size_t quarter = 0; quarter <= 4 && !values.empty(); ++quarter)
+    spread.Push(values[(values.size() - 1) * quarter / 4]);
   return spread;
 }
 
@@ -178,14 +180,15 @@ void PlayLevels(const HarnessOptions& options, const Command::Arguments& argumen
 }  // namespace
 
 void AddLevelsTopic(Topics& topics) {
-  topics.commands.push_back({"levels",
-                             "The bot plays each level, and a JSON line reports on each. \"stars\" counts the wins with 0 to 3 "
-                             "stars; the spreads are the least, the quartiles and the most",
-                             {{"FROM", "The first level", {}},
-                              {"TO", "The last level", {}},
-                              {"--plays", "Plays of each level", "10"},
-                              {"--jobs", "Processes at a time; 0 is one for each core", "0"}},
-                             PlayLevels});
+  topics.commands.push_back(
+      {"levels",
+       "The bot plays each level, and a JSON line reports on each. \"stars\" counts the wins with 0 to 3 "
+       "stars; the spreads are the least, the quartiles and the most",
+       {{"FROM", "The first level", {}},
+        {"TO", "The last level", {}},
+        {"--plays", "Plays of each level", "10"},
+        {"--jobs", "Processes at a time; 0 is one for each core", "0"}},
+       PlayLevels});
 }
 
 }  // namespace Quindle
