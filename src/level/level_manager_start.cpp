@@ -96,7 +96,6 @@ void LevelManager::EnableMapOrPlayScreen(bool enable) {
 }
 
 void LevelManager::PrepareGame() {
-  targetsRoot->SetActive(false);
   EnableMapOrPlayScreen(false);
   GameField->SetPosition({0, 0});
   firstSquarePosition = GameField->Position();
@@ -104,6 +103,8 @@ void LevelManager::PrepareGame() {
   for (const SquareBlocks& cell : LC->levelSquares) {
     TargetBlocks += cell.block == SquareTypes::DOUBLEBLOCK ? 2 : cell.block == SquareTypes::BLOCK;
   }
+  // Before the board is built, which recounts the thriving goal.
+  InitTargetsAndBonus();
   StartRoutine(corShowGoalsBanner());
   Events().OnEnterGame.Raise();
 }
@@ -114,8 +115,6 @@ Routine LevelManager::corShowGoalsBanner() {
 }
 
 void LevelManager::InitLevel() {
-  // The goals come first: the board's build recounts the thriving one, and the deal asks which ingredients are due.
-  InitTargetsAndBonus();
   match->generator.GenerateLevelAndAnimateField();
   GenerateOutlineNew();
   StartRoutine(match->generator.LevelStartGenLevel());
@@ -134,7 +133,6 @@ void LevelManager::InitLevel() {
 void LevelManager::InitTargetsAndBonus() {
   AddGoalTiles(*targetsRoot, static_cast<int>(LC->targets.size()));
   InitTargets();
-  targetsRoot->SetActive(true);
   bonus.InitBonusCount();
 }
 

@@ -17,7 +17,7 @@ std::string TargetIconName(TargetType type) {
     case INGREDIENT2: return "board/items/milk";
     case SOLID_BLOCK: return "board/obstacles/solid_1";
     case WIRE_BLOCK: return "board/obstacles/wire_1";
-    case DOUBLE_BLOCK: return "board/obstacles/block_0";
+    case DOUBLE_BLOCK: return "board/obstacles/block_1";
     case THRIVING: return "board/regions/foam";
     case PWR_FIRECRACKER: return "board/powerups/firecracker";
     case PWR_EXPLOSIVE: return "board/powerups/explosive";

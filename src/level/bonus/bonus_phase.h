@@ -47,7 +47,7 @@ class BonusPhase {
   float bonusGameNextPowerupDetonationDelay = 0.1f;
   bool bPreWinAnimDetonateAllAtOnce = true;
 
-  float TrailCurvature = 12;
+  float TrailCurvature = 7;
   float BounsTrailSpeed = 18;
   float BonusTrailDelay = 0.09f;
 

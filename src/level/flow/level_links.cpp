@@ -1,5 +1,6 @@
 #include "level/flow/level_links.h"
 
+#include "core/shell/shell_roles.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/lives_manager.h"
 
@@ -65,6 +66,8 @@ bool QuittingLosesPowerRush() { return false; }
 
 std::vector<ItemsTypes> PowerRushTierRewards() { return {}; }
 
-void LockMetaScreens() {}
+void LockMetaScreens() {
+  if (const auto& shell = Role<IMetaShell>::Get()) shell->SetInteractable(false);
+}
 
 }  // namespace Quindle::LevelLinks

@@ -1,5 +1,6 @@
 #include "level/hud/banners_layout.h"
 
+#include "core/widgets/mascot.h"
 #include "level/hud/goal_row.h"
 #include "level/hud/pre_play.h"
 #include "level/menus/animation_manager.h"
@@ -58,8 +59,7 @@ Node& WellDone(Node& panel) {
   Kit::Dim(screen, "Dim", 0.5f);
   const auto prize = Kit::Group(screen, "Prize", {.size = {900, 700}});
   Kit::Rays(prize, "Rays", {.at = {0, 160}, .size = {1100, 1100}});
-  const auto face = Kit::Picture(prize, "Pet", "pets/pup_head_happy", {.at = {0, 230}, .size = {440, 440}});
-  Kit::Rock(face);
+  Mascot::Create(*prize, {0, 230}, 420, Mascot::Framing::HeadOnly).SetMood(Mascot::Mood::Happy);
   Kit::Ribbon(prize, "Ribbon", Kit::Red, {.at = {0, -60}, .size = {860, 200}}, "strLevelWellDone");
   const auto confetti = [](Vec2 at) { return [at](Node& playing) { Kit::ConfettiBurst(playing, at); }; };
   screen.Add<ClipPlayer>(Clip("WellDone")

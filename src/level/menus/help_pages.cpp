@@ -19,7 +19,7 @@ void AddSwapDemonstration(Node& page) {
   piece("B", "board/pieces/fish", -0.5f);
   piece("Other", "board/pieces/chick", 0.5f);
   piece("C", "board/pieces/fish", 1.5f);
-  Clip clip("Swap", 2.6f);
+  Clip clip("Swap");
   clip.X("C", {{0.6f, 1.5f * PITCH}, {1, 0.5f * PITCH}}).X("Other", {{0.6f, 0.5f * PITCH}, {1, 1.5f * PITCH}}).Loop();
   for (const char* matched : {"A", "B", "C"}) clip.Scale(matched, {{1.4f, 1}, {1.6f, 1.2f}, {1.9f, 0}});
   well->GetNode().Add<ClipPlayer>(clip);
@@ -50,7 +50,7 @@ void BasicsPage(Node& page) {
   AddRecipe(page, {216, 84}, {"xx", "xx"}, "board/pieces/heart", "board/powerups/firecracker");
   AddRecipe(page, {-216, -104}, {"x  ", "x  ", "xxx"}, "board/pieces/cat", "board/powerups/explosive");
   AddRecipe(page, {216, -104}, {"xxxxx"}, "board/pieces/chick", "board/powerups/rainbow");
-  AddRecipe(page, {0, -292}, {"xxxx", " x  ", " x  "}, "board/pieces/pup", "board/powerups/tnt");
+  AddRecipe(page, {0, -292}, {"xxxxx", "  x  ", "  x  "}, "board/pieces/pup", "board/powerups/tnt");
   Kit::Body(page, "Fire", {.at = {0, -470}, .size = {820, 150}}, "strLevelHelpFire", {.size = 44});
 }
 

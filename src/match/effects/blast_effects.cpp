@@ -29,7 +29,7 @@ void Stripes(Node& root) {
       .Add<ClipPlayer>(Clip("Beam")
                            .ScaleX("", Curve::Linear({{0, 0}, {10 * CELL / ROCKET_SPEED, 1}}))
                            .ScaleY("", {{0.15f, 1}, {0.6f, 0.1f}})
-                           .Alpha("", {{0.3f, 0.9f}, {0.6f, 0}}));
+                           .Alpha("", {{0.3f, 0.55f}, {0.6f, 0}}));
   Flash(root, 2.4f, SKY);
   Rocket(root, 1);
   Rocket(root, -1);
@@ -68,9 +68,9 @@ void RainbowGlow(Node& root) {
 }
 
 void RainbowItemGlow(Node& root) {
-  Light(root, "glow", Vec2(1.5f), Color::White().WithAlpha(0.45f));
+  Light(root, "glow", Vec2(1.5f), Color::White().WithAlpha(0.2f));
   Light(root, "ring", Vec2(1.3f), GOLD);
-  Spin(Light(root, "sunburst", Vec2(1.9f), GOLD.WithAlpha(0.6f)), 1.5f);
+  Spin(Light(root, "sunburst", Vec2(1.9f), GOLD.WithAlpha(0.25f)), 1.5f);
   root.Add<ClipPlayer>(Swell(0.16f));
 }
 
@@ -121,11 +121,11 @@ void FirecrackerStriped(Node& root) {
 }
 
 void RainbowRainbow(Node& root) {
-  Flash(root, 22, Color::White().WithAlpha(0.8f));
-  Sunburst(root, 18, GOLD);
+  Flash(root, 9, Color::White().WithAlpha(0.5f));
+  Sunburst(root, 14, GOLD.WithAlpha(0.45f));
   float delay = 0;
   for (const Color color : RainbowPalette()) {
-    Shockwave(root, 18, color.WithAlpha(0.8f), delay);
+    Shockwave(root, 18, color.WithAlpha(0.3f), delay);
     delay += 0.08f;
   }
   Sparks(root, 40, 7, RainbowPalette());

@@ -5,7 +5,6 @@
 #include "core/transition/loading_screen.h"
 #include "core/transition/scene_names.h"
 #include "driver/level/bot.h"
-#include "driver/topics.h"
 #include "level/level_manager.h"
 #include "level/popups/level_goals_popup.h"
 #include "match/match_engine.h"
@@ -43,10 +42,7 @@ void PassSplash(Harness& game, const std::function<bool()>& done) {
 }
 
 void OpenGoalsPopup(Harness& game) {
-  if (AllTopics().steps.contains("home")) game.Run("home");
-  PassSplash(game, [] { return Scenes::IsLoaded(SceneNames::META) && !IsSwitchingScenes(); });
-  game.Step(2);
-  OpenPopup(eGamePopups::LEVEL_GOALS, {}, false, true);
+  game.Run("home\ntap PlayButton");
   game.Until(IsGoalsPopupOpen, "the goals popup");
 }
 

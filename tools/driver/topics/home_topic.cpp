@@ -12,7 +12,8 @@ namespace Quindle {
 namespace {
 
 // The controls that lead towards home from where the back key does not, the most direct first.
-constexpr std::array WAYS_HOME{"playBtn", "CloseMap", "HomeTab"};
+constexpr std::array WAYS_HOME{"playBtn",     "CloseMap", "HomeTab",      "Content/Collect",
+                               "TapToReturn", "GotIt",    "Content/Exit", "BottomBar/Pause"};
 // Longer than the home page takes to ask for its popups, and than the gap between two of them.
 constexpr double CALM_SECONDS = 1.2;
 
