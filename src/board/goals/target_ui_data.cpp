@@ -16,14 +16,11 @@ std::string TargetIconName(TargetType type) {
     case INGREDIENT1: return "board/items/bone";
     case INGREDIENT2: return "board/items/milk";
     case SOLID_BLOCK: return "board/obstacles/solid_1";
-    case WIRE_BLOCK: return "board/obstacles/wire_1";
-    case DOUBLE_BLOCK: return "board/obstacles/block_1";
     case THRIVING: return "board/regions/foam";
     case PWR_FIRECRACKER: return "board/powerups/firecracker";
     case PWR_EXPLOSIVE: return "board/powerups/explosive";
     case PWR_VERTICAL_STRIPPED: return "board/powerups/striped_vertical";
-    case PWR_HORIZONTAL_STRIPPED:
-    case PWR_VERT_HORI_STRIPPED: return "board/powerups/striped_horizontal";
+    case PWR_HORIZONTAL_STRIPPED: return "board/powerups/striped_horizontal";
     case PWR_TNT: return "board/powerups/tnt";
     case PWR_RAINBOW: return "board/powerups/rainbow";
     case SI_SINGLESTAGE: return "board/special/biscuit";

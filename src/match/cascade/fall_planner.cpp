@@ -14,7 +14,8 @@ FallPlanner::FallPlanner(MatchEngine& engine) : m_engine(engine) { Role<IFallPla
 void FallPlanner::SetSquarePortalOutReferences() {
   const auto& squares = m_engine.board.LC->squaresArray;
   for (const Ref<Square>& square : squares) {
-    if (square->portalIn) square->portalIn->GetSqOut()->portalOut = square->portalIn;
+    const Ref<Square> exit = square->portalIn ? square->portalIn->GetSqOut() : nullptr;
+    if (exit) exit->portalOut = square->portalIn;
   }
   for (const Ref<Square>& square : squares) square->bCanGenNewItem = SquareCanGenNewItem(*square);
 }

@@ -1,0 +1,70 @@
+#include "level/level_fixture.h"
+#include "match/hints/ai.h"
+#include "match/match_engine.h"
+#include "platform/animation/animator.h"
+#include "support/pattern_level.h"
+
+namespace Quindle {
+namespace {
+
+class Deal : public LevelTest {
+ protected:
+  static MatchEngine& Engine() { return *Level().match; }
+  static void ExpectPlayable() {
+    EXPECT_TRUE(Engine().combineManager.GetMatches().empty());
+    EXPECT_TRUE(Engine().ai.IsMovePossible(false));
+    for (const Ref<Square>& cell : Level().GetSquaresArray()) EXPECT_TRUE(cell->item->sprRenderer->Enabled());
+  }
+};
+
+TEST_F(Deal, AReadyMatchInTheTextIsRecolouredAndScoresNothing) {
+  Start(PatternLevel{.pieces = {{{0, 0}, "0,5"}, {{1, 0}, "0,5"}, {{2, 0}, "0,5"}, {{8, 8}, "1,0"}}}.Text());
+  ExpectPlayable();
+  EXPECT_EQ(Level().score.Score(), 0);
+}
+
+TEST_F(Deal, ABoardThatCannotBeGivenAMoveGetsStripes) {
+  Launch(PatternLevel{}.Text());
+  game->ExpectError("Failed to generate level: 2 in 50 iterations");
+  JumpIntoLevel(*game);
+  game->Wait(1);
+  EXPECT_EQ(game->ExpectedErrors().size(), 1u);
+  EXPECT_EQ(Count(ItemsTypes::VERTICAL_STRIPPED), 1);
+}
+
+TEST_F(Deal, AnIdlePlayerIsShownTheMoveUntilTheyMakeIt) {
+  Start(LevelText("0/20", OUT_OF_REACH));
+  EXPECT_FALSE(Node::FindActive("HintBorder(Clone)"));
+  Item& striped = *Level().GetSquare(6, 6)->item;
+  striped.currentType = ItemsTypes::NONE;
+  const auto nudged = [] {
+    return std::ranges::any_of(Engine().queries.GetItems(), [](const Ref<Item>& item) {
+      return item->anim->CurrentState().starts_with("hintMove");
+    });
+  };
+  game->Wait(5);
+  EXPECT_FALSE(nudged());
+  game->Until(nudged, "the hint", 2);
+  EXPECT_TRUE(Node::FindActive("HintBorder(Clone)"));
+  Match();
+  game->Wait(0.3);
+  EXPECT_FALSE(Node::FindActive("HintBorder(Clone)") || nudged());
+}
+
+TEST_F(Deal, ADeadBoardIsReshuffledForFreeAroundItsWiredPieces) {
+  Start(PatternLevel{.pieces = {{{8, 8}, "1,0"}}, .cells = {{{4, 4}, "130"}}}.Text());
+  const Ref<Item> wired = Level().GetSquare(4, 4)->item;
+  Item& onlyMove = *Level().GetSquare(8, 8)->item;
+  onlyMove.currentType = ItemsTypes::NONE;
+  onlyMove.SetColor(PatternLevel::ColorAt({8, 8}));
+
+  Await(GameState::RegenLevel);
+  Settle(*game);
+  ExpectPlayable();
+  EXPECT_EQ(Engine().reshuffle.nNoMoreMatchesCount, 1);
+  EXPECT_EQ(Level().GetSquare(4, 4)->item, wired);
+  EXPECT_EQ(Level().Limit, 20);
+}
+
+}  // namespace
+}  // namespace Quindle
