@@ -5,6 +5,7 @@
 #include "backend/accounts/sign_in.h"
 #include "backend/catalogue.h"
 #include "backend/connect/additional_data.h"
+#include "backend/news/news.h"
 
 namespace Quindle::Backend {
 
@@ -16,6 +17,7 @@ Catalogue Catalogue::OfEveryTopic() {
   AddPlayerData(catalogue);
   AddPlayerClock(catalogue);
   AddAdditionalData(catalogue);
+  AddNews(catalogue);
   return catalogue;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/model/level_text.h"
+#include "core/util/name_aliases.h"
 
 namespace Quindle {
 
@@ -15,9 +16,7 @@ int ItemKinds::GetItemTypeRank(ItemsTypes type) {
 
 ItemsTypes ItemKinds::GetTypeFromStr(std::string_view str) {
   const std::string_view name = LevelText::Trim(str);
-  if (name == "PACKAGE") return ItemsTypes::EXPLOSIVE;
-  if (name == "BOMB") return ItemsTypes::RAINBOW;
-  if (const auto type = ParseEnum<ItemsTypes>(name)) return *type;
+  if (const auto type = Util::FindItemType(name)) return *type;
   throw LevelFormatError(fmt::format("\"{}\" is no kind of piece", name));
 }
 

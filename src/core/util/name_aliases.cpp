@@ -24,6 +24,11 @@ constexpr std::pair<std::string_view, TargetType> TARGET_ALIASES[] = {
     {"PWR_BOMB", TargetType::PWR_RAINBOW},
 };
 
+constexpr std::pair<std::string_view, ItemsTypes> ITEM_ALIASES[] = {
+    {"PACKAGE", ItemsTypes::EXPLOSIVE},
+    {"BOMB", ItemsTypes::RAINBOW},
+};
+
 template <class Kind, std::size_t N>
 std::optional<Kind> FindKind(std::string_view text, const std::pair<std::string_view, Kind> (&aliases)[N]) {
   const std::string name = Trim(text);
@@ -36,6 +41,8 @@ std::optional<Kind> FindKind(std::string_view text, const std::pair<std::string_
 }  // namespace
 
 std::optional<BoostType> FindBoostType(std::string_view name) { return FindKind(name, BOOST_ALIASES); }
+
+std::optional<ItemsTypes> FindItemType(std::string_view name) { return FindKind(name, ITEM_ALIASES); }
 
 std::optional<TargetType> FindTargetType(std::string_view name) { return FindKind(name, TARGET_ALIASES); }
 

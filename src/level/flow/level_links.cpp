@@ -3,6 +3,7 @@
 #include "core/shell/shell_roles.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/quests/daily_quest_manager.h"
 
 namespace Quindle::LevelLinks {
 
@@ -48,7 +49,9 @@ void DisableFreeBoosterAdIfUnavailable() {}
 
 void SurfaceLossOffers() {}
 
-void UpdateQuestTarget() {}
+void UpdateQuestTarget() {
+  if (DailyQuestManager* quests = DailyQuestManager::Instance()) quests->UpdateQuestTarget();
+}
 
 void PushScore() {}
 

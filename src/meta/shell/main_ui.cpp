@@ -1,5 +1,6 @@
 #include "meta/shell/main_ui.h"
 
+#include "core/account/account_events.h"
 #include "core/account/app_update_data.h"
 #include "core/account/offline_gs_manager.h"
 #include "core/dialogs/dialogs.h"
@@ -12,8 +13,10 @@
 #include "core/transition/scene_names.h"
 #include "core/widgets/text_feedback_manager.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/quests/daily_quest_manager.h"
 #include "economy/top_bar/top_hud_manager.h"
 #include "meta/home/home_screen.h"
+#include "meta/inbox/inbox_popup.h"
 #include "meta/shell/count_badge.h"
 #include "platform/animation/tween.h"
 #include "platform/data/build_settings.h"
@@ -54,6 +57,8 @@ void MainUI::OnCreate() {
   UpdateUIForUserData();
   LocalDataManager::Instance().UserData().MainUIUpdateCallback.Add(*this, &MainUI::UpdateUIForUserData);
   m_currentBuildVersion = VersionNumber(BuildSettings::Instance().version);
+  DailyQuestManager::Init();
+  AccountEvents::Instance().InboxChanged.Add(*this, &MainUI::UpdateInboxLivesIndicator);
 }
 
 void MainUI::OnStart() {
@@ -98,8 +103,8 @@ void MainUI::MoveHomeScreen() {
 }
 
 void MainUI::UpdateInboxLivesIndicator() {
-  const LivesManager* lives = LivesManager::Instance();
-  ShowCount(*lifeCountIndicator, lives ? std::max(lives->InventoryLivesCount(), 0) : 0);
+  ShowCount(*lifeCountIndicator, InboxPopup::WaitingCount());
+  if (InboxPopup* inbox = InboxPopup::Instance()) inbox->UpdateIndicators();
 }
 
 void MainUI::UpdateClanNotificationIndicator() { ShowCount(*clanCountIndicator, 0); }

@@ -1,6 +1,7 @@
 #include "core/popups/popup_manager.h"
 #include "economy/top_bar/top_hud_manager.h"
 #include "meta/home/home_screen.h"
+#include "meta/inbox/inbox_popup.h"
 #include "meta/map/map_screen.h"
 #include "meta/settings/settings_screens.h"
 #include "meta/shell/bottom_panel.h"
@@ -28,7 +29,7 @@ struct Page {
 constexpr std::array<Page, MainUI::PAGE_COUNT> PAGES{{
     {eGameScreens::SHOP, "ShopScreen", "strTabShop", nullptr},
 
-    {eGameScreens::INVENTORY, "InboxScreen", "strTabInbox", nullptr},
+    {eGameScreens::INVENTORY, "InboxScreen", "strTabInbox", InboxLayout},
 
     {eGameScreens::HOME, "HomeScreen", nullptr, HomeScreenLayout},
 

@@ -70,6 +70,8 @@ void ListPages(std::vector<GalleryEntry>& entries) {
   atHome("PAGE_HOME_MENU", [](Harness& game) { game.Tap("SlidingButtons/More"); });
   atHome("HELP_PAGE", [](Harness& game) { game.Run("tap SettingsButton\ntap HelpButton\ntap Topic\ntap Subtopic"); });
   atHome("AD", [](Harness& game) { game.Run("until FreeCoinsIcon\ntap FreeCoinsIcon"); });
+  atHome("PAGE_INVENTORY_NEWS", [](Harness& game) { game.Run("tap InboxTab\ntap NewsTab\ntap news_welcome"); });
+  atHome("PAGE_INVENTORY_QUESTS", [](Harness& game) { game.Run("tap InboxTab\ntap QuestsTab"); });
   atHome("MAP", [](Harness& game) { game.Tap("MapButton"); });
 }
 

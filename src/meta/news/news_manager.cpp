@@ -1,0 +1,102 @@
+#include "meta/news/news_manager.h"
+
+#include "core/analytics/custom_analytics_event.h"
+#include "core/analytics/reward_parameters.h"
+#include "core/player/local_data_manager.h"
+#include "core/save/custom_data_manager.h"
+#include "core/util/name_aliases.h"
+#include "core/util/utility.h"
+#include "platform/base/launch.h"
+#include "platform/outside/backend_client.h"
+
+namespace Quindle {
+namespace {
+
+constexpr char COINS[] = "Gems";
+constexpr int REWARD_SLOTS = 4;
+
+std::optional<DateTime> ParseCreatedOn(const std::string& text) {
+  for (const char* pattern : {"M/d/yyyy h:mm:ss tt", "M/d/yyyy H:mm:ss", "M/d/yyyy"}) {
+    if (const auto moment = DateTime::ParseExact(text, pattern)) return moment;
+  }
+  return DateTime::Parse(text);
+}
+
+}  // namespace
+
+std::optional<NewsTopic> NewsTopic::From(const Json& data) {
+  const auto createdOn = ParseCreatedOn(data["created_on"].AsString());
+  if (!createdOn || data["topic_id"].AsString().empty()) return std::nullopt;
+  NewsTopic topic{data["topic_id"].AsString(), data["topic_title"].AsString(), data["topic_subtitle"].AsString(),
+                  *createdOn};
+
+  for (int slot = 1; slot <= REWARD_SLOTS; ++slot) {
+    const NewsRewardItem reward{data[fmt::format("reward{}_id", slot)].AsString(),
+                                data[fmt::format("reward{}_quantity", slot)].AsInt()};
+    if (reward.Quantity > 0 && (reward.RewardType == COINS || Util::FindBoostType(reward.RewardType)))
+      topic.RewardList.push_back(reward);
+  }
+  for (const Json& element : data["contents"].Items()) {
+    const auto category = ParseEnum<eNewsItemCategory>(element["category"].AsString());
+    if (category) topic.ItemList.push_back({element["text_id"].AsString(), *category, element["text"].AsString()});
+  }
+  return topic;
+}
+
+bool NewsTopic::IsCollected() const { return CustomDataManager::Instance()->HasKey(TopicID); }
+
+GenericRewardData NewsTopic::Reward() const {
+  GenericRewardData reward;
+  for (const auto& [type, quantity] : RewardList) {
+    if (type == COINS) {
+      reward.CoinReward = static_cast<int>(std::min<std::int64_t>(std::int64_t{reward.CoinReward} + quantity, INT_MAX));
+    } else {
+      reward.Boosters.push_back({Util::GetBoostTypeFromStr(type), quantity});
+    }
+  }
+  return reward;
+}
+
+void NewsTopic::Collect() const {
+  if (!HasRewardToCollect()) return;
+  const GenericRewardData reward = Reward();
+  UserData& player = LocalDataManager::Instance().UserData();
+  CustomDataManager::Instance()->SetInt(TopicID, 1);
+  for (const auto& [type, count] : reward.Boosters) player.AddBooster(type, count, false);
+  player.AddCoins(reward.CoinReward);
+
+  AnalyticsParameters parameters{{"gems_earned", reward.CoinReward}};
+  AppendBoosterParameters(parameters, reward);
+  CustomAnalyticsEvent::LogEvent("news_reward", parameters);
+}
+
+NewsManager& NewsManager::Instance() { return PerLaunch<NewsManager>(); }
+
+int NewsManager::NewsItemCountWithRewardToCollect() const {
+  return static_cast<int>(std::ranges::count_if(m_topicList, &NewsTopic::HasRewardToCollect));
+}
+
+void NewsManager::LoadData(const Json& records) {
+  m_topicList.clear();
+  for (const Json& record : records.Items()) {
+    if (auto topic = NewsTopic::From(record["jsonData"])) {
+      m_topicList.push_back(std::move(*topic));
+    } else {
+      Log::Warning("A news topic without an id or a date was skipped");
+    }
+  }
+}
+
+void NewsManager::LoadData(std::function<void()> callback) {
+  IBackendClient& backend = Service<IBackendClient>();
+  if (!Utility::CheckInternet() || !backend.IsSignedIn()) return callback();
+  m_topicList.clear();
+  backend.SendEvent("GetNewsAndAnnouncements", Json::Object({{"platform", "android"}}),
+                    [callback = std::move(callback)](const BackendResponse& response) {
+                      if (response.HasErrors()) Log::Warning("{}", response.errors.Dump());
+                      Instance().LoadData(response.scriptData["result"]);
+                      callback();
+                    });
+}
+
+}  // namespace Quindle

@@ -1,0 +1,61 @@
+#include "meta/quests/quest_screen.h"
+
+#include "core/account/account_roles.h"
+#include "core/config/loaded_game_configurations.h"
+#include "core/shell/shell_roles.h"
+#include "core/texts/language_manager.h"
+#include "economy/quests/daily_quest_manager.h"
+#include "meta/quests/quest_panel_handler.h"
+#include "platform/time/wall_clock.h"
+#include "platform/ui/text.h"
+
+namespace Quindle {
+
+void QuestScreen::OnEnable() {
+  CallLater(0, [this] { UpdateUI(); });
+}
+
+void QuestScreen::OnPause(bool paused) {
+  if (!paused) UpdateUI();
+}
+
+void QuestScreen::UpdateUI() {
+  if (!ActiveAndEnabled()) return;
+  UpdateQuests();
+}
+
+void QuestScreen::UpdateQuests() {
+  const DailyQuestManager* manager = DailyQuestManager::Instance();
+  noTaskBanner->SetActive(true);
+  if (!manager) {
+    const int unlockLevel = LoadedGameConfigurations::Instance().QuestConfig()->MinLevelReq;
+    if (m_rows.empty()) timerQuest->timerTxt->SetText(Localized("strDailyQuestUnlock", unlockLevel));
+    return;
+  }
+
+  bool remaining = false;
+  const auto& quests = manager->CurrentRunningQuest();
+  for (std::size_t slot = 0; slot < quests.size(); ++slot) {
+    if (slot == m_rows.size()) m_rows.emplace_back(AddQuestPanel(*dailyQuestPanel, *this));
+    const bool visible = quests[slot] && m_rows[slot]->UpdateStatusOfQuest(*quests[slot]);
+    m_rows[slot]->GetNode().SetActive(visible);
+    remaining |= visible;
+  }
+  noTaskBanner->SetActive(!remaining);
+  Role<IMetaShell>::Get()->UpdateInboxLivesIndicator();
+
+  const char* timerFormatQuestId = remaining ? "strDailyQuestIncomplete" : "strDailyQuestComplete";
+  timerQuest->AddListner([this] { TimerOverQuest(); });
+  timerQuest->SetTime(WallClock::Now().AddDays(1).Date(),
+                      [timerFormatQuestId](const std::string& left) { return Localized(timerFormatQuestId, left); });
+}
+
+void QuestScreen::TimerOverQuest() {
+  dailyQuestPanel->SetActive(false);
+  noTaskBanner->SetActive(true);
+  DailyQuestManager::OnRefreshData();
+}
+
+void QuestScreen::OnFbLogin() { Role<ISocialSignIn>::Get()->ConnectFacebook(); }
+
+}  // namespace Quindle
