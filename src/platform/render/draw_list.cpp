@@ -7,6 +7,7 @@
 #include "platform/render/graphic.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/render/visible_graphics.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 // Below so many pixels to a texel, bilinear filtering skips texels and edges sparkle.
 constexpr float HALF_SIZE_BELOW = 0.36f;
+constexpr std::size_t LOOK_BACK_BATCHES = 12;
 
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
@@ -36,6 +38,7 @@ class Recorder final : public Painter {
     const Rect clip = m_worldToPixels.Bounds(visible.clip);
     m_clip = {glm::round(clip.min), glm::round(clip.max)};
     m_alpha = visible.alpha;
+    m_layer = visible.layer;
     Guarded("drawing", [&] { visible.graphic->Draw(*this); });
   }
 
@@ -48,6 +51,13 @@ class Recorder final : public Painter {
   }
 
   float PixelsPerUnit() const override { return std::max(glm::length(m_toPixels.x), glm::length(m_toPixels.y)); }
+
+  void Finish() {
+    for (std::size_t index = 0; index < m_runs.size(); ++index) {
+      m_list.batches[index].firstVertex = static_cast<int>(m_list.vertices.size());
+      m_list.vertices.insert(m_list.vertices.end(), m_runs[index].vertices.begin(), m_runs[index].vertices.end());
+    }
+  }
 
  private:
   void Add(const Sprite::Data* sprite, std::array<Vec2, 4> corners, const Paint& paint) {
@@ -66,25 +76,55 @@ class Recorder final : public Painter {
       last = sprite->region.At({paint.part.max.x, 1 - paint.part.max.y});
       style.texture = sprite->texture.get();
       style.grey = paint.grey;
-      style.halfSize = sprite->texture->HasHalfSize() && IsDrawnSmall(corners, last - first);
+      style.halfSize = sprite->texture->HasHalfSize() && WantsHalfSize(corners, last - first);
       first /= sprite->texture->size;
       last /= sprite->texture->size;
     }
 
-    if (m_list.batches.empty() || m_list.batches.back().style != style) {
-      m_list.batches.push_back({style, sprite ? sprite->texture : nullptr, static_cast<int>(m_list.vertices.size())});
-    }
-    ++m_list.batches.back().quads;
-    m_list.batches.back().translucent |= color[3] < 255;
+    const std::size_t index = BatchFor(style, bounds.Intersection(m_clip));
+    DrawList::Batch& batch = m_list.batches[index];
+    if (batch.quads++ == 0 && sprite) batch.texture = sprite->texture;
+    batch.translucent |= color[3] < 255;
     const std::array uvs{first, Vec2(last.x, first.y), last, Vec2(first.x, last.y)};
-    for (int i = 0; i < 4; ++i) m_list.vertices.push_back({corners[i], color, uvs[i]});
+    for (int i = 0; i < 4; ++i) m_runs[index].vertices.push_back({corners[i], color, uvs[i]});
   }
 
+  // Mixed sizes break a batch at every step. So the board goes by its cells' size as a whole, and what flies, which
+  // nobody sees sparkle, stays at full size.
+  bool WantsHalfSize(const std::array<Vec2, 4>& corners, Vec2 texels) const {
+    if (m_layer == Layer::Effects || m_layer == Layer::Flights) return false;
+    if (m_layer == Layer::Default) return m_worldToPixels.x.x * SpriteRenderer::UNITS_PER_ART_UNIT < HALF_SIZE_BELOW;
+    return IsDrawnSmall(corners, texels);
+  }
+
+  // A quad may join an earlier batch of its style, as long as it touches nothing that was recorded since.
+  std::size_t BatchFor(const DrawList::Style& style, const Rect& bounds) {
+    for (std::size_t index = m_runs.size(); index-- > 0 && m_runs.size() - index <= LOOK_BACK_BATCHES;) {
+      Rect& covered = m_runs[index].covered;
+      if (m_list.batches[index].style == style) {
+        covered = {glm::min(covered.min, bounds.min), glm::max(covered.max, bounds.max)};
+        return index;
+      }
+      if (!covered.Intersection(bounds).Empty()) break;
+    }
+    m_list.batches.emplace_back().style = style;
+    m_runs.push_back({bounds, {}});
+    return m_runs.size() - 1;
+  }
+
+  // One for each batch.
+  struct Run {
+    Rect covered;
+    std::vector<DrawList::Vertex> vertices;
+  };
+
+  std::vector<Run> m_runs;
   DrawList& m_list;
   Affine m_worldToPixels;
   Affine m_toPixels;
   Rect m_clip;
   float m_alpha = 1;
+  Layer m_layer = Layer::Default;
 };
 
 }  // namespace
@@ -98,6 +138,7 @@ void DrawList::Record(float scale, const Node* only) {
 
   Recorder recorder(*this);
   for (const VisibleGraphic& visible : VisibleGraphics(only)) recorder.Record(visible);
+  recorder.Finish();
 }
 
 }  // namespace Quindle
