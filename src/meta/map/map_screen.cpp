@@ -5,6 +5,7 @@
 #include "core/sound/sound_base.h"
 #include "meta/map/episode_panel_info.h"
 #include "meta/map/episode_pictures.h"
+#include "meta/tutorial/ftue_manager.h"
 #include "platform/base/launch.h"
 #include "platform/input/input.h"
 #include "platform/scene/templates.h"
@@ -48,6 +49,7 @@ void MapScreen::OnClose() {
 
 void MapScreen::OnUpdate() {
   if (!Input::BackDown() || PopupManager::Instance()->IsPopupOpenedOrOpening()) return;
+  if (const FtueManager* tutorial = FtueManager::Instance(); tutorial && tutorial->GetNode().ActiveSelf()) return;
   Input::ConsumeBack();
   OnClose();
 }

@@ -2,10 +2,12 @@
 
 #include "core/account/account_roles.h"
 #include "core/config/loaded_game_configurations.h"
+#include "core/player/local_data_manager.h"
 #include "core/shell/shell_roles.h"
 #include "core/texts/language_manager.h"
 #include "economy/quests/daily_quest_manager.h"
 #include "meta/quests/quest_panel_handler.h"
+#include "meta/tutorial/ftue_manager.h"
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
 
@@ -22,6 +24,10 @@ void QuestScreen::OnPause(bool paused) {
 void QuestScreen::UpdateUI() {
   if (!ActiveAndEnabled()) return;
   UpdateQuests();
+  constexpr auto VISIT = eUnforcedFtueEvent::OnQuestScreenVisit;
+  LocalDataManager& local = LocalDataManager::Instance();
+  if (!local.SkipFtue() && !local.UserData().IsUnforcedFtueEventComplete(VISIT))
+    FtueManager::Instance()->InitUnforcedEvent(VISIT, 0.1f);
 }
 
 void QuestScreen::UpdateQuests() {

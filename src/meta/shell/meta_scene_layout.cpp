@@ -7,6 +7,7 @@
 #include "meta/shell/bottom_panel.h"
 #include "meta/shell/cam_move_controller.h"
 #include "meta/shell/main_ui.h"
+#include "meta/tutorial/ftue_manager.h"
 #include "platform/kit/kit.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -103,6 +104,7 @@ void MetaSceneLayout() {
   }
   view.onPageChanged.Add(shell, [&shell](int place) { shell.RiderctToScreen(PAGES[place].screen); });
 
+  FtueLayout(*Kit::Group(canvas, "Tutorial"));
   PopupManager::AddToScene(canvas, PopupScenes::Meta);
 }
 

@@ -21,15 +21,18 @@ bool Switching() { return LoadingScreen::Instance() && LoadingScreen::Instance()
 
 bool PopupShows() { return PopupManager::Instance() && PopupManager::Instance()->IsPopupOpenedOrOpening(); }
 
+bool TutorialTalks() { return Node::FindActive("Tutorial/Narration") || Node::FindActive("Tutorial/UserNamePanel"); }
+
 bool AtHome() {
   const HomeScreen* home = HomeScreen::Instance();
   return home && home->IsHomeScreenModeActive() && !MapScreen::IsOpen() && !PopupShows() && !Switching() &&
-         !Node::FindActive("LocalAd");
+         !Node::FindActive("LocalAd") && !TutorialTalks();
 }
 
 void TakeOneStepHome(Harness& game) {
   if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
   if (Switching()) return;
+  if (TutorialTalks()) return game.Tap(game.IsShown("NameContinue") ? "NameContinue" : "Tutorial/Narration");
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
     if (popup->CloseOnBack()) return game.Back();
     // Reward shows want a tap, and offers that stay on back have a cross.
@@ -72,6 +75,12 @@ void ListPages(std::vector<GalleryEntry>& entries) {
   atHome("AD", [](Harness& game) { game.Run("until FreeCoinsIcon\ntap FreeCoinsIcon"); });
   atHome("PAGE_INVENTORY_NEWS", [](Harness& game) { game.Run("tap InboxTab\ntap NewsTab\ntap news_welcome"); });
   atHome("PAGE_INVENTORY_QUESTS", [](Harness& game) { game.Run("tap InboxTab\ntap QuestsTab"); });
+  entries.push_back({"TUTORIAL_WELCOME",
+                     [](Harness& game) { game.Run("until playBtn\ntap playBtn\nuntil Tutorial/Narration"); },
+                     [](HarnessOptions& options) {
+                       options.noTutorial = false;
+                       options.level.reset();
+                     }});
   atHome("MAP", [](Harness& game) { game.Tap("MapButton"); });
 }
 

@@ -40,7 +40,10 @@ void ListPopups(std::vector<GalleryEntry>& entries) {
       OpenPopup(row.Popup, row.sample ? row.sample() : PopupData(), false, true);
     };
     // Past the first level the start-up goes on by itself.
-    const auto configure = [](HarnessOptions& options) { options.level = options.level.value_or(2); };
+    const auto configure = [](HarnessOptions& options) {
+      options.level = options.level.value_or(2);
+      options.noTutorial = true;
+    };
     entries.push_back({name, show, configure});
   }
 }

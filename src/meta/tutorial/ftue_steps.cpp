@@ -1,0 +1,191 @@
+#include "meta/tutorial/ftue_steps.h"
+
+#include "core/player/local_data_manager.h"
+#include "core/popups/popup_manager.h"
+#include "core/sound/sound_base.h"
+#include "core/texts/language_manager.h"
+#include "core/widgets/typing_text_effect.h"
+#include "meta/tutorial/ftue_manager.h"
+#include "platform/base/random.h"
+#include "platform/data/numbers.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text/markup.h"
+#include "platform/ui/toggle.h"
+
+namespace Quindle {
+namespace {
+
+constexpr float POPUP_PATIENCE_SECONDS = 2;
+
+FtueManager& Runner() { return *FtueManager::Instance(); }
+
+const std::string& PlayerName() { return LocalDataManager::Instance().UserData().PlayerName(); }
+
+std::string TextAt(const FTUEStepData& step, std::size_t index) {
+  return index < step.Data.size() ? step.Data[index] : "";
+}
+float SecondsAt(const FTUEStepData& step, std::size_t index) { return ParseFloat(TextAt(step, index)).value_or(0); }
+bool FlagAt(const FTUEStepData& step, std::size_t index) { return ParseBool(TextAt(step, index)).value_or(false); }
+
+// Lifting a control out from under a popup would let it be used behind that popup's back.
+bool IsUncovered(const Node& node) {
+  const PopupManager& popups = *PopupManager::Instance();
+  const BasePopup* top = popups.TopPopup();
+  return top ? node.IsInside(top->GetNode()) : !popups.IsPopupOpenedOrOpening();
+}
+
+}  // namespace
+
+Lifted::Lifted(Node& node) : m_node(node), m_layer(node.OwnSortingLayer()), m_order(node.OwnSortingOrder()) {
+  const Node& layer = *Runner().objectLayer;
+  node.SetSorting(layer.SortingLayer(), layer.SortingOrder());
+}
+
+Lifted::~Lifted() {
+  if (m_node) m_node->SetSortingLayer(m_layer).SetSortingOrder(m_order);
+}
+
+void FtueStep::NextStep() {
+  Runner().SetDarkLayerActiveOpacity(0);
+  if (waitTime <= 0) return Runner().GotoNextStep();
+  CallLater(waitTime, [] { Runner().GotoNextStep(); });
+}
+
+void FtueNarration::OnStepInit(const FTUEStepData& data) {
+  FtueManager& runner = Runner();
+  waitTime = SecondsAt(data, 4);
+  runner.SetDarkLayerActiveOpacity(data.DarkLayerOpacity);
+  if (Node* target = Node::FindActive(TextAt(data, 2))) {
+    if (FlagAt(data, 3)) {
+      highlightedObject = target->CopyLooks(runner.objectLayer);
+    } else {
+      objToHighlight.emplace(*target);
+    }
+  }
+
+  characterPanel = runner.narrationPanel->Child(TextAt(data, 0) == "Top"      ? 0
+                                                : TextAt(data, 0) == "Bottom" ? 2
+                                                                              : 1)
+                       .SetActive(true);
+  runner.narrationPanel->SetActive(true).Get<Button>()->onClick.Add(*this, [this] {
+    if (m_readBeforePress) OnStepOver();
+  });
+  const std::string textId = TextAt(data, 1);
+  m_typing = characterPanel->GetInChildren<TypingTextEffect>();
+  m_typing->SetText(textId == "strFTUEThatSoundsPerfect" ? Localized(textId, EscapeMarkup(PlayerName()))
+                                                         : Localized(textId));
+}
+
+void FtueNarration::OnLateUpdate() {
+  if (!Input::PointerHeld()) m_readBeforePress = m_typing->IsTypingCompleted();
+}
+
+void FtueNarration::OnStepOver() {
+  SoundBase::PlayClick();
+  m_typing->SetText("");
+  Runner().narrationPanel->SetActive(false).Get<Button>()->onClick.Remove(*this);
+  characterPanel->SetActive(false);
+  objToHighlight.reset();
+  if (highlightedObject) highlightedObject->Destroy();
+  NextStep();
+}
+
+void FtueOnButtonClick::OnStepInit(const FTUEStepData& data) {
+  waitTime = SecondsAt(data, 1);
+  StartRoutine(PointOnceReachable(data));
+}
+
+// Until then the player is left free, to close the popup or find the page.
+Routine FtueOnButtonClick::PointOnceReachable(FTUEStepData data) {
+  Runner().LetInputThrough();
+  co_await Until{[name = TextAt(data, 0)] {
+    const Node* target = Node::FindActive(name);
+    return target && IsUncovered(*target);
+  }};
+  objToSelect = Node::FindActive(TextAt(data, 0));
+  Runner().SetDarkLayerActiveOpacity(data.DarkLayerOpacity);
+  Runner().pointerObj->SetLocalRotation(FlagAt(data, 2) ? 180 : 0).SetActive(true);
+  FlagAt(data, 3) ? CoverWithDummy(*objToSelect) : ListenTo(*objToSelect);
+}
+
+void FtueOnButtonClick::ListenTo(Node& target) {
+  m_lifted.emplace(target);
+  if (Button* button = target.GetInChildren<Button>())
+    return button->onClick.Add(*this, &FtueOnButtonClick::OnStepOver);
+  Toggle* toggle = target.GetInChildren<Toggle>();
+  if (!toggle || toggle->IsOn()) return OnStepOver();
+  toggle->onValueChanged.Add(*this, [this](bool on) {
+    if (on) OnStepOver();
+  });
+}
+
+void FtueOnButtonClick::CoverWithDummy(Node& target) {
+  Button& dummy = *Runner().dummyBtn;
+  dummy.GetNode().SetActive(true).SetSize(target.Size()).SetPosition(target.WorldRect().Center());
+  dummy.onClick.Add(*this, [this] {
+    if (Button* button = objToSelect->GetInChildren<Button>()) {
+      button->Click();
+    } else if (Toggle* toggle = objToSelect->GetInChildren<Toggle>()) {
+      toggle->SetOn(true);
+    }
+    OnStepOver();
+  });
+}
+
+void FtueOnButtonClick::OnLateUpdate() {
+  if (objToSelect) Runner().pointerObj->SetPosition(objToSelect->WorldRect().Center());
+}
+
+void FtueOnButtonClick::OnStepOver() {
+  // The listeners stay until the step's node goes, which may be after its wait.
+  if (!std::exchange(objToSelect, nullptr)) return;
+  SoundBase::PlayClick();
+  Runner().dummyBtn->GetNode().SetActive(false);
+  Runner().pointerObj->SetActive(false);
+  m_lifted.reset();
+  NextStep();
+}
+
+void FtueWait::OnStepInit(const FTUEStepData& data) {
+  waitTime = SecondsAt(data, 0);
+  OnStepOver();
+}
+
+void FtueWaitForOpen::OnStepInit(const FTUEStepData& data) {
+  waitTime = SecondsAt(data, 1);
+  OnStepOver();
+}
+
+void FtueWaitForClose::OnStepInit(const FTUEStepData& data) { StartRoutine(AwaitClose(TextAt(data, 0))); }
+
+Routine FtueWaitForClose::AwaitClose(std::string popup) {
+  const auto isOnTop = [kind = ParseEnum<eGamePopups>(popup)] {
+    const BasePopup* top = PopupManager::Instance()->TopPopup();
+    return top && top->Popup() == kind;
+  };
+  Runner().LetInputThrough();
+  if (!isOnTop()) co_await Seconds{POPUP_PATIENCE_SECONDS};
+  co_await Until{std::not_fn(isOnTop)};
+  OnStepOver();
+}
+
+void FtueGetName::OnStepInit(const FTUEStepData& data) {
+  FtueManager& runner = Runner();
+  runner.SetDarkLayerActiveOpacity(data.DarkLayerOpacity);
+  runner.userNamePanel->SetActive(true);
+  const auto digits = [] { return Random::Range(10, 99); };
+  runner.userNameInputField->SetText(PlayerName().empty() ? Format("Guest{0}{1}{2}", digits(), digits(), digits())
+                                                          : PlayerName());
+  runner.ActivateInput();
+}
+
+void FtueGetName::OnStepOver() {
+  Runner().userNamePanel->SetActive(false);
+  NextStep();
+}
+
+void FtueLevelComplete::OnStepInit(const FTUEStepData&) { Runner().LetInputThrough(); }
+
+}  // namespace Quindle
