@@ -4,6 +4,9 @@
 #include "backend/accounts/providers.h"
 #include "backend/accounts/sign_in.h"
 #include "backend/catalogue.h"
+#include "backend/clans/clans.h"
+#include "backend/clans/gifted_lives.h"
+#include "backend/clans/team_chat.h"
 #include "backend/connect/additional_data.h"
 #include "backend/news/news.h"
 
@@ -18,6 +21,9 @@ Catalogue Catalogue::OfEveryTopic() {
   AddPlayerClock(catalogue);
   AddAdditionalData(catalogue);
   AddNews(catalogue);
+  AddClans(catalogue);
+  AddTeamChat(catalogue);
+  AddGiftedLives(catalogue);
   return catalogue;
 }
 

@@ -1,0 +1,185 @@
+#include "backend/clans/clans.h"
+
+#include "backend/accounts/accounts.h"
+#include "backend/accounts/player_data.h"
+#include "backend/clans/clan_store.h"
+#include "backend/clans/team_chat.h"
+#include "backend/storage/secrets.h"
+#include "platform/data/numbers.h"
+#include "platform/data/strings.h"
+#include "platform/outside/clan_protocol.h"
+
+namespace Quindle::Backend {
+namespace {
+
+using namespace ClanMessageConstants;
+
+constexpr int MAX_SEARCH_RESULTS = 30;
+
+struct Settings {
+  std::string description;
+  std::string type;
+  std::int64_t requiredLevel;
+};
+
+Settings ReadSettings(const Request& request) {
+  Settings settings{request.Text("clanDesc", ClanRules::MAX_DESCRIPTION_LENGTH), request.Text("clanType"),
+                    request.Integer("requiredLevel", 0, 1'000'000)};
+  if (settings.type != "Open" && settings.type != "Close") Refuse("clanType", "INVALID");
+  return settings;
+}
+
+int LevelOf(Database& db, const std::string& userId) {
+  return ParseInt(PlayerValueOf(db, userId, "CurrentMatchThreeLevel").AsString()).value_or(1);
+}
+
+// For a name that follows a marker: without this sign it cannot spell another one.
+std::string HarmlessNameOf(Database& db, const std::string& userId) {
+  return ReplaceAll(DisplayNameOf(db, userId), "¤", "?");
+}
+
+void RequireNoClan(Database& db, const std::string& userId) {
+  if (!ClanOf(db, userId).empty()) Refuse("clanId", "ALREADY_IN_A_CLAN");
+}
+
+void RequireAdmissible(Database& db, const Json& clan, const std::string& userId) {
+  RequireNoClan(db, userId);
+  if (clan["memberCount"].AsInt() >= ClanRules::MAX_MEMBER_COUNT) Refuse("clanId", "FULL");
+  if (LevelOf(db, userId) < clan["requiredLevel"].AsInt()) Refuse("clanId", "LEVEL_TOO_LOW");
+}
+
+void AddMember(Database& db, const std::string& clanId, const std::string& userId) {
+  db.Execute("INSERT INTO clan_members VALUES (?, ?)", {userId, clanId});
+  WithdrawApplications(db, userId);
+}
+
+void Admit(Request& request, const std::string& clanId, const std::string& userId) {
+  AddMember(request.db, clanId, userId);
+  PostToClan(request, clanId, userId, JOINED_CLAN);
+}
+
+void RemoveMember(Database& db, const std::string& userId) {
+  db.Execute("DELETE FROM clan_members WHERE user_id = ?", {userId});
+  WithdrawLifeRequests(db, userId);
+}
+
+Json GetMyClan(Request& request) {
+  Json answer = Json::Object({{"playerId", request.userId}});
+  if (const std::string clanId = ClanOf(request.db, request.userId); !clanId.empty())
+    answer.Set("result", ClanDetail(request, clanId).Set("askLivesTicks", LastLifeRequest(request).Ticks()));
+  return answer;
+}
+
+Json GetClanDetail(Request& request) { return Json::Object({{"result", ClanDetail(request, request.Text("clanId"))}}); }
+
+Json CreateClan(Request& request) {
+  const std::string name = Trim(request.Text("clanName", ClanRules::MAX_NAME_LENGTH));
+  if (Utf8Length(name) < ClanRules::MIN_NAME_LENGTH) Refuse("clanName", "INVALID");
+  const Settings settings = ReadSettings(request);
+  RequireNoClan(request.db, request.userId);
+
+  const std::string clanId = NewId();
+  request.db.Execute("INSERT INTO clans SELECT ?, ?, ?, ?, ?, ?, ?, id, country FROM accounts WHERE id = ?",
+                     {clanId, name, ToLower(name), request.NonEmptyText("clanBadge", 32), settings.description,
+                      settings.type, settings.requiredLevel, request.userId});
+  AddMember(request.db, clanId, request.userId);
+  return GetMyClan(request);
+}
+
+Json EditClan(Request& request) {
+  const std::string clanId = RequireLeader(request);
+  const Settings settings = ReadSettings(request);
+  request.db.Execute("UPDATE clans SET description = ?, type = ?, required_level = ? WHERE id = ?",
+                     {settings.description, settings.type, settings.requiredLevel, clanId});
+  return {};
+}
+
+// An exact name comes first, then the clans that would take the player, then those of the player's country.
+Json SearchClan(Request& request) {
+  Json result = Json::Array();
+  for (const Json& clan : request.db.Rows(
+           R"(
+      SELECT id FROM clans JOIN clan_totals ON clan_id = id WHERE instr(lower_name, ?1)
+      ORDER BY lower_name = ?1 DESC, member_count < ?2 AND required_level <= ?3 DESC, country = ?4 DESC, score DESC, name
+      LIMIT ?5)",
+           {ToLower(Trim(request.Text("NameFilter"))), ClanRules::MAX_MEMBER_COUNT, LevelOf(request.db, request.userId),
+            request.Has("Country") ? request.Text("Country") : "", MAX_SEARCH_RESULTS})) {
+    result.Push(ClanSummary(request, clan["id"].AsString()));
+  }
+  return Json::Object({{"result", std::move(result)}});
+}
+
+Json JoinClan(Request& request) {
+  const std::string clanId = request.Text("clanId");
+  const Json clan = ClanSummary(request, clanId);
+  RequireAdmissible(request.db, clan, request.userId);
+  if (clan["clanType"] == "Open") {
+    Admit(request, clanId, request.userId);
+    return GetMyClan(request);
+  }
+  if (HasApplied(request.db, clanId, request.userId)) return Json::Object({{"warning", "ALREADYAPPLIED"}});
+  PostToClan(request, clanId, request.userId, JOIN_REQUEST,
+             request.userId + "#" + HarmlessNameOf(request.db, request.userId));
+  return {};
+}
+
+Json AcceptJoinClanRequest(Request& request) {
+  const std::string clanId = RequireLeader(request);
+  const std::string applicant = request.Text("playerID");
+  if (!HasApplied(request.db, clanId, applicant)) Refuse("playerID", "HAS_NOT_APPLIED");
+  RequireAdmissible(request.db, ClanSummary(request, clanId), applicant);
+  Admit(request, clanId, applicant);
+  return {};
+}
+
+Json KickClanMember(Request& request) {
+  const std::string clanId = RequireLeader(request);
+  const std::string member = request.Text("playerID");
+  if (member == request.userId || ClanOf(request.db, member) != clanId) Refuse("playerID", "INVALID");
+  // First, so that it reaches the removed member too.
+  PostToClan(request, clanId, member, KICKED_CLAN_MEMBER);
+  RemoveMember(request.db, member);
+  return {};
+}
+
+void Depart(Request& request) {
+  Database& db = request.db;
+  const std::string clanId = ClanOf(db, request.userId);
+  if (clanId.empty()) return;
+  RemoveMember(db, request.userId);
+
+  const std::string longestMember =
+      db.Value("SELECT user_id FROM clan_members WHERE clan_id = ? ORDER BY rowid LIMIT 1", {clanId}).AsString();
+  if (longestMember.empty()) {
+    db.Execute("DELETE FROM clans WHERE id = ?", {clanId});
+    return;
+  }
+  PostToClan(request, clanId, request.userId, LEFT_CLAN);
+  if (db.Execute("UPDATE clans SET owner_id = ? WHERE id = ? AND owner_id = ?",
+                 {longestMember, clanId, request.userId}))
+    PostToClan(request, clanId, longestMember, ANNOUNCEMENT, HarmlessNameOf(db, longestMember));
+}
+
+Json LeaveClan(Request& request) {
+  if (ClanOf(request.db, request.userId).empty()) Refuse("clanId", "NOT_A_MEMBER");
+  Depart(request);
+  return {};
+}
+
+}  // namespace
+
+void AddClans(Catalogue& catalogue) {
+  AddClanTables(catalogue);
+  catalogue.Handle("CreateClan", CreateClan);
+  catalogue.Handle("GetMyClan", GetMyClan);
+  catalogue.Handle("GetClanDetail", GetClanDetail);
+  catalogue.Handle("SearchClan", SearchClan);
+  catalogue.Handle("EditClan", EditClan);
+  catalogue.Handle("JoinClan", JoinClan);
+  catalogue.Handle("AcceptJoinClanRequest", AcceptJoinClanRequest);
+  catalogue.Handle("KickClanMember", KickClanMember);
+  catalogue.Handle("LeaveClan", LeaveClan);
+  catalogue.beforeProfileDeletion.push_back(Depart);
+}
+
+}  // namespace Quindle::Backend

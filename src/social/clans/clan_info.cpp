@@ -1,0 +1,42 @@
+#include "social/clans/clan_info.h"
+
+#include "platform/data/json.h"
+#include "platform/outside/clan_protocol.h"
+#include "platform/time/wall_clock.h"
+
+namespace Quindle {
+
+ClanMemberInfo::ClanMemberInfo(const Json& data)
+    : m_rank(data["rank"].AsInt()),
+      m_id(data["userId"].AsString()),
+      m_name(data["userName"].AsString()),
+      m_level(data["currentLevel"].AsInt(1)),
+      m_totalStars(data["starsContribution"].AsInt64(data["totalStars"].AsInt64())),
+      m_weeklyHelp(data["weeklyHelp"].AsInt()) {
+  if (const auto when = DateTime::ParseExact(data["when"].AsString(), ClanRules::ACTIVITY_PATTERN))
+    m_lastActivityDuration = (WallClock::UtcNow() - *when).TotalSeconds();
+}
+
+ClanInfo::ClanInfo(const Json& teamData)
+    : m_clanId(teamData["teamId"].AsString()),
+      m_clanName(teamData["teamName"].AsString()),
+      m_clanBadge(teamData["clanBadge"].AsString()),
+      m_clanDesc(teamData["clanDesc"].AsString()),
+      m_clanType(ParseEnum<eClanType>(teamData["clanType"].AsString()).value_or(eClanType::Open)),
+      m_requiredLevel(teamData["requiredLevel"].AsInt()),
+      m_memberCount(teamData["memberCount"].AsInt()),
+      m_score(teamData["score"].AsInt()),
+      m_ownerId(teamData["owner"]["id"].AsString()),
+      m_lastAskLivesTime(DateTime::FromTicks(teamData["askLivesTicks"].AsInt64())),
+      m_weeklyHelp(teamData["weeklyHelp"].AsInt()) {
+  const std::vector<Json>& presences = teamData["members"].Items();
+  for (const Json& record : teamData["lbdata"].Items()) {
+    ClanMemberInfo& member = m_members.emplace_back(record);
+    member.SetIsOwner(member.ID() == m_ownerId);
+    const auto presence =
+        std::ranges::find_if(presences, [&](const Json& entry) { return entry["id"] == member.ID(); });
+    member.SetIsOnline(presence != presences.end() && (*presence)["online"].AsBool());
+  }
+}
+
+}  // namespace Quindle
