@@ -7,6 +7,7 @@
 #include "economy/rewards/rewards_registration.h"
 #include "level/level_registration.h"
 #include "meta/meta_registration.h"
+#include "social/clans/clans_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 
 namespace Quindle {
@@ -14,6 +15,7 @@ namespace Quindle {
 void RegisterGame() {
   RegisterCore();
   RegisterSignIn();
+  RegisterClans();
   RegisterRewards();
   RegisterMeta();
   RegisterLevel();

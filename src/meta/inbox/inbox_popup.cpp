@@ -6,6 +6,7 @@
 #include "meta/inbox/life_inventory_item_panel.h"
 #include "meta/news/news_item_panel.h"
 #include "meta/shell/count_badge.h"
+#include "social/clans/clan_manager.h"
 
 namespace Quindle {
 namespace {
@@ -52,7 +53,7 @@ void InboxPopup::UpdateLivesPanel() {
     m_livesItemTransList[gift.ID] = row;
   }
   freeLivesBttn->SetActive(gifts.empty());
-  joinClanGetFreeLivesObj->SetActive(gifts.empty());
+  joinClanGetFreeLivesObj->SetActive(gifts.empty() && !ClanManager::Instance().MyClan());
   UpdateIndicators();
 }
 

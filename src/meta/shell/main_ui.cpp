@@ -25,6 +25,7 @@
 #include "platform/render/snapshot.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/toggle.h"
+#include "social/clans/clan_reports.h"
 
 namespace Quindle {
 namespace {
@@ -57,6 +58,7 @@ void MainUI::OnCreate() {
   UpdateUIForUserData();
   LocalDataManager::Instance().UserData().MainUIUpdateCallback.Add(*this, &MainUI::UpdateUIForUserData);
   m_currentBuildVersion = VersionNumber(BuildSettings::Instance().version);
+  LoadClanInBackground();
   DailyQuestManager::Init();
   AccountEvents::Instance().InboxChanged.Add(*this, &MainUI::UpdateInboxLivesIndicator);
 }
@@ -107,7 +109,7 @@ void MainUI::UpdateInboxLivesIndicator() {
   if (InboxPopup* inbox = InboxPopup::Instance()) inbox->UpdateIndicators();
 }
 
-void MainUI::UpdateClanNotificationIndicator() { ShowCount(*clanCountIndicator, 0); }
+void MainUI::UpdateClanNotificationIndicator() { ShowCount(*clanCountIndicator, ClanBadgeCount()); }
 
 void MainUI::OnAddLivesBtn() {
   const LivesManager& lives = LivesManager::Init();

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/page_snap_view.h"
+#include "social/clans/page/clan_screen.h"
 
 namespace Quindle {
 namespace {
@@ -34,7 +35,7 @@ constexpr std::array<Page, MainUI::PAGE_COUNT> PAGES{{
 
     {eGameScreens::HOME, "HomeScreen", nullptr, HomeScreenLayout},
 
-    {eGameScreens::CLAN, "ClanScreen", "strTabClan", nullptr},
+    {eGameScreens::CLAN, "ClanScreen", "strTabClan", ClanScreenLayout},
 
     {eGameScreens::LEADERBOARD, "LeaderboardsScreen", "strTabLeaderboard", nullptr},
 

@@ -1,0 +1,10 @@
+// Applies a pushed chat message to the clan service's list, in every scene, and refreshes whatever shows it.
+#pragma once
+
+namespace Quindle {
+
+class Json;
+
+void ClanChatMessageListner(const Json& record);
+
+}  // namespace Quindle

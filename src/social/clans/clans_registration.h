@@ -1,0 +1,8 @@
+// Adds the clan popups, and ties the clan service to pushed chat messages, the local reset and a change of language.
+#pragma once
+
+namespace Quindle {
+
+void RegisterClans();
+
+}  // namespace Quindle
