@@ -7,6 +7,7 @@
 #include "board/layout/debris.h"
 #include "board/layout/depths.h"
 #include "board/layout/piece_layout.h"
+#include "board/obstacles/large_obstacle_prefab.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/physics.h"
 
@@ -150,6 +151,7 @@ BoardTemplates MakeBoardTemplates() {
   set.trwbUndestroyable = Region(SquareTypes::UNDESTROYABLE, "UndestroyableBlock", "stone");
   set.trwbThriving = Region(SquareTypes::THRIVING, "ThrivingBlock", "foam");
   set.sqDestroyEffects = CellBreakEffects();
+  std::ranges::move(LargeObstacleBreakEffects(), std::back_inserter(set.sqDestroyEffects));
 
   set.conveyorDownPrefab = Offset("Conveyor", "board/links/belt_straight", Vec2(0), 0);
   set.conveyorRightDownPrefab = Offset("Conveyor", "board/links/belt_corner", Vec2(0), 0);

@@ -4,6 +4,7 @@
 namespace Quindle::Depths {
 
 constexpr float OUTLINE = 0.01f;
+constexpr float HIDDEN_OBJECT = -0.005f;
 constexpr float BLOCK = -0.01f;
 constexpr float BELT = -0.05f;
 constexpr float HIGHLIGHT = -0.1f;

@@ -42,4 +42,10 @@ CellCoords ParseCell(std::string_view token);
 int RequireInRange(int value, int lowest, int highest, std::string_view what);
 
 }  // namespace LevelText
+
+// The template that a level text names by its number.
+template <class Template>
+const Template& TemplateAt(const std::vector<Template>& templates, int index) {
+  return templates[LevelText::RequireInRange(index, 0, static_cast<int>(templates.size()) - 1, "template")];
+}
 }  // namespace Quindle

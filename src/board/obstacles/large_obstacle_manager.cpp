@@ -1,21 +1,135 @@
 #include "board/obstacles/large_obstacle_manager.h"
 
+#include "board/board_roles.h"
 #include "board/level_view.h"
+#include "board/model/level_text.h"
+#include "board/obstacles/large_obstacle.h"
+#include "core/util/chance.h"
+#include "platform/base/launch.h"
+#include "platform/base/log.h"
 
 namespace Quindle {
 
-void LargeObstacleManager::LoadLargeObstacles(std::string_view) {
-  bProcessing = bInProcessingSquaresHit = false;
+LargeObstacleManager::LargeObstacleManager() = default;
+
+LargeObstacleManager::~LargeObstacleManager() = default;
+
+void LargeObstacleManager::LoadLargeObstacles(std::string_view strLargeObstacles) {
+  largeObstacles.clear();
   levelClrs = LevelView::THIS()->GetProbableColors();
+  const std::string_view text = LevelText::Trim(strLargeObstacles);
+  if (text.empty()) return;
+  try {
+    const LevelText::Fields halves = LevelText::Split(text, '|', 2);
+    ReadEntries(halves[1], 5, [this](const std::vector<int>& n) {
+      largeObstacles.push_back(std::make_unique<LargeObstacle>(n[0], n[1], n[2], n[3], n[4], n.size() > 5 ? n[5] : 0));
+    });
+    ReadSettings(LevelText::Trim(halves[0]));
+  } catch (const LevelFormatError& error) {
+    Log::Error(
+        "Invalid LargeObstacle format: {0}. Expected for e.g.: hidden=3,hiddenAt=[0-1]|[0,0,6,6,5,0] [1,1,6,6,5,0] "
+        "[2,2,6,6,5,0]\n{1}",
+        text, error.what());
+  }
 }
 
-void LargeObstacleManager::FixSquaresObstacleType(LevelConfig&) const {}
-void LargeObstacleManager::CreateLargeObstacles() {}
-void LargeObstacleManager::OnSquareHit(Square&, bool, int) {}
-void LargeObstacleManager::OnBoosterUsed() {}
-void LargeObstacleManager::UpdateColorChangerLayers() {}
-bool LargeObstacleManager::HasLargeObstacle(const Square&) const { return false; }
-void LargeObstacleManager::GetSqHit(Vec2, Ref<Square>&) const {}
-float LargeObstacleManager::GetPartialCompletion(TargetType) const { return 0; }
+void LargeObstacleManager::ReadSettings(std::string_view settings) {
+  for (const std::string_view setting : LevelText::SplitNonEmpty(settings, ',')) {
+    const LevelText::Fields pair = LevelText::Split(setting, '=', 2);
+    const std::string_view key = LevelText::Trim(pair[0]);
+    if (key == "hidden") nHidden = LevelText::ParseInt(pair[1]);
+    if (key != "hiddenAt") continue;
+    for (const std::string_view index : LevelText::SplitNonEmpty(LevelText::Unwrap(pair[1]), '-'))
+      hiddenAtArr.push_back(LevelText::ParseInt(index));
+  }
+}
+
+void LargeObstacleManager::FixSquaresObstacleType(LevelConfig& LC) const {
+  for (const auto& obstacle : largeObstacles) obstacle->footprint.FixSquaresObstacleType(LC);
+}
+
+void LargeObstacleManager::CreateLargeObstacles() {
+  for (const auto& obstacle : largeObstacles) obstacle->CreateInstance();
+  if (nHidden != -1) DealHiddenPrizes();
+}
+
+void LargeObstacleManager::DealHiddenPrizes() {
+  std::vector<LargeObstacle*> undecided;
+  int index = 0;
+  for (const auto& obstacle : largeObstacles) {
+    if (obstacle->type != LargeObstacleType::MultiStageHidden) continue;
+    if (std::ranges::count(hiddenAtArr, index++) == 0) undecided.push_back(obstacle.get());
+  }
+  Util::ShuffleList(undecided);
+  auto prizes = nHidden - std::ssize(hiddenAtArr);
+  for (LargeObstacle* obstacle : undecided) {
+    if (prizes-- <= 0) obstacle->RemoveCollectable();
+  }
+}
+
+void LargeObstacleManager::OnSquareHit(Square& sq, bool byPowerup, int matchClr) {
+  if (largeObstacles.empty()) return;
+  squaresHit.Add(sq, byPowerup, matchClr);
+  bProcessing = true;
+  corProcessSquaresHit.Stop();
+  corProcessSquaresHit = LevelView::THIS()->StartRoutine(ProcessSquaresHit());
+}
+
+Routine LargeObstacleManager::ProcessSquaresHit() {
+  LevelView& board = *LevelView::THIS();
+  co_await EndOfFrame{};
+  co_await EndOfFrame{};
+  for (const auto& obstacle : largeObstacles) {
+    if (obstacle->IsFullyCollected() || !obstacle->ProcessSquaresHit(squaresHit)) continue;
+    ++nCollected;
+    const RoutineHandle freeing = corsRunning.emplace_back(board.StartRoutine(obstacle->FreeCells()));
+    if (board.largeObstacleCollectOneAtATime) co_await freeing;
+  }
+  while (std::ranges::any_of(corsRunning, &RoutineHandle::Running)) co_await EndOfFrame{};
+  corsRunning.clear();
+  squaresHit.Clear();
+  bProcessing = false;
+
+  co_await Until{
+      [&board] { return !board.bFallDownInProgress && !board.IsCollectableFlying() && board.IsAllDestoyFinished(); }};
+  if (std::exchange(nCollected, 0) > 0 && !board.bBoostAnimationActive) Role<ICascade>::Get()->FindMatches();
+}
+
+void LargeObstacleManager::OnBoosterUsed() {
+  for (const auto& obstacle : largeObstacles) obstacle->OnBoosterUsed();
+}
+
+void LargeObstacleManager::UpdateColorChangerLayers() {
+  for (const auto& obstacle : largeObstacles) {
+    if (obstacle->type == LargeObstacleType::ColorChanging) obstacle->UpdateColorChangerLayers(true);
+  }
+}
+
+int LargeObstacleManager::NextLevelColor(int color) const {
+  const int limit = LevelView::THIS()->LC->colorLimit;
+  for (int next = color, tries = 0; tries < limit; ++tries) {
+    next = next + 1 < limit ? next + 1 : 0;
+    if (std::ranges::count(levelClrs, next) > 0) return next;
+  }
+  return color;
+}
+
+const LargeObstacle* LargeObstacleManager::At(const Square& sq) const {
+  const auto found =
+      std::ranges::find_if(largeObstacles, [&sq](const auto& obstacle) { return obstacle->SpansSquare(sq); });
+  return found == largeObstacles.end() ? nullptr : found->get();
+}
+
+void LargeObstacleManager::GetSqHit(Vec2 mousePos, Ref<Square>& sq) const {
+  if (const LargeObstacle* obstacle = At(*sq)) obstacle->footprint.GetSqHit(mousePos, sq);
+}
+
+float LargeObstacleManager::GetPartialCompletion(TargetType type) const {
+  std::vector<int> layersLeft;
+  for (const auto& obstacle : largeObstacles) {
+    if (!obstacle->IsFullyCollected() && obstacle->targetType == type) layersLeft.push_back(obstacle->LayersLeft());
+  }
+  return PartialCompletion(layersLeft);
+}
 
 }  // namespace Quindle

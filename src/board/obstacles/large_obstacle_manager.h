@@ -1,20 +1,23 @@
-// The level's large obstacles: objects that cover a rectangle of cells and are worn down by hits on them.
+// The level's large obstacles: objects that cover a rectangle of cells and are worn down by hits on them. The hits of
+// a frame are gathered, and worked off in one pass.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "board/cells/footprint.h"
 #include "core/vocabulary/target_type.h"
-#include "platform/base/geometry.h"
-#include "platform/base/ref.h"
 
 namespace Quindle {
 
-class LevelConfig;
-class Square;
+class LargeObstacle;
 
 class LargeObstacleManager {
  public:
+  LargeObstacleManager();
+  ~LargeObstacleManager();
+
   void LoadLargeObstacles(std::string_view strLargeObstacles);
   // Clears the cell obstacles under them, before the board is built.
   void FixSquaresObstacleType(LevelConfig& LC) const;
@@ -25,20 +28,35 @@ class LargeObstacleManager {
   // Lets a booster's hits count again.
   void OnBoosterUsed();
   void UpdateColorChangerLayers();
+  // The next of the level's colours, wrapping round; the same one when the level has none.
+  int NextLevelColor(int color) const;
 
-  bool HasLargeObstacle(const Square& sq) const;
+  bool HasLargeObstacle(const Square& sq) const { return At(sq) != nullptr; }
+  // Null for a cell that no standing obstacle covers.
+  const LargeObstacle* At(const Square& sq) const;
   // Replaces a cell of an obstacle by its covered cell under the pointer, which is in screen pixels.
   void GetSqHit(Vec2 mousePos, Ref<Square>& sq) const;
   float GetPartialCompletion(TargetType type) const;
   bool IsProcessing() const { return bProcessing; }
-  bool IsProcessingFullyCompleted() const { return !bInProcessingSquaresHit; }
+  bool IsProcessingFullyCompleted() const { return !corProcessSquaresHit.Running(); }
 
   // The colours that the level can bring; colour changers keep to them.
   std::vector<int> levelClrs;
-  bool bProcessing = false;
 
  private:
-  bool bInProcessingSquaresHit = false;
+  void ReadSettings(std::string_view settings);
+  void DealHiddenPrizes();
+  Routine ProcessSquaresHit();
+
+  std::vector<std::unique_ptr<LargeObstacle>> largeObstacles;
+  SquaresHit squaresHit;
+  // Of the hidden kind: how many hold a prize (-1 is all), and which of them surely do.
+  int nHidden = -1;
+  std::vector<int> hiddenAtArr;
+  RoutineHandle corProcessSquaresHit;
+  std::vector<RoutineHandle> corsRunning;
+  bool bProcessing = false;
+  int nCollected = 0;
 };
 
 }  // namespace Quindle

@@ -32,11 +32,7 @@ bool IsLevelColor(int color) {
 void ShowChangerColor(Item& item, bool advance, float period) {
   const LevelView& board = *LevelView::THIS();
   int& color = item.currColorChangerClr;
-  if (advance && !board.largeObstacleManager.levelClrs.empty()) {
-    do {
-      color = color + 1 < board.LC->colorLimit ? color + 1 : 0;
-    } while (!IsLevelColor(color));
-  }
+  if (advance) color = board.largeObstacleManager.NextLevelColor(color);
   SpecialItemPrefab& special = *item.siInst;
   special.layerMatchColors.assign(special.layers.size(), color);
   for (const Ref<Node>& layer : special.layers) {
