@@ -5,10 +5,22 @@
 #include "match/hints/ai.h"
 
 namespace Quindle {
+namespace {
+
+// The board takes no move until the cascade is over and the last collected piece has landed, so neither may dawdle.
+void QuickenPace(MatchEngine& engine) {
+  engine.board.ingredientCollectSpeedRange = {0.7f, 0.9f};
+  engine.cascade.fallDownWFS_03 = 0.15f;
+  engine.cascade.fallDownWFS_05 = 0.05f;
+  engine.detonations.delayEffectFirecracker = engine.detonations.delayEffectExplosive = 0.02f;
+}
+
+}  // namespace
 
 MatchEngine::MatchEngine(LevelView& board, IMatchHost& host)
     : board(board), host(host), ai(board.GetNode().Add<AI>(*this)), fieldAnim(board.GameField->Add<GameFieldAnim>()) {
   board.blastData = MakeBlastData();
+  QuickenPace(*this);
   fieldAnim.introEnded.Add(board, [this] {
     // The plane ends the intro itself.
     if (this->board.GameStatus != GameState::NPCPlaneAnim) this->host.SetGameStatus(GameState::Playing);

@@ -109,6 +109,16 @@ TEST_F(Powerups, ARainbowTurnsTheCommonestColourIntoItsPartner) {
   EXPECT_EQ(Count(ItemsTypes::FIRECRACKER) + Count(ItemsTypes::RAINBOW), 0);
 }
 
+TEST_F(Powerups, ARainbowsTargetsAllBurstInOneFrame) {
+  Start(PatternLevel{.pieces = {{{3, 4}, RAINBOW}, {{4, 4}, PLAIN}}}.Text());
+  const int before = Count(ItemsTypes::NONE);
+  int targets = 0;
+  for (const Ref<Square>& cell : Level().GetSquaresArray()) targets += cell->item->MatchesColor(2);
+  game->Swipe(CellPixels({3, 4}), CellPixels({4, 4}), 2);
+  game->Until([&] { return Count(ItemsTypes::NONE) < before; });
+  EXPECT_EQ(Count(ItemsTypes::NONE), before - targets);
+}
+
 TEST_F(Powerups, TwoTntsBlastAgainWhereTheSurvivorLands) {
   // Without refills nothing matches between the two blasts, so the combo stays the same.
   PatternLevel level{.keys = "Item Gen Cols 0"};

@@ -1,5 +1,7 @@
 #include "match/blast/detonations.h"
 
+#include <algorithm>
+
 #include "board/cells/square.h"
 #include "board/level_view.h"
 #include "core/sound/sound_base.h"
@@ -59,7 +61,8 @@ Routine Detonations::Opening(Ref<Item> powerup) {
 
   const bool explosive = kind == ItemsTypes::EXPLOSIVE, tnt = kind == ItemsTypes::TNT;
   co_await Seconds{SWELL_SECONDS};
-  ShowEffect(explosive ? Fx::Explosive : tnt ? Fx::TNT : Fx::Firecracker, powerup->GetNode().Position());
+  const auto effect = explosive ? Fx::Explosive : tnt ? Fx::TNT : Fx::Firecracker;
+  ShowEffect(TakeSpotlight() ? effect : Fx::CrowdedBlast, powerup->GetNode().Position());
   m_engine.fieldAnim.ShakeGrid(kind);
   co_await Seconds{explosive ? delayEffectExplosive : tnt ? delayEffectTNT : delayEffectFirecracker};
 }
@@ -130,8 +133,16 @@ void Detonations::DestroyLines(const Item& item, bool horizontal, int depth, eBl
   }
 }
 
+bool Detonations::TakeSpotlight() {
+  constexpr double SPOTLIGHT_SECONDS = 0.35;
+  double& freeAt = *std::ranges::min_element(m_spotlightsFreeAt);
+  if (Time::Now() < freeAt) return false;
+  freeAt = Time::Now() + SPOTLIGHT_SECONDS;
+  return true;
+}
+
 void Detonations::StrippedShow(Vec2 position, bool horrizontal) {
-  ShowEffect(Fx::Stripes, position).SetLocalRotation(horrizontal ? 0 : 90);
+  ShowEffect(TakeSpotlight() ? Fx::Stripes : Fx::CrowdedStripes, position).SetLocalRotation(horrizontal ? 0 : 90);
 }
 
 void Detonations::DestroyExplosive(Item& item) {

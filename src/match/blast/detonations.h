@@ -1,6 +1,7 @@
 // What each powerup does by itself, and the blasts that pairs and boosters are made of.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "board/blast.h"
@@ -30,7 +31,7 @@ class Detonations {
   void DestroyExplosive(Item& item);
   void DestroyFirecracker(Item& item);
   void DestroyTNT(Item& item);
-  static void StrippedShow(Vec2 position, bool horrizontal);
+  void StrippedShow(Vec2 position, bool horrizontal);
 
   // Destroys each cell's piece, or hits the cell where it has none that a blast can take.
   void Blast(const SquareList& cells, Square& source, eBlastType blastType) {
@@ -45,7 +46,11 @@ class Detonations {
   void Blast(const SquareList& cells, Square& source, eBlastType forPieces, eBlastType forCells);
   void DestroyLines(const Item& item, bool horizontal, int depth, eBlastType blastType);
 
+  // Only a few blasts at a time get their full effect; false when this one must make do with a plain one.
+  bool TakeSpotlight();
+
   MatchEngine& m_engine;
+  std::array<double, 2> m_spotlightsFreeAt{};
 };
 
 }  // namespace Quindle

@@ -83,6 +83,8 @@ void PieceDestroyer::UpdateBlastParams(Item& item, const DestroyRequest& request
 Routine PieceDestroyer::DestroyCor(Ref<Item> item, DestroyRequest request) {
   const Ref<Square> cell = item->square;
   if (!cell->DestroyWillRemoveItem()) {
+    // It stays behind its wire, and must not slide to this match's powerup when it breaks later.
+    item->pwrupFormationCoords = {-1, -1};
     if (request.sendBlockHit) {
       cell->DestroyBlock({.byPowerup = request.byPowerup, .blastSq = request.blastSq, .blastType = request.blastType});
     }

@@ -178,7 +178,10 @@ void PowerupPairs::DetonateTNTAndTNTPhase(const Item& tnt) const {
 Routine PowerupPairs::DetonateTNTTNTPase2(Ref<Item> itemTNTTNTPase2) {
   if (!Is(itemTNTTNTPase2, TNT) || itemTNTTNTPase2->Destroying()) co_return;
   // Unless the refill has matched, the first blast's marks would refuse this one.
-  for (const Ref<Square>& cell : m_engine.board.LC->squaresArray) cell->ClearLastHitMoveID();
+  LevelView& board = m_engine.board;
+  for (const Ref<Square>& cell : board.LC->squaresArray) cell->OnShovelApply();
+  board.largeObstacleManager.OnBoosterUsed();
+  board.itemGeneratorManager.OnBoosterUsed();
   DetonateTNTAndTNTPhase(*itemTNTTNTPase2);
   itemTNTTNTPase2->DestroyItem();
   co_await NextFrame{};

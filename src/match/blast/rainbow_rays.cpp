@@ -60,7 +60,10 @@ Routine RainbowRays::Ray(Ref<Item> rainbow, Ref<Item> target, int index, ItemsTy
   const Ref<Node> glow = ShowEffect(Fx::RainbowItemGlow, target->square->Position(), 0);
   co_await Seconds{effectRainbow_itemGlowTime};
   --rainbow->nDestroyColorRays;
-  while (rainbow && rainbow->nDestroyColorRays > 0) co_await NextFrame{};
+  // The last ray waits a frame too, so that all burst together.
+  do {
+    co_await NextFrame{};
+  } while (rainbow && rainbow->nDestroyColorRays > 0);
 
   glow->Destroy();
   SoundBase::PlayOneShot(AudioClip::Named("rainbow_pop"), 1);

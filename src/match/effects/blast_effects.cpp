@@ -2,6 +2,7 @@
 
 #include "match/effects/effect_parts.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/particles.h"
 
 namespace Quindle::Fx {
 namespace {
@@ -31,8 +32,17 @@ void Stripes(Node& root) {
                            .ScaleY("", {{0.15f, 1}, {0.6f, 0.1f}})
                            .Alpha("", {{0.3f, 0.55f}, {0.6f, 0}}));
   Flash(root, 2.4f, SKY);
+  CrowdedStripes(root);
+}
+
+void CrowdedStripes(Node& root) {
   Rocket(root, 1);
   Rocket(root, -1);
+}
+
+void CrowdedBlast(Node& root) {
+  Fireball(root, 2.4f);
+  Confetti(root, 8, 2.2f, {GOLD, FIRE, EMBER});
 }
 
 void Firecracker(Node& root) {
@@ -68,7 +78,6 @@ void RainbowGlow(Node& root) {
 }
 
 void RainbowItemGlow(Node& root) {
-  Light(root, "glow", Vec2(1.5f), Color::White().WithAlpha(0.2f));
   Light(root, "ring", Vec2(1.3f), GOLD);
   Spin(Light(root, "sunburst", Vec2(1.9f), GOLD.WithAlpha(0.25f)), 1.5f);
   root.Add<ClipPlayer>(Swell(0.16f));
@@ -130,6 +139,25 @@ void RainbowRainbow(Node& root) {
   }
   Sparks(root, 40, 7, RainbowPalette());
   Confetti(root, 90, 7, RainbowPalette());
+}
+
+void FlightTrail(Node& flyer) {
+  ParticleSettings trail;
+  trail.sprites = {Sprite::Named("board/blast/spark")};
+  trail.colors = {GOLD, Color::White()};
+  trail.rate = 30;
+  trail.lifetime = {0.2f, 0.35f};
+  trail.speed = {0.2f, 1};
+  trail.size = {0.25f, 0.45f};
+  trail.sizeOverLife = {{0, 1}, {1, 0.2f}};
+  trail.worldSpace = true;
+  flyer.AddChild("Trail").SetSorting(Layer::Flights, 0).Add<ParticleEmitter>(std::move(trail));
+}
+
+void GoalLanding(Node& root) {
+  Shockwave(root, 1.5f, GOLD);
+  Sparks(root, 5, 0.8f, {GOLD, FIRE});
+  for (Node* part : root.Children()) part->SetSortingLayer(Layer::Flights);
 }
 
 }  // namespace Quindle::Fx

@@ -13,6 +13,9 @@ void Stripes(Node& root);
 void Firecracker(Node& root);
 void Explosive(Node& root);
 void TNT(Node& root);
+// For the many that go off together: their lights would add up to a white screen.
+void CrowdedStripes(Node& root);
+void CrowdedBlast(Node& root);
 
 void RainbowBurst(Node& root);
 // The two glows go on until they are destroyed.
@@ -29,6 +32,10 @@ void ExplosiveExplosive(Node& root);
 void FirecrackerFirecracker(Node& root);
 void FirecrackerStriped(Node& root);
 void RainbowRainbow(Node& root);
+
+// These two draw over the HUD. The trail is added to something that flies, and lasts as long as that does.
+void FlightTrail(Node& flyer);
+void GoalLanding(Node& root);
 
 }  // namespace Fx
 }  // namespace Quindle

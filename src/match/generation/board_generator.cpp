@@ -39,11 +39,6 @@ void BoardGenerator::GenerateLevelAndAnimateField() {
   board.GameField->SetActive(true);
   board.GenerateLevel();
 
-  m_engine.fieldAnim.introEnded.Remove(board);
-  m_engine.fieldAnim.introEnded.Add(board, [this] {
-    // The plane's departure starts play instead.
-    if (m_engine.board.GameStatus != GameState::NPCPlaneAnim) m_engine.host.SetGameStatus(GameState::Playing);
-  });
   // The builder has put the field where it is to rest.
   m_engine.fieldAnim.AnimateField(board.GameField->Position());
 
@@ -104,6 +99,8 @@ void BoardGenerator::Recolor(const std::vector<ItemList>& groups) {
   for (const ItemList& group : groups) {
     int index = 0;
     for (const Ref<Item>& item : group) {
+      // A piece of a block can be listed twice, and may have become an ingredient the first time.
+      if (item->currentType != ItemsTypes::NONE) continue;
       m_engine.refill.OnItemWithdrawn(item->COLOR, item->currentType);
       item->GenColor(item->COLOR + index++, false, true);
     }

@@ -158,7 +158,8 @@ bool PowerupSeeding::Paint(Coord at, const SeedTemplate& seed, int color, Item* 
     if (Item& piece = *m_engine.queries.ItemAt(at + offset); piece.COLOR == NO_COLOR) Prescribe(piece, color);
   }
   for (Item* piece : others) {
-    if (piece->COLOR == NO_COLOR) Prescribe(*piece, m_engine.refill.GetColBasedOnItemGenConfig({color}));
+    // A special piece has no colour either, and must not be given one.
+    if (piece->MatchesColor(NO_COLOR)) Prescribe(*piece, m_engine.refill.GetColBasedOnItemGenConfig({color}));
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include "board/level_view.h"
 #include "core/sound/sound_base.h"
 #include "core/util/chance.h"
+#include "match/effects/blast_effects.h"
 #include "match/match_engine.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/sprite_renderer.h"
@@ -87,6 +88,7 @@ Routine LevelTargets::Fly(Ref<Node> item, Collectable collectable) {
   // End scales are given as a piece's own, at which its picture fills a cell.
   const Vec2 endScale = collectable.endScale == 0 ? startScale : Vec2(collectable.endScale / Item::SCALE);
   const float startRotation = item->LocalRotation();
+  Fx::FlightTrail(*item);
   for (float seconds = 0; seconds * speed < FLIGHT_END; seconds += Time::Delta()) {
     const float d = seconds * speed;
     item->SetPosition({x.Evaluate(d), y.Evaluate(d)})
@@ -95,6 +97,7 @@ Routine LevelTargets::Fly(Ref<Node> item, Collectable collectable) {
                                               : Lerp(startRotation, 0, d / FLIGHT_END));
     co_await NextFrame{};
   }
+  ShowEffect(Fx::GoalLanding, to);
 }
 
 void LevelTargets::Land(Node& item, int targetIndx) {

@@ -8,6 +8,8 @@ from PIL import Image, ImageFilter
 from .common import cached
 
 MAX_SIDE = 2048
+# Kept apart so that the rest of the board fits one page: pieces and effects on two pages cost a draw call each.
+BOARD_OBJECT_FOLDERS = ("board/generators/", "board/hidden/", "board/large/")
 LARGE_AREA = 500 * 500
 # Room for filtering, also on a page that the renderer has halved; slots stay on even pixels for the same reason.
 PADDING = 4
@@ -28,7 +30,7 @@ class Page:
 def pack(sprites):
     """The pages for sprites that are sorted by name."""
     pages = []
-    for folder, group in groupby(sprites, lambda sprite: sprite.name.rpartition("/")[0].partition("/")[0]):
+    for folder, group in groupby(sorted(sprites, key=_atlas_of), _atlas_of):
         small = []
         for sprite in group:
             if math.prod(sprite.pixels) > LARGE_AREA or max(_slot(sprite)) > MAX_SIDE:
@@ -43,6 +45,12 @@ def picture(page):
     """The cached picture of a page."""
     inputs = (page.size, [(sprite.file.name, x, y) for sprite, x, y in page.placed])
     return cached(__file__, inputs, ".png", lambda out: _compose(page).save(out, compress_level=1))
+
+
+def _atlas_of(sprite):
+    if sprite.name.startswith(BOARD_OBJECT_FOLDERS):
+        return "board_objects"
+    return sprite.name.rpartition("/")[0].partition("/")[0]
 
 
 def _slot(sprite):
