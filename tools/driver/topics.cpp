@@ -14,6 +14,7 @@ void AddLevelTopic(Topics& topics);
 void AddLevelsTopic(Topics& topics);
 void AddBenchTopic(Topics& topics);
 void AddHomeTopic(Topics& topics);
+void AddClansTopic(Topics& topics);
 
 const Topics& AllTopics() {
   static const Topics all = [] {
@@ -30,6 +31,7 @@ const Topics& AllTopics() {
     AddLevelsTopic(topics);
     AddBenchTopic(topics);
     AddHomeTopic(topics);
+    AddClansTopic(topics);
     return topics;
   }();
   return all;

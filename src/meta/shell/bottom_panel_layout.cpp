@@ -49,7 +49,8 @@ BottomPanel& AddBottomPanel(Node& parent) {
   panel.homeToggle = AddTab(bar, group, 2, "HomeTab", "emoji/tab_home", "strTabHome", true);
   panel.clanToggle = AddTab(bar, group, 3, "ClanTab", "emoji/tab_clan", "strTabClan");
   panel.leaderboardToggle = AddTab(bar, group, 4, "LeaderboardTab", "emoji/tab_leaderboard", "strTabLeaderboard");
-  panel.settingsToggle = bar.AddChild("SettingsTab").Add<Toggle>();
+  // Only ever switched from code; active, it would take the taps on the very middle of the home tab.
+  panel.settingsToggle = bar.AddChild("SettingsTab").SetActive(false).Add<Toggle>();
   panel.settingsToggle->SetGroup(group);
 
   for (Toggle* toggle : {panel.inboxToggle, panel.clanToggle}) {

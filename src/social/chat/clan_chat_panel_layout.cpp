@@ -8,11 +8,16 @@
 namespace Quindle {
 namespace {
 
-constexpr float BAR_HEIGHT = 170;
+constexpr float BUTTONS_HEIGHT = 164;
+// The bottom bar's chosen tab rises into the page.
+constexpr float TAB_CLEARANCE = 40;
+constexpr float BAR_HEIGHT = BUTTONS_HEIGHT + TAB_CLEARANCE;
 constexpr const char* STICKERS[] = {"#hello", "#love", "#hooray", "#yes", "#sing", "#what", "#phew", "#sleepy"};
 
 void AddStickers(ClanChatPanel& chat, Node& options) {
-  const auto tray = Kit::Well(options, "Stickers", Kit::TopBand(ClanChatPanel::STICKERS_HEIGHT - 10, BAR_HEIGHT, 24));
+  const auto opening = Kit::Group(options, "Opening", Kit::Fill(0, BUTTONS_HEIGHT, 0, TAB_CLEARANCE));
+  opening->Add<ClipRect>();
+  const auto tray = Kit::Well(opening, "Stickers", Kit::TopBand(ClanChatPanel::STICKERS_HEIGHT - 6, 0, 24));
   const auto grid = Kit::Grid(tray, "Grid", {}, 4, {220, 138}, {20, 0});
   for (const std::string sticker : STICKERS) {
     Kit::PictureButton(grid, sticker, STICKER_FOLDER + sticker)->onClickBuiltIn.Add(chat, [&chat, sticker] {
@@ -34,11 +39,10 @@ ClanChatPanel& AddClanChatPanel(Node& root) {
   chat.onlineCountTxt = banner.count;
 
   Node& options = *Kit::Group(root, "ChatOptions", Kit::BottomBand(BAR_HEIGHT));
-  options.Add<ClipRect>();
   chat.chatOptionsPanel = options;
   Kit::Panel(options, "Back", Kit::Blue, Kit::Fill(-40, 0, -40, -80));
   AddStickers(chat, options);
-  const auto bar = Kit::Group(options, "Bar", Kit::TopBand(BAR_HEIGHT));
+  const auto bar = Kit::Group(options, "Bar", Kit::TopBand(BUTTONS_HEIGHT));
 
   const Kit::Place askPlace{.at = {-290, -4}, .size = {450, 124}};
   const auto ask = Kit::Button(bar, "AskLives", Kit::Green, askPlace, "strAskLives", "kit/heart");

@@ -6,12 +6,12 @@ namespace Quindle {
 
 ClanListPanel& AddClanListPanel(Node& root) {
   auto& panel = root.Add<ClanListPanel>();
-  panel.listContents = Kit::ScrollList(root, "Clans", Kit::Fill(0, 0, 0, 180), 10)->Content();
+  panel.listContents = Kit::ScrollList(root, "Clans", Kit::Fill(0, 0, 0, 196), 10)->Content();
   panel.emptyObj = Kit::Group(root, "NoClans", {.at = {0, 90}});
   panel.emptyObj->SetActive(false);
   Kit::Picture(panel.emptyObj, "Friends", "social/clan_friends", {.at = {0, 150}, .size = {860, 526}});
   Kit::Bubble(panel.emptyObj, "Hint", {.at = {0, -270}, .size = {800, 210}}, "strClanListEmpty", Kit::Top);
-  Kit::Button(root, "Refresh", Kit::Blue, {.at = {0, 104}, .size = {460, 124}, .anchor = Kit::Bottom}, "strClanRefresh",
+  Kit::Button(root, "Refresh", Kit::Blue, {.at = {0, 118}, .size = {460, 124}, .anchor = Kit::Bottom}, "strClanRefresh",
               "kit/retry")
       ->onClickBuiltIn.Add(panel, &ClanListPanel::RefreshDelegate);
   return panel;

@@ -1,0 +1,218 @@
+#include "platform/outside/clan_protocol.h"
+#include "support/backend_test.h"
+
+namespace Quindle::Backend {
+namespace {
+
+using namespace ClanMessageConstants;
+using Texts = std::vector<std::string>;
+
+class Clans : public BackendTest {
+ protected:
+  static Json Settings(const char* type, int requiredLevel = 0) {
+    return Json::Object(
+        {{"clanBadge", "clan_badge_3"}, {"clanDesc", ""}, {"clanType", type}, {"requiredLevel", requiredLevel}});
+  }
+
+  // Its id becomes `clan`.
+  void Found(const Player& leader, const char* name, const char* type, int requiredLevel = 0) {
+    clan =
+        Ask(leader, "CreateClan", Settings(type, requiredLevel).Set("clanName", name))["result"]["teamId"].AsString();
+  }
+
+  Json InClan(Json more = Json::Object()) { return more.Set("clanId", clan).Set("teamId", clan); }
+  Json About(const Player& player) { return InClan().Set("playerID", player.userId); }
+  Json Say(const Player& player, const std::string& text) {
+    return ErrorOf(player, "SendTeamChatMessage", InClan().Set("message", text))["message"];
+  }
+
+  Player NewMember(const std::string& name) {
+    const Player player = NewPlayer(name);
+    Ask(player, "JoinClan", InClan());
+    return player;
+  }
+
+  void Save(const Player& player, const char* key, const char* value) {
+    Ask(player, "UpdatePlayerStringData", Json::Object({{"dataKey", key}, {"dataVal", value}}));
+  }
+
+  Json MyClan(const Player& player) { return Ask(player, "GetMyClan")["result"]; }
+  Json Chat(const Player& player) { return Ask(player, "ListTeamChat", InClan().Set("entryCount", 50))["messages"]; }
+  std::string NewestId(const Player& player) { return Chat(player).At(0)["id"].AsString(); }
+
+  Texts Heard(const Player& player) {
+    Texts texts;
+    for (const Json& push : PushesFor(player)) texts.push_back(push["data"]["message"].AsString());
+    return texts;
+  }
+
+  const Player ann = NewPlayer("Ann");
+  const Player bob = NewPlayer("Bob");
+  std::string clan;
+};
+
+TEST_F(Clans, ARecordRanksItsMembersFromTheirCloudSaves) {
+  Found(ann, "Füße", "Open");
+  Save(ann, "TotalStars", "30");
+  Save(bob, "TotalStars", "99999999999999999999");
+  Save(bob, "CurrentMatchThreeLevel", "40");
+  const Json record = Ask(bob, "JoinClan", InClan())["result"];
+
+  EXPECT_EQ(record["owner"]["id"], ann.userId);
+  EXPECT_EQ(record["score"], 10'000'030);
+  EXPECT_EQ(record["lbdata"].At(0)["currentLevel"], 40);
+  EXPECT_EQ(record["lbdata"].At(1)["userName"], "Ann");
+  EXPECT_EQ(record["lbdata"].At(1)["rank"], 2);
+  EXPECT_EQ(record["lbdata"].At(1)["when"], "2026-03-04T12:00Z");
+  EXPECT_EQ(record["members"].At(0)["online"], true);
+  EXPECT_EQ(Heard(ann), Texts{JOINED_CLAN});
+  EXPECT_EQ(ErrorOf(bob, "JoinClan", InClan())["clanId"], "ALREADY_IN_A_CLAN");
+  EXPECT_EQ(ErrorOf(bob, "CreateClan", Settings("Open").Set("clanName", "Second"))["clanId"], "ALREADY_IN_A_CLAN");
+}
+
+TEST_F(Clans, NamesCountCharactersAndSearchesAreLiteral) {
+  EXPECT_EQ(ErrorOf(ann, "CreateClan", Settings("Open").Set("clanName", " üß "))["clanName"], "INVALID");
+  Found(ann, "Füße", "Open", 50);
+  Found(bob, "Owls", "Open");
+  const auto found = [&](const char* filter) {
+    Texts names;
+    const Json answer = Ask(ann, "SearchClan", Json::Object({{"NameFilter", filter}}));
+    for (const Json& record : answer["result"].Items()) names.push_back(record["teamName"].AsString());
+    return names;
+  };
+  EXPECT_EQ(found(""), (Texts{"Owls", "Füße"}));
+  EXPECT_EQ(found("FÜß"), Texts{"Füße"});
+  EXPECT_EQ(found("%%%"), Texts{});
+}
+
+TEST_F(Clans, TheRequiredLevelAndTheCapacityHold) {
+  Found(ann, "Owls", "Open", 50);
+  EXPECT_EQ(ErrorOf(bob, "JoinClan", InClan())["clanId"], "LEVEL_TOO_LOW");
+  Ask(ann, "EditClan", InClan(Settings("Close")));
+  Ask(bob, "JoinClan", InClan());
+  Ask(ann, "EditClan", InClan(Settings("Open")));
+  for (int member = 2; member <= 50; ++member) NewMember("Member " + std::to_string(member));
+  EXPECT_EQ(ErrorOf(NewPlayer("Cy"), "JoinClan", InClan())["clanId"], "FULL");
+  EXPECT_EQ(ErrorOf(ann, "AcceptJoinClanRequest", About(bob))["clanId"], "FULL");
+}
+
+TEST_F(Clans, AClosedClanTakesApplications) {
+  Found(ann, "Owls", "Close");
+  EXPECT_EQ(ErrorOf(ann, "AcceptJoinClanRequest", About(bob))["playerID"], "HAS_NOT_APPLIED");
+  EXPECT_EQ(Ask(bob, "JoinClan", InClan()), Json());
+  EXPECT_EQ(Ask(bob, "JoinClan", InClan())["warning"], "ALREADYAPPLIED");
+  EXPECT_EQ(Heard(ann), Texts{JOIN_REQUEST + bob.userId + "#Bob"});
+
+  Ask(ann, "DeleteClanMessage", InClan().Set("messageId", NewestId(ann)));
+  EXPECT_EQ(Ask(bob, "JoinClan", InClan()), Json());
+  Ask(ann, "AcceptJoinClanRequest", About(bob));
+  EXPECT_EQ(Chat(bob).Size(), 1u);
+  Ask(ann, "KickClanMember", About(bob));
+  EXPECT_EQ(Heard(bob), (Texts{JOINED_CLAN, KICKED_CLAN_MEMBER}));
+  EXPECT_EQ(Chat(ann).At(0)["fromId"], bob.userId);
+  EXPECT_EQ(MyClan(bob), Json());
+}
+
+TEST_F(Clans, ALeaderWhoGoesHandsOverAndTheLastMemberEndsTheClan) {
+  Found(ann, "Owls", "Open");
+  Ask(bob, "JoinClan", InClan());
+  const Player cy = NewMember(KICKED_CLAN_MEMBER);
+  Ask(ann, "LeaveClan");
+  EXPECT_EQ(MyClan(cy)["owner"]["id"], bob.userId);
+  Ask(bob, "DeleteProfile");
+  EXPECT_EQ(Heard(cy), (Texts{JOINED_CLAN, LEFT_CLAN, ANNOUNCEMENT + std::string("Bob"), LEFT_CLAN,
+                              ANNOUNCEMENT + std::string("#KICKED?MEMBER#")}));
+  Ask(cy, "LeaveClan");
+  EXPECT_EQ(ErrorOf(cy, "GetClanDetail", InClan())["clanId"], "UNKNOWN");
+}
+
+TEST_F(Clans, StrangersAndPlainMembersAreRefused) {
+  const Player stranger = NewPlayer("Cy");
+  Found(stranger, "Foxes", "Open");
+  Found(ann, "Owls", "Open");
+  Ask(bob, "JoinClan", InClan());
+  const Json all = InClan(Settings("Close"))
+                       .Set("playerID", ann.userId)
+                       .Set("messageId", NewestId(ann))
+                       .Set("messageIds", Json::Array({NewestId(ann)}))
+                       .Set("message", "Hi")
+                       .Set("entryCount", 50);
+  for (const char* request : {"EditClan", "AcceptJoinClanRequest", "KickClanMember", "DeleteClanMessage"}) {
+    EXPECT_EQ(ErrorOf(bob, request, all)["clanId"], "NOT_THE_LEADER") << request;
+    EXPECT_EQ(ErrorOf(stranger, request, all)["clanId"], "NOT_A_MEMBER") << request;
+  }
+  EXPECT_EQ(ErrorOf(stranger, "DeleteClanMessages", all)["clanId"], "NOT_A_MEMBER");
+  EXPECT_EQ(ErrorOf(stranger, "ListTeamChat", all)["teamId"], "NOT_A_MEMBER");
+  EXPECT_EQ(ErrorOf(stranger, "SendTeamChatMessage", all)["teamId"], "NOT_A_MEMBER");
+  EXPECT_EQ(ErrorOf(bob, "DeleteClanMessages", all)["messageIds"], "INVALID");
+  EXPECT_EQ(ErrorOf(ann, "KickClanMember", About(stranger))["playerID"], "INVALID");
+  EXPECT_EQ(ErrorOf(ann, "KickClanMember", About(ann))["playerID"], "INVALID");
+  for (const char* marker :
+       {ASK_LIVES, SEND_LIFE, JOIN_REQUEST, JOINED_CLAN, LEFT_CLAN, KICKED_CLAN_MEMBER, ANNOUNCEMENT})
+    EXPECT_EQ(Say(bob, std::string("so ") + marker), "INVALID") << marker;
+  EXPECT_EQ(Chat(ann).Size(), 1u);
+}
+
+TEST_F(Clans, TheChatListsItsLastFiftyNewestFirstUnderThePushedIds) {
+  Found(ann, "Owls", "Open");
+  for (int number = 1; number <= 52; ++number) Say(ann, std::to_string(number));
+  const Json chat = Chat(ann);
+  ASSERT_EQ(chat.Size(), 50u);
+  EXPECT_EQ(chat.At(0)["message"], "52");
+  EXPECT_EQ(chat.At(49)["message"], "3");
+  EXPECT_EQ(PushesFor(ann).back()["data"]["chatMessageId"], chat.At(0)["id"]);
+}
+
+TEST_F(Clans, ALifeRequestWaitsSixHoursInAnyClanAndReplacesTheLast) {
+  Found(ann, "Owls", "Open");
+  Ask(bob, "JoinClan", InClan());
+  EXPECT_EQ(Say(bob, ASK_LIVES), Json());
+  EXPECT_EQ(MyClan(bob)["askLivesTicks"], now.Ticks());
+  const std::string first = NewestId(ann);
+  now = now.AddSeconds(21599);
+  EXPECT_EQ(Say(bob, ASK_LIVES), "TOO_SOON");
+  now = now.AddSeconds(1);
+  EXPECT_EQ(Say(bob, ASK_LIVES), Json());
+  EXPECT_EQ(Say(ann, SEND_LIFE + first), "NO_SUCH_REQUEST");
+  Ask(ann, "DeleteClanMessages", InClan().Set("messageIds", Json::Array({first})));
+
+  Ask(bob, "LeaveClan");
+  Found(bob, "Foxes", "Open");
+  EXPECT_EQ(Say(bob, ASK_LIVES), "TOO_SOON");
+}
+
+TEST_F(Clans, FiveOthersGiveALifeEach) {
+  Found(ann, "Owls", "Open");
+  Ask(bob, "JoinClan", InClan());
+  Say(ann, ASK_LIVES);
+  const std::string request = NewestId(ann);
+  EXPECT_EQ(Say(ann, SEND_LIFE + request), "OWN_REQUEST");
+  EXPECT_EQ(Say(bob, SEND_LIFE + request), Json());
+  const std::string gift = NewestId(ann);
+  for (const std::string& id : {gift, request})
+    EXPECT_EQ(ErrorOf(bob, "DeleteClanMessages", InClan().Set("messageIds", Json::Array({id})))["messageIds"],
+              "INVALID");
+  EXPECT_EQ(Say(bob, SEND_LIFE + request), "ALREADY_GIVEN");
+  for (const char* name : {"Cy", "Di", "Ed", "Flo"}) EXPECT_EQ(Say(NewMember(name), SEND_LIFE + request), Json());
+  EXPECT_EQ(Say(NewMember("Gus"), SEND_LIFE + request), "NO_SUCH_REQUEST");
+
+  for (const Player& member : {bob, ann})
+    Ask(member, "DeleteClanMessages", InClan().Set("messageIds", Json::Array({gift, request})));
+  const Json chat = Chat(ann);
+  for (const Json& message : chat.Items()) EXPECT_EQ(message["message"], JOINED_CLAN);
+
+  const Json lives = Ask(ann, "GetLifeInventory")["result"];
+  ASSERT_EQ(lives.Size(), 5u);
+  EXPECT_EQ(lives.At(0)["senderName"], "Bob");
+  EXPECT_EQ(ErrorOf(bob, "DeleteLifeInventoryItem", lives.At(0))["ID"], "UNKNOWN");
+  Ask(ann, "DeleteLifeInventoryItem", lives.At(0));
+  const Json connecting = R"({"configCode": "android_v1_0_config_segment_a"})"_json;
+  EXPECT_EQ(Ask(ann, "GetAdditionalDataOnConnect", connecting)["Lives"].Size(), 4u);
+
+  EXPECT_EQ(MyClan(ann)["weeklyHelp"], 5);
+  now = DateTime(2026, 3, 9);
+  EXPECT_EQ(MyClan(ann)["weeklyHelp"], 0);
+}
+
+}  // namespace
+}  // namespace Quindle::Backend
