@@ -4,11 +4,13 @@
 #include "app/outside_services.h"
 #include "app/startup/startup.h"
 #include "core/core_registration.h"
+#include "economy/power_rush/power_rush_registration.h"
 #include "economy/rewards/rewards_registration.h"
 #include "level/level_registration.h"
 #include "meta/meta_registration.h"
 #include "social/clans/clans_registration.h"
 #include "social/sign_in/sign_in_registration.h"
+#include "social/tournament/tournament_registration.h"
 
 namespace Quindle {
 
@@ -17,6 +19,8 @@ void RegisterGame() {
   RegisterSignIn();
   RegisterClans();
   RegisterRewards();
+  RegisterPowerRush();
+  RegisterStarTournament();
   RegisterMeta();
   RegisterLevel();
   RegisterStartup();

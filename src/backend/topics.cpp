@@ -9,6 +9,7 @@
 #include "backend/clans/team_chat.h"
 #include "backend/connect/additional_data.h"
 #include "backend/news/news.h"
+#include "backend/tournament/star_tournament.h"
 
 namespace Quindle::Backend {
 
@@ -24,6 +25,7 @@ Catalogue Catalogue::OfEveryTopic() {
   AddClans(catalogue);
   AddTeamChat(catalogue);
   AddGiftedLives(catalogue);
+  AddStarTournament(catalogue);
   return catalogue;
 }
 

@@ -5,6 +5,7 @@
 #include "level/menus/help_pages.h"
 #include "level/popups/level_goals_popup.h"
 #include "level/popups/level_retry_popup.h"
+#include "level/popups/power_rush_warning.h"
 #include "level/popups/pre_failed_new.h"
 #include "level/scene/level_scene.h"
 #include "platform/scene/scenes.h"
@@ -27,6 +28,7 @@ void RegisterLevel() {
   RegisterPair(LEVEL_GOALS, LEVEL_GOALS_HARD, LevelGoalsPopupLayout, PopupScenes::Meta);
   RegisterPair(LEVEL_RETRY, LEVEL_RETRY_HARD, LevelRetryPopupLayout, PopupScenes::Level);
   RegisterPair(PREFAILED_INGAME, PREFAILED_INGAME_POWERRUSH, PreFailedLayout, PopupScenes::Level);
+  RegisterPopup(POWERRUSH_WARNING, PowerRushWarningLayout, PopupScenes::Level);
 }
 
 }  // namespace Quindle

@@ -5,6 +5,7 @@
 #include "core/popups/popup_registry.h"
 #include "core/transition/scene_names.h"
 #include "economy/quests/daily_quest_manager.h"
+#include "meta/balloons/balloon_clock.h"
 #include "meta/daily_login/daily_login_popup.h"
 #include "meta/help/credits_popup.h"
 #include "meta/help/help_popup.h"
@@ -22,6 +23,7 @@ void RegisterMeta() {
   NewsManager& news = NewsManager::Instance();
   AccountEvents::Instance().NewsReceived.Add(news, [&news](const Json& records) { news.LoadData(records); });
   AccountEvents::Instance().LocalPlayerReset.Add(news, DailyQuestManager::OnRefreshData);
+  AccountEvents::Instance().ActiveSecondPassed.Add(BalloonClock::Instance(), &BalloonClock::CountSecond);
   RegisterPopup(eGamePopups::DAILY_BONUS, DailyLoginLayout, PopupScenes::Meta, [] {
     LocalDataManager::Instance().UserData().DailyBonusData().SetStreakDay(4);
     return PopupData{""};

@@ -10,6 +10,7 @@ void AddKitTopic(Topics& topics);
 void AddAccountTopic(Topics& topics);
 void AddPopupsTopic(Topics& topics);
 void AddPlayerTopic(Topics& topics);
+void AddEventsTopic(Topics& topics);
 void AddLevelTopic(Topics& topics);
 void AddLevelsTopic(Topics& topics);
 void AddBenchTopic(Topics& topics);
@@ -27,6 +28,7 @@ const Topics& AllTopics() {
     AddAccountTopic(topics);
     AddPopupsTopic(topics);
     AddPlayerTopic(topics);
+    AddEventsTopic(topics);
     AddLevelTopic(topics);
     AddLevelsTopic(topics);
     AddBenchTopic(topics);

@@ -15,6 +15,7 @@
 #include "core/sound/sound_base.h"
 #include "core/transition/scene_names.h"
 #include "economy/ads/ads_manager.h"
+#include "economy/power_rush/power_rush_event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/launch.h"
 #include "platform/data/build_settings.h"
@@ -152,6 +153,7 @@ void GameInit::DataSyncComplete() {
   // A sign-in can end a second data-sync wait while the first one's load is under way.
   if (mainuiSceneLoad) return;
   SetUserProperties();
+  PowerRushEventManager::Init();
   UserData& player = LocalDataManager::Instance().UserData();
   if (player.UserSegment() == eUserSegment::NONE) {
     ConfigManager::Instance().DeleteAllDownloadedAssets();

@@ -36,6 +36,8 @@ class IHomePage {
   virtual void Play() = 0;
   // Where flying boosters land.
   virtual Node& ItemCollectionObj() const = 0;
+  virtual void UpdatePowerRushIcon() = 0;
+  virtual void HideStarTournamentIcon() = 0;
 
  protected:
   ~IHomePage() = default;

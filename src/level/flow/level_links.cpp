@@ -1,9 +1,12 @@
 #include "level/flow/level_links.h"
 
+#include "core/player/meta_ingame_data_bridge.h"
 #include "core/shell/shell_roles.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/power_rush/power_rush_event_manager.h"
 #include "economy/quests/daily_quest_manager.h"
+#include "social/tournament/star_tournament_manager.h"
 
 namespace Quindle::LevelLinks {
 
@@ -55,19 +58,35 @@ void UpdateQuestTarget() {
 
 void PushScore() {}
 
-void AddTournamentStars(int, int) {}
+void AddTournamentStars(int levelId, int stars) {
+  StarTournamentManager::Instance().UpdateTournamentStars(levelId, stars);
+}
 
 void AddClanChestStars(int) {}
 
-int CurrentPowerRushTier() { return 0; }
+int CurrentPowerRushTier() { return PowerRushEventManager::CurrentTier(); }
 
-void StakePowerRushTier() {}
+void StakePowerRushTier() {
+  const auto rush = PowerRushEventManager::Running();
+  if (!rush) return;
+  MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel = rush->EventData()->CurrentTier;
+  rush->DecreaseTier();
+}
 
-void RaisePowerRushTier() {}
+void RaisePowerRushTier() {
+  const auto rush = PowerRushEventManager::Running();
+  if (rush && !rush->EventStartedInBetweenLevel())
+    rush->ChangeTier(MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel + 1);
+}
 
-bool QuittingLosesPowerRush() { return false; }
+bool QuittingLosesPowerRush() {
+  return PowerRushEventManager::Running() && MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel > 0;
+}
 
-std::vector<ItemsTypes> PowerRushTierRewards() { return {}; }
+std::vector<ItemsTypes> PowerRushTierRewards() {
+  const auto rush = PowerRushEventManager::Running();
+  return rush ? rush->GetTierRewards() : std::vector<ItemsTypes>{};
+}
 
 void LockMetaScreens() {
   if (const auto& shell = Role<IMetaShell>::Get()) shell->SetInteractable(false);

@@ -1,6 +1,6 @@
+#include "economy/power_rush/power_rush_picture.h"
 #include "level/hud/goal_row.h"
 #include "level/popups/level_goals_popup.h"
-#include "level/popups/power_rush_picture.h"
 #include "platform/kit/kit.h"
 
 namespace Quindle {

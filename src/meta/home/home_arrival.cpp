@@ -18,6 +18,7 @@
 #include "core/util/utility.h"
 #include "economy/lives/lives_manager.h"
 #include "meta/home/home_screen.h"
+#include "meta/home/icons/star_tournament_icon.h"
 #include "platform/data/prefs.h"
 #include "platform/time/wall_clock.h"
 
@@ -128,6 +129,7 @@ void OnComingToHomeScreen(HomeScreen& home) {
   } else if (!RewardReturningPlayer()) {
     CheckForWeeklyInfiniteLivesReward();
   }
+  home.starTournamentIcon->UpdateStartTournamentDetails(!handOver.levelCompleted && !handOver.loadingMetaFromGame);
   if (!OptionalTutorialRuns()) ShowLiveFeatures(home);
 
   handOver.levelCompleted = false;

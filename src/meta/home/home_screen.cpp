@@ -16,7 +16,10 @@
 #include "core/vocabulary/level_text_keys.h"
 #include "core/widgets/text_feedback_manager.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/power_rush/power_rush_event_manager.h"
 #include "meta/home/home_arrival.h"
+#include "meta/home/icons/power_rush_icon.h"
+#include "meta/home/icons/star_tournament_icon.h"
 #include "meta/home/sign_in_rewards.h"
 #include "meta/map/episode_pictures.h"
 #include "meta/map/map_screen.h"
@@ -88,6 +91,8 @@ void HomeScreen::OnStart() {
     CallLater(ARRIVAL_DELAY, arrive);
   }
 
+  if (const auto rush = PowerRushEventManager::Instance()) rush->SetEventStartedInBetweenLevel(false);
+  UpdatePowerRushIcon();
   handOver.PowerRushTierBeforeLevel = 0;
   OfferSignInRewards(*this);
   MainUI::Instance()->UpdateInboxLivesIndicator();
@@ -151,6 +156,10 @@ void HomeScreen::UpdateUserData() {
   starGiftBoxPanel->ShowProgress(Player().StarsCollected(), rewards->StarBoxStarCount);
   starGiftBoxPanel->ShowWaiting(Player().StackedStarBoxes());
 }
+
+void HomeScreen::UpdatePowerRushIcon() { powerRushIcon->UpdateTierPanel(); }
+
+void HomeScreen::HideStarTournamentIcon() { starTournamentIcon->starTournamentEventIcon->SetActive(false); }
 
 void HomeScreen::LoadEpisodeBG() {
   const EpisodePictures pictures = EpisodePictures::Full(PicturedEpisode());

@@ -14,6 +14,8 @@ namespace Quindle {
 class Animator;
 class CanvasGroup;
 class Image;
+class PowerRushIcon;
+class StarTournamentIcon;
 class Text;
 
 class HomeScreen : public Singleton<HomeScreen, BaseScreen>, public IHomePage {
@@ -31,6 +33,8 @@ class HomeScreen : public Singleton<HomeScreen, BaseScreen>, public IHomePage {
   // Refreshes both chest panels.
   void UpdateUserData();
   void LoadEpisodeBG();
+  void UpdatePowerRushIcon() override;
+  void HideStarTournamentIcon() override;
   void UpdateDailyRewardIcon() { dailyRewardIcon->SetActive(false); }
   void StarBoxStarCollected() { starGiftBoxPanel->React(); }
   void LevelChestLevelCollected() { levelChestPanel->React(); }
@@ -67,6 +71,8 @@ class HomeScreen : public Singleton<HomeScreen, BaseScreen>, public IHomePage {
   // The icons and the small buttons. It is faded, never deactivated, so that the icons' timers go on.
   Ref<CanvasGroup> panelToHide;
   Ref<Node> dailyRewardIcon;
+  Ref<PowerRushIcon> powerRushIcon;
+  Ref<StarTournamentIcon> starTournamentIcon;
 
  private:
   void SetUIElementsActive(bool active);

@@ -1,9 +1,13 @@
 #include "core/popups/popup_manager.h"
 #include "core/widgets/mascot.h"
 #include "economy/top_bar/top_hud_manager.h"
+#include "meta/balloons/balloon_game_controller.h"
 #include "meta/home/home_icon.h"
 #include "meta/home/home_screen.h"
+#include "meta/home/icons/balloon_icon.h"
 #include "meta/home/icons/free_coins_icon.h"
+#include "meta/home/icons/power_rush_icon.h"
+#include "meta/home/icons/star_tournament_icon.h"
 #include "meta/shell/bottom_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/canvas_group.h"
@@ -36,6 +40,7 @@ void AddPlayButton(HomeScreen& home, Node& panel) {
       Kit::Title(play, "Level", {.at = {0, 12}, .size = {470, 130}}, {}, {.size = 108, .on = Kit::Green});
   play->onClick.Add(home, &HomeScreen::Play);
   Kit::Pulse(play, 0.025f);
+  home.powerRushIcon = AddPowerRushBadge(play->GetNode());
   home.itemCollectionObj = Kit::Group(panel, "ItemCollection", place);
 }
 
@@ -82,6 +87,8 @@ Node& AddIconColumn(Node& controls, std::string_view name, float x, Kit::Anchor 
 }
 
 void AddEventIcons(HomeScreen& home, Node& column) {
+  home.starTournamentIcon = AddStarTournamentIcon(column);
+  AddPowerRushButton(column);
   const HomeIcon daily = AddHomeIcon(column, "DailyRewardIcon", "emoji/gift", "strHomeDaily");
   Kit::Rock(daily.picture);
   daily.button->onClick.Add(home, &HomeScreen::OnDailyRewardClicked);
@@ -104,7 +111,9 @@ void HomeScreenLayout(Node& root) {
   Node& controls = *Kit::Group(panel, "Controls");
   home.panelToHide = controls.Add<CanvasGroup>();
   AddEventIcons(home, AddIconColumn(controls, "LeftIcons", 110, Kit::TopLeft));
-  AddSaleIcons(home, AddIconColumn(controls, "RightIcons", -110, Kit::TopRight));
+  Node& rightIcons = AddIconColumn(controls, "RightIcons", -110, Kit::TopRight);
+  AddSaleIcons(home, rightIcons);
+  AddBalloonIcon(rightIcons, AddBalloonPanel(root));
   AddSmallButtons(home, controls);
   home.uiElements = {controls, home.starGiftBoxPanel->GetNode(), home.levelChestPanel->GetNode(),
                      panel.Child("PlayButton")};

@@ -12,8 +12,8 @@ namespace Quindle {
 namespace {
 
 // The controls that lead towards home from where the back key does not, the most direct first.
-constexpr std::array WAYS_HOME{"playBtn",     "CloseMap", "HomeTab",      "Content/Collect",
-                               "TapToReturn", "GotIt",    "Content/Exit", "BottomBar/Pause"};
+constexpr std::array WAYS_HOME{"playBtn",     "SkipBalloons", "CloseMap",     "HomeTab",        "Content/Collect",
+                               "TapToReturn", "GotIt",        "Content/Exit", "BottomBar/Pause"};
 // Longer than the home page takes to ask for its popups, and than the gap between two of them.
 constexpr double CALM_SECONDS = 1.2;
 
@@ -34,6 +34,9 @@ void TakeOneStepHome(Harness& game) {
   if (Switching()) return;
   if (TutorialTalks()) return game.Tap(game.IsShown("NameContinue") ? "NameContinue" : "Tutorial/Narration");
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
+    for (const char* control : {"ClaimPrize", "CloseResult", "QuitLevel"}) {
+      if (game.CanTap(control)) return game.Tap(control);
+    }
     if (popup->CloseOnBack()) return game.Back();
     // Reward shows want a tap, and offers that stay on back have a cross.
     for (const char* control : {"TapButton", "Window/Close"}) {

@@ -1,0 +1,60 @@
+#include "economy/power_rush/power_rush_popup.h"
+
+#include "economy/power_rush/power_rush_event_manager.h"
+#include "platform/animation/tween.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace Quindle {
+namespace {
+
+constexpr float RISE_SECONDS = 0.5f;
+
+float BarValue(int tier) { return tier < 1 ? 0 : PowerRushPopup::sliderTierValue.at(tier - 1); }
+
+}  // namespace
+
+void PowerRushPopup::OnCreate() {
+  if (!Instance()) TakeOverInstance();
+  BasePopup::OnCreate();
+  PowerRushEventManager::EventUpdate().Add(*this, &PowerRushPopup::TimeUpdate);
+  TimeUpdate();
+}
+
+void PowerRushPopup::TimeUpdate() {
+  if (const auto rush = PowerRushEventManager::Running()) timer->SetText(rush->TimeLeft());
+}
+
+void PowerRushPopup::InitData() {
+  showTierChange = additionalData.GetOr<bool>(0);
+  currentTier = PowerRushEventManager::CurrentTier();
+  UpdateUI(showTierChange ? currentTier - 1 : currentTier);
+}
+
+void PowerRushPopup::UpdateUI(int tier) {
+  slider->SetValue(BarValue(tier));
+  OnTierSelection(tier, true);
+}
+
+void PowerRushPopup::OnTierSelection(int tier, bool active) {
+  if (tier < 1 || tier > std::ssize(tiers)) return;
+  tiers[tier - 1].selectedBg->SetActive(active);
+  tiers[tier - 1].godrays->SetActive(active);
+}
+
+void PowerRushPopup::OnPopupOpenComplete() {
+  if (!showTierChange) return;
+  Tween::Value(*this, slider->Value(), BarValue(currentTier), RISE_SECONDS, [this](float value) {
+    slider->SetValue(value);
+  }).OnComplete([this] {
+    OnTierSelection(currentTier - 1, false);
+    OnTierSelection(currentTier, true);
+    showTierChange = false;
+  });
+}
+
+void PowerRushPopup::ClosePopup(bool playSound) {
+  if (!showTierChange) BasePopup::ClosePopup(playSound);
+}
+
+}  // namespace Quindle

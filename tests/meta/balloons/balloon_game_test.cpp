@@ -1,0 +1,64 @@
+#include "meta/balloons/balloon_clock.h"
+#include "meta/balloons/balloon_game_controller.h"
+#include "meta/home/home_screen.h"
+#include "platform/data/prefs.h"
+#include "platform/render/camera.h"
+#include "support/live_events_test.h"
+
+namespace Quindle {
+namespace {
+
+class BalloonGame : public LiveEventsTest {
+ protected:
+  static BalloonClock& Clock() { return BalloonClock::Instance(); }
+  static BalloonGameController& Game() { return *BalloonGameController::Instance(); }
+
+  int coinsBefore = 0;
+
+  void StartAndPop(int balloons) {
+    Launch({.level = 12});
+    coinsBefore = Player().CoinsCount();
+    Clock().SetCurrentTime(Clock().ActivateTime() - 3);
+    game->Wait(1.5);
+    EXPECT_FALSE(game->IsShown("BalloonIcon"));
+    game->Until("BalloonIcon", 3);
+    game->Tap("BalloonIcon");
+    game->Until([&] {
+      for (Node* balloon : Game().balloonParent->Children()) {
+        if (balloon->AnchoredPosition().y < 200 || !balloon->Child("Whole").ActiveSelf()) continue;
+        game->TapAt(Camera::WorldToScreen(balloon->Position()));
+        break;
+      }
+      return Game().PopingCount() == balloons;
+    });
+  }
+};
+
+TEST_F(BalloonGame, FivePopsPayAndSetALongPauseThatOutlastsARestart) {
+  StartAndPop(5);
+  const int won = Game().TotalReward();
+  EXPECT_GT(won, 0);
+  game->Run("tap SkipBalloons\nwait 1");
+  EXPECT_TRUE(game->CanTap("PlayButton"));
+  EXPECT_FALSE(game->IsShown("BalloonIcon"));
+  const int coins = Player().CoinsCount();
+
+  game->Run("clock 1000\nrestart\nhome");
+  EXPECT_EQ(Player().CoinsCount(), coins);
+  EXPECT_EQ(coins, coinsBefore + won);
+  EXPECT_NEAR(Clock().ActivateTime(), BalloonClock::Config().RepeatActualTime - 1000, 15);
+}
+
+TEST_F(BalloonGame, FourPopsEndWithTheLastBalloonAndAShortPause) {
+  StartAndPop(4);
+  game->Swipe({500, 500}, {40, 500});
+  game->Until([] { return HomeScreen::Instance()->IsHomeScreenModeActive(); });
+  game->Wait(0.5);
+  EXPECT_TRUE(game->CanTap("PlayButton"));
+  EXPECT_EQ(Game().balloonParent->ChildCount(), 0);
+  EXPECT_LT(Clock().ActivateTime(), BalloonClock::Config().ActivationMaxTime);
+  EXPECT_FALSE(Prefs::HasKey("BalloonMGFinishTime"));
+}
+
+}  // namespace
+}  // namespace Quindle
