@@ -47,7 +47,7 @@ void App::StartServices() { ProvideServices(m_options); }
 void App::Boot() {
   Engine::AfterPause().Add(m_listener, Prefs::Save);
   Engine::AfterQuit().Add(m_listener, Prefs::Save);
-  if (Scenes::IsRegistered(SceneNames::FIRST)) Scenes::Load(SceneNames::FIRST);
+  Scenes::Load(SceneNames::FIRST);
 }
 
 void App::Step(double realSeconds) {

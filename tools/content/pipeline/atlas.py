@@ -7,8 +7,8 @@ from PIL import Image, ImageFilter
 
 from .common import cached
 
-MAX_SIDE = 2048
-# Kept apart so that the rest of the board fits one page: pieces and effects on two pages cost a draw call each.
+MAX_SIDE = 4096
+# Kept apart, since most levels never draw them.
 BOARD_OBJECT_FOLDERS = ("board/generators/", "board/hidden/", "board/large/")
 LARGE_AREA = 500 * 500
 # Room for filtering, also on a page that the renderer has halved; slots stay on even pixels for the same reason.

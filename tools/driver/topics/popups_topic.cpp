@@ -1,7 +1,8 @@
 // Popups: the state's list of the open ones, and a gallery entry for each that the game registers.
 #include "core/popups/popup_manager.h"
+#include "core/transition/scene_names.h"
 #include "driver/topics.h"
-#include "platform/ui/canvas.h"
+#include "platform/scene/scenes.h"
 
 namespace Quindle {
 namespace {
@@ -15,20 +16,9 @@ void WritePopups(Json& state) {
 }
 
 void GoToSceneOf(Harness& game, PopupScenes scenes) {
-  const PopupScenes scene = Includes(scenes, PopupScenes::Meta)    ? PopupScenes::Meta
-                            : Includes(scenes, PopupScenes::Level) ? PopupScenes::Level
-                                                                   : PopupScenes::Splash;
-  const auto& steps = AllTopics().steps;
-  if (scene == PopupScenes::Meta && steps.contains("home")) return game.Run("home");
-  if (scene == PopupScenes::Level && steps.contains("enter")) return game.Run("home\nenter");
-
-  // With no way to its scene, the popup gets a stage of its own over whatever the start-up shows.
-  game.Wait(3);
-  Node::Build("Stage", nullptr, [scene](Node& root) {
-    root.Add<Canvas>();
-    PopupManager::AddToScene(root, scene);
-  });
-  game.Step();
+  if (Includes(scenes, PopupScenes::Meta)) return game.Run("home");
+  if (Includes(scenes, PopupScenes::Level)) return game.Run("home\nenter");
+  game.Until([] { return Scenes::IsLoaded(SceneNames::SPLASH); }, "the splash screen");
 }
 
 void ListPopups(std::vector<GalleryEntry>& entries) {
@@ -39,9 +29,10 @@ void ListPopups(std::vector<GalleryEntry>& entries) {
       GoToSceneOf(game, row.scenes);
       OpenPopup(row.Popup, row.sample ? row.sample() : PopupData(), false, true);
     };
-    // Past the first level the start-up goes on by itself.
-    const auto configure = [](HarnessOptions& options) {
-      options.level = options.level.value_or(2);
+    const auto configure = [row](HarnessOptions& options) {
+      // The splash screen waits only for a new player with no network.
+      options.offline |= row.scenes == PopupScenes::Splash;
+      if (row.scenes != PopupScenes::Splash) options.level = options.level.value_or(2);
       options.noTutorial = true;
     };
     entries.push_back({name, show, configure});
