@@ -1,8 +1,12 @@
 #include "level/level_registration.h"
 
+#include "core/config/loaded_game_configurations.h"
+#include "core/config/records/boosters_list.h"
 #include "core/popups/popup_registry.h"
 #include "core/transition/scene_names.h"
+#include "level/booster_effects/booster_effects.h"
 #include "level/menus/help_pages.h"
+#include "level/popups/booster_intro_popup.h"
 #include "level/popups/level_goals_popup.h"
 #include "level/popups/level_retry_popup.h"
 #include "level/popups/power_rush_warning.h"
@@ -25,6 +29,9 @@ void RegisterLevel() {
   using enum eGamePopups;
   Scenes::Register(SceneNames::LEVEL, BuildLevelScene);
   RegisterHelpPages();
+  RegisterBoosterEffects();
+  RegisterPopup(BOOSTER_INTRO_POPUP, BoosterIntroPopupLayout, PopupScenes::Meta,
+                [] { return PopupData{LoadedGameConfigurations::Instance().BoosterConfig()->BoosterList.back()}; });
   RegisterPair(LEVEL_GOALS, LEVEL_GOALS_HARD, LevelGoalsPopupLayout, PopupScenes::Meta);
   RegisterPair(LEVEL_RETRY, LEVEL_RETRY_HARD, LevelRetryPopupLayout, PopupScenes::Level);
   RegisterPair(PREFAILED_INGAME, PREFAILED_INGAME_POWERRUSH, PreFailedLayout, PopupScenes::Level);

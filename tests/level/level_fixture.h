@@ -39,13 +39,16 @@ class LevelTest : public testing::Test {
     return text;
   }
 
-  void Launch(std::optional<std::string> levelText) {
-    game.emplace(
-        HarnessOptions{.offline = true,
-                       .level = 2,
-                       .noTutorial = true,
-                       .beforeServices = [levelText] { Resources::Override("Levels/2", levelText); },
-                       .beforeBoot = [this] { Provide<IAnalytics>(std::make_unique<Recorder>(m_levelOvers)); }});
+  void Launch(std::optional<std::string> levelText,
+              HarnessOptions options = {.offline = true, .level = 2, .noTutorial = true}) {
+    options.beforeServices = [levelText, level = *options.level] {
+      Resources::Override("Levels/" + std::to_string(level), levelText);
+    };
+    options.beforeBoot = [this, more = options.beforeBoot] {
+      Provide<IAnalytics>(std::make_unique<Recorder>(m_levelOvers));
+      if (more) more();
+    };
+    game.emplace(options);
     game->Until([this] { return game->State()["scene"] == Json("mainui"); });
     LivesManager::Init();
   }

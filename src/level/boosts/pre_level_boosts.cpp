@@ -30,9 +30,6 @@ std::vector<BoostType> PartsOf(BoostType booster) {
   }
 }
 
-// How many powerups one booster makes of each of its parts.
-std::vector<int> GetBoostSubcount(BoostType booster) { return std::vector<int>(PartsOf(booster).size(), 1); }
-
 ItemsTypes PowerupOf(BoostType booster, int forcedSubType) {
   switch (booster) {
     case Explosive: return ItemsTypes::EXPLOSIVE;
@@ -100,7 +97,7 @@ void PreLevelBoosts::SetAdRewardPowerups(std::span<const BoostType> powerups) {
 
 void PreLevelBoosts::Place(BoostType booster, bool bUpdatePLUODelta) {
   const std::vector<BoostType> parts = PartsOf(booster);
-  const std::vector<int> subCount = GetBoostSubcount(booster);
+  const std::vector<int> subCount = boostShop.GetBoostSubcount(booster);
   for (std::size_t i = 0; i < parts.size() && i < subCount.size(); ++i)
     SetBoost(parts[i], subCount[i], -1, bUpdatePLUODelta);
 }

@@ -8,6 +8,7 @@
 
 #include "core/vocabulary/boost_type.h"
 #include "core/vocabulary/items_types.h"
+#include "level/boosts/boost_shop.h"
 #include "platform/base/ref.h"
 #include "platform/scene/routine.h"
 
@@ -47,6 +48,7 @@ class PreLevelBoosts {
 
   void Update_map_prelevelPowerupPLUODeltas();
 
+  BoostShop boostShop;
   float preboostCreationDelay = 1;
   std::vector<PrelevelPowerupPLUO> prelevelPowerupPLUODeltas{{ItemsTypes::FIRECRACKER, 1},
                                                              {ItemsTypes::VERTICAL_STRIPPED, 2},

@@ -7,6 +7,7 @@
 #include "economy/power_rush/power_rush_event_manager.h"
 #include "economy/quests/daily_quest_manager.h"
 #include "social/tournament/star_tournament_manager.h"
+#include "level/ads/free_booster_ad_panel.h"
 
 namespace Quindle::LevelLinks {
 
@@ -46,9 +47,9 @@ void ShowRewardedAd(std::function<void(bool error)> callback, const char* placem
   AdsManager::ShowRewardedAd(std::move(callback), placement);
 }
 
-void InitFreeBoosterAdPanel(int) {}
+void InitFreeBoosterAdPanel(int limit) { FreeBoosterAdPanel::Instance()->Init(limit); }
 
-void DisableFreeBoosterAdIfUnavailable() {}
+void DisableFreeBoosterAdIfUnavailable() { FreeBoosterAdPanel::Instance()->DisableIfNoAdAvailibilty(); }
 
 void SurfaceLossOffers() {}
 

@@ -34,6 +34,10 @@ class ILevelTutorial {
   virtual bool IsStepPending() const = 0;
   virtual bool FTUEAllowsTap(Square& square) const = 0;
   virtual bool FTUEAllowsDoubeTap(Square& square) const = 0;
+  virtual bool AllowsBooster(BoostType type) const = 0;
+  virtual void OnBoostButtonActivated() = 0;
+  // The chosen booster has been aimed.
+  virtual void OnItemTapped() = 0;
   virtual void OnItemDoubleTapped(Item& item) = 0;
   virtual void OnLevelCompleted() = 0;
 

@@ -12,5 +12,6 @@ constexpr bool IsAimedAtCell(BoostType bt) {
 }
 
 constexpr bool IsInGameBoostType(BoostType bt) { return bt == BoostType::Hand || IsAimedAtCell(bt); }
+constexpr bool IsPreBoostType(BoostType bt) { return !IsInGameBoostType(bt); }
 
 }  // namespace Quindle

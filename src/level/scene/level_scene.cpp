@@ -1,6 +1,8 @@
 #include "level/scene/level_scene.h"
 
 #include "core/popups/popup_manager.h"
+#include "level/ads/free_booster_ad_panel.h"
+#include "level/booster_panel/booster_panel.h"
 #include "level/hud/banners_layout.h"
 #include "level/hud/hud_layout.h"
 #include "level/level_manager.h"
@@ -8,6 +10,7 @@
 #include "level/menus/menus_layout.h"
 #include "level/popups/level_reward_popup.h"
 #include "level/scene/scene_components.h"
+#include "level/tutorial/ap_ftue_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/kit/kit.h"
 #include "platform/render/camera.h"
@@ -56,6 +59,9 @@ void AddLevelRoot(LevelManager& level) {
   auto& events = canvas.Add<GUIEvents>();
   Node& panel = *Kit::SafeGroup(canvas, "Panel");
   HudLayout(panel, events, objects);
+  BoosterPanelLayout(objects);
+  FreeBoosterAdPanelLayout(*objects.adPanel);
+  APFtueLayout(*Kit::Group(panel, "LevelTutorial"));
   BannersLayout(panel, objects);
   TapToReturnLayout(canvas, events);
   level.targetsRoot = objects.goalTiles;

@@ -5,6 +5,7 @@
 #include "core/transition/loading_screen.h"
 #include "core/transition/scene_names.h"
 #include "driver/level/bot.h"
+#include "driver/level/tutorial_follower.h"
 #include "level/level_manager.h"
 #include "level/popups/level_goals_popup.h"
 #include "match/match_engine.h"
@@ -46,9 +47,27 @@ void OpenGoalsPopup(Harness& game) {
   game.Until(IsGoalsPopupOpen, "the goals popup");
 }
 
+// Until the level is over, or waits for the player: with a move of their own, or with what the tutorial shows.
+void AwaitPlayer(Harness& game) {
+  // One stage of the level can leave the board open for a frame before the next takes it.
+  int calmFrames = 0;
+  const auto settled = [&calmFrames] {
+    const bool waits = LevelTutorialShows() || (TakesInput() && !CurrentLevel().IsTutorialStepPending());
+    calmFrames = waits ? calmFrames + 1 : 0;
+    return calmFrames > 3 || IsLevelOver() || IsHelpShown();
+  };
+  if (!game.WaitFor(settled, HANG_SECONDS)) {
+    throw Hang(fmt::format("the board hangs in {}", EnumName(CurrentLevel().gameStatus())));
+  }
+  if (!IsHelpShown()) return;
+  game.Tap("GotIt");
+  game.Until([] { return !IsHelpShown(); }, "the help to close");
+  AwaitPlayer(game);
+}
+
 void AwaitFirstMove(Harness& game) {
   game.Until([] { return LevelManager::THIS() && !IsSwitchingScenes(); }, "the level");
-  Settle(game);
+  AwaitPlayer(game);
 }
 
 void Perform(Harness& game, const PossibleMove& move) {
@@ -94,19 +113,11 @@ void JumpIntoLevel(Harness& game) {
 }
 
 void Settle(Harness& game) {
-  // One stage of the level can leave the board open for a frame before the next takes it.
-  int calmFrames = 0;
-  const auto settled = [&calmFrames] {
-    calmFrames = TakesInput() ? calmFrames + 1 : 0;
-    return calmFrames > 3 || IsLevelOver() || IsHelpShown();
-  };
-  if (!game.WaitFor(settled, HANG_SECONDS)) {
-    throw Hang(fmt::format("the board hangs in {}", EnumName(CurrentLevel().gameStatus())));
+  const double deadline = game.Seconds() + HANG_SECONDS;
+  for (AwaitPlayer(game); LevelTutorialShows() && !IsLevelOver(); AwaitPlayer(game)) {
+    if (game.Seconds() > deadline) throw Hang("the tutorial refuses what its pointer shows");
+    FollowTutorial(game);
   }
-  if (!IsHelpShown()) return;
-  game.Tap("GotIt");
-  game.Until([] { return !IsHelpShown(); }, "the help to close");
-  Settle(game);
 }
 
 void PlayLevel(Harness& game, std::uint64_t seed, int moves) {

@@ -25,7 +25,7 @@ Vec2 CellPixels(Coord cell);
 void EnterLevel(Harness& game);
 // Loads the player's level in place of everything else, with no cover and no popups; until the board takes input.
 void JumpIntoLevel(Harness& game);
-// Until the board takes input or the level is over.
+// Follows the tutorial, if there is one, until the board takes any move or the level is over.
 void Settle(Harness& game);
 // The bot plays until the level is over, or for so many moves.
 void PlayLevel(Harness& game, std::uint64_t seed, int moves = -1);

@@ -3,6 +3,7 @@
 
 #include "core/popups/popup_manager.h"
 #include "core/transition/loading_screen.h"
+#include "driver/level/tutorial_follower.h"
 #include "driver/topics.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
@@ -32,7 +33,7 @@ bool AtHome() {
 void TakeOneStepHome(Harness& game) {
   if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
   if (Switching()) return;
-  if (TutorialTalks()) return game.Tap(game.IsShown("NameContinue") ? "NameContinue" : "Tutorial/Narration");
+  if (TutorialTalks() || LevelTutorialShows()) return FollowTutorial(game);
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
     for (const char* control : {"ClaimPrize", "CloseResult", "QuitLevel"}) {
       if (game.CanTap(control)) return game.Tap(control);

@@ -1,7 +1,9 @@
-// A level in a script: `enter`, `settle`, `play [MOVES]`, its fields of the state, and its screens in the gallery.
+// A level in a script: `enter`, `settle`, `follow`, `play [MOVES]`, its fields of the state, and its screens in the
+// gallery.
 
 #include "board/cells/square.h"
 #include "driver/level/level_play.h"
+#include "driver/level/tutorial_follower.h"
 #include "driver/script.h"
 #include "driver/topics.h"
 #include "level/level_manager.h"
@@ -60,6 +62,10 @@ void ListScreens(std::vector<GalleryEntry>& entries) {
                        game.Until("Skip");
                      },
                      entries.back().configure});
+  entries.push_back({"level_tutorial", EnterLevel, [](HarnessOptions& options) {
+                       options.level = options.level.value_or(1);
+                       options.noTutorial = false;
+                     }});
 }
 
 }  // namespace
@@ -67,6 +73,10 @@ void ListScreens(std::vector<GalleryEntry>& entries) {
 void AddLevelTopic(Topics& topics) {
   topics.steps["enter"] = [](Harness& game, const std::string&) { EnterLevel(game); };
   topics.steps["settle"] = [](Harness& game, const std::string&) { Settle(game); };
+  topics.steps["follow"] = [](Harness& game, const std::string&) {
+    game.Until(TutorialAsks, "the tutorial");
+    FollowTutorial(game);
+  };
   topics.steps["play"] = [](Harness& game, const std::string& moves) {
     PlayLevel(game, game.Options().seed, moves.empty() ? -1 : IntegerArgument(moves));
   };

@@ -1,0 +1,256 @@
+#include "level/tutorial/ap_ftue_steps.h"
+
+#include "core/texts/language_manager.h"
+#include "core/util/name_aliases.h"
+#include "core/widgets/typing_text_effect.h"
+#include "level/booster_panel/boost_icon.h"
+#include "level/booster_panel/booster_panel.h"
+#include "level/level_manager.h"
+#include "level/rules/boost_kinds.h"
+#include "level/tutorial/ap_ftue_manager.h"
+#include "match/generation/game_field_anim.h"
+#include "match/match_engine.h"
+#include "platform/animation/clip_player.h"
+#include "platform/base/log.h"
+#include "platform/data/numbers.h"
+#include "platform/data/strings.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+
+namespace Quindle {
+namespace {
+
+LevelManager& Level() { return *LevelManager::THIS(); }
+APFtueManager& Tutorial() { return *APFtueManager::Instance(); }
+BoosterPanel& Boosters() { return *BoosterPanel::Instance(); }
+Square& SquareAt(Coord cell) { return *Level().GetSquare(cell.col, cell.row); }
+
+void Require(bool holds, const std::string& fault) {
+  if (!holds) throw MalformedStep(fault);
+}
+
+std::string Entry(const std::vector<std::string>& data, std::size_t index) {
+  Require(index < data.size(), "it has too few entries");
+  return Trim(data[index]);
+}
+
+// "(3,4)"
+Coord ParseCell(const std::string& text) {
+  const auto parts = Split(Trim(text, "()"), ',');
+  const int col = ParseInt(parts.front()).value_or(-1);
+  const int row = parts.size() == 2 ? ParseInt(parts.back()).value_or(-1) : -1;
+  Require(col >= 0 && row >= 0 && col < Level().LC->maxCols && row < Level().LC->maxRows, "there is no cell " + text);
+  return {col, row};
+}
+
+std::vector<Coord> ParseCells(const std::string& text) {
+  std::vector<Coord> cells;
+  for (const std::string& cell : SplitNonEmpty(text, " ")) cells.push_back(ParseCell(cell));
+  return cells;
+}
+
+Node& SceneObject(const std::string& name) {
+  const Ref<Node> object = Node::FindActive(name);
+  Require(object != nullptr, "nothing is named " + name);
+  return *object;
+}
+
+bool HoldsFreePiece(Coord cell) { return SquareAt(cell).item && SquareAt(cell).CanGoOut(); }
+
+bool IsBoardIdle() {
+  const LevelManager& level = Level();
+  // The plane waits for the tutorial in a state of its own.
+  const bool inPlay = level.gameStatus() == GameState::Playing || level.gameStatus() == GameState::NPCPlaneAnim;
+  return inPlay && level.match->fieldAnim.IsGameFieldAnimationFinished() && !level.bFallDownInProgress &&
+         !level.DragBlocked();
+}
+
+}  // namespace
+
+void APFtueStep::OnStepOver() { Tutorial().GotoNextStep(); }
+
+void APFtueNarrationBase::OnStepInit(const APFTUEStepData& data) {
+  const std::string characterPosition = Entry(data.Data, 0);
+  characterPanel = Tutorial().narrationPanel->Find(characterPosition);
+  Require(characterPanel && characterPanel->Parent() == Tutorial().narrationPanel.Get(),
+          "there is no position " + characterPosition);
+  narrationData = Entry(data.Data, 1);
+  darkLayerOpacity = data.DarkLayerOpacity;
+  Read(data.Data);
+
+  Level().objects.btnPause->SetInteractable(false);
+  Boosters().SetBoosterButtonsInteractable(false);
+  StartRoutine(CharacterActivate());
+}
+
+void APFtueNarrationBase::ReadPointer(const std::vector<std::string>& data, std::size_t index) {
+  pointerAnimName = Entry(data, index);
+  Require(pointerAnimName.empty() || Tutorial().pointerObj->FindClip(pointerAnimName),
+          "the pointer has no clip " + pointerAnimName);
+  const auto delay = ParseFloat(Entry(data, index + 1));
+  Require(delay.has_value(), "its delay is no number");
+  uiDelay = *delay;
+}
+
+Routine APFtueNarrationBase::CharacterActivate() {
+  co_await EndOfFrame{};
+  co_await EndOfFrame{};
+  while (!IsBoardIdle()) co_await Seconds{0.1f};
+  co_await Seconds{uiDelay};
+
+  // The panel's set-up may have come after this step's start, and has unlocked the buttons.
+  Boosters().SetBoosterButtonsInteractable(false);
+  try {
+    Show();
+  } catch (const MalformedStep& fault) {
+    Log::Error("Level {}: the tutorial step \"{}\" is skipped: {}", Level().currentLevel, narrationData, fault.what());
+    co_return OnStepOver();
+  }
+  Tutorial().SetDarkLayerActiveOpacity(darkLayerOpacity);
+  Tutorial().narrationPanel->SetActive(true);
+  characterPanel->SetActive(true).GetInChildren<TypingTextEffect>()->SetText(Localized(narrationData));
+}
+
+void APFtueNarrationBase::OnStepOver() {
+  RestoreItemSorting();
+  characterPanel->SetActive(false);
+  Tutorial().narrationPanel->SetActive(false);
+  Tutorial().SetDarkLayerActiveOpacity(0);
+  Tutorial().pointerObj->GetNode().SetActive(false);
+  Boosters().SetBoosterButtonsInteractable(true);
+  const LevelManager& level = Level();
+  if (level.currentLevel != 1 && !level.plane.IsNPCPlaneAnimPending()) level.objects.btnPause->SetInteractable(true);
+  APFtueStep::OnStepOver();
+}
+
+void APFtueNarrationBase::PointAt(Vec2 world) const {
+  // Its clips are in world units, so that a swipe is one cell long however the board is framed.
+  Tutorial().pointerObj->GetNode().SetActive(true).SetPosition(world).SetWorldScale(Vec2(1));
+  Tutorial().pointerObj->Play(pointerAnimName.empty() ? PointerClips::POINT : pointerAnimName);
+}
+
+void APFtueNarrationBase::UpdateItemSorting(Coord cell) {
+  const Square& square = SquareAt(cell);
+  for (Node* part : square.GetNode().Children()) {
+    // The board's outline stays down.
+    if (part->Name().starts_with("Border")) SetSorting(*part, part->SortingLayer(), part->SortingOrder());
+  }
+  SetSorting(square.GetNode(), Layer::Hud, APFtueManager::sqSortingOrder);
+  if (square.item) SetSorting(square.item->GetNode(), Layer::Hud, APFtueManager::itemSortingOrder);
+}
+
+void APFtueNarrationBase::LiftObject(Node& object) { SetSorting(object, Layer::Hud, APFtueManager::itemSortingOrder); }
+
+void APFtueNarrationBase::SetSorting(Node& node, Layer layer, int order) {
+  m_lifted.push_back({node, node.OwnSortingLayer(), node.OwnSortingOrder()});
+  node.SetSorting(layer, order);
+}
+
+void APFtueNarrationBase::RestoreItemSorting() {
+  // Backwards, since a node may have been lifted twice.
+  for (; !m_lifted.empty(); m_lifted.pop_back()) {
+    const auto& [node, layer, order] = m_lifted.back();
+    if (node) node->SetSortingLayer(layer).SetSortingOrder(order);
+  }
+}
+
+void APFtueNarrationWithPoint::Read(const std::vector<std::string>& data) {
+  goToPointName = Entry(data, 2);
+  ReadPointer(data, 3);
+  goToHighlightName = Entry(data, 5);
+}
+
+void APFtueNarrationWithPoint::Show() {
+  if (goToPointName.starts_with('(')) {
+    const Coord cell = ParseCell(goToPointName);
+    PointAt(SquareAt(cell).Position());
+    UpdateItemSorting(cell);
+  } else if (!goToPointName.empty()) {
+    PointAt(SceneObject(goToPointName).Position());
+  }
+  if (goToHighlightName.starts_with('(')) {
+    for (const Coord cell : ParseCells(goToHighlightName)) UpdateItemSorting(cell);
+  } else if (!goToHighlightName.empty()) {
+    LiftObject(SceneObject(goToHighlightName));
+  }
+  characterPanel->FindDescendant("More")->SetActive(true);
+}
+
+void APFtueNarrationWithPoint::OnUpdate() {
+  if (!IsShown() || !Input::PointerUp() || Level().gameStatus() == GameState::Pause) return;
+  characterPanel->FindDescendant("More")->SetActive(false);
+  OnStepOver();
+}
+
+void APFtueNarrationWithTap::Read(const std::vector<std::string>& data) {
+  itemCoords = ParseCell(Entry(data, 2));
+  ReadPointer(data, 3);
+}
+
+void APFtueNarrationWithTap::Show() {
+  const Square& square = SquareAt(itemCoords);
+  Require(IsAimedAtCell(Boosters().ActivatedBoostType()), "no booster is chosen");
+  Require(square.item || square.IsHaveDestroybleObstacle(), "its cell is empty");
+  PointAt(square.Position());
+  UpdateItemSorting(itemCoords);
+}
+
+bool APFtueNarrationWithTap::CanTapSquare(const Square& square) const { return CoordOf(square) == itemCoords; }
+
+void APFtueNarrationWithDoubleTap::Read(const std::vector<std::string>& data) {
+  itemCoords = ParseCell(Entry(data, 2));
+  ReadPointer(data, 3);
+}
+
+void APFtueNarrationWithDoubleTap::Show() {
+  const Square& square = SquareAt(itemCoords);
+  Require(HoldsFreePiece(itemCoords) && Item::IsTypePowerup(square.item->currentType), "its cell holds no powerup");
+  PointAt(square.Position());
+  UpdateItemSorting(itemCoords);
+}
+
+bool APFtueNarrationWithDoubleTap::CanDoubleTapItem(const Square& square) const {
+  return CoordOf(square) == itemCoords;
+}
+
+void APFtueNarrationWithSwap::Read(const std::vector<std::string>& data) {
+  coordsSwapFrom = ParseCell(Entry(data, 2));
+  coordsSwapTo = ParseCell(Entry(data, 3));
+  Require(std::abs(coordsSwapFrom.col - coordsSwapTo.col) + std::abs(coordsSwapFrom.row - coordsSwapTo.row) == 1,
+          "its cells are no neighbours");
+  ReadPointer(data, 4);
+  coordsToHighlight = ParseCells(Entry(data, 6));
+}
+
+void APFtueNarrationWithSwap::Show() {
+  Require(HoldsFreePiece(coordsSwapFrom) && HoldsFreePiece(coordsSwapTo) &&
+              Level().partitionManager.CanItemMove(SquareAt(coordsSwapFrom), SquareAt(coordsSwapTo), true),
+          "its pieces cannot be swapped");
+  PointAt(SquareAt(coordsSwapFrom).Position());
+  UpdateItemSorting(coordsSwapFrom);
+  UpdateItemSorting(coordsSwapTo);
+  for (const Coord cell : coordsToHighlight) UpdateItemSorting(cell);
+}
+
+bool APFtueNarrationWithSwap::CanSwapItems(const Square& sq1, const Square& sq2) const {
+  const Coord first = CoordOf(sq1), second = CoordOf(sq2);
+  return (first == coordsSwapFrom && second == coordsSwapTo) || (first == coordsSwapTo && second == coordsSwapFrom);
+}
+
+void APFtueNarrationWithPowerupSelect::Read(const std::vector<std::string>& data) {
+  boostType = Util::FindBoostType(Entry(data, 2)).value_or(BoostType::None);
+  ReadPointer(data, 3);
+  const Ref<BoostIcon> bI = Boosters().GetBoostIconOfType(boostType);
+  Require(bI != nullptr, "there is no button for " + data[2]);
+  bI->SetToInitCount();
+}
+
+void APFtueNarrationWithPowerupSelect::Show() {
+  const Ref<BoostIcon> bI = Boosters().GetBoostIconOfType(boostType);
+  Require(bI != nullptr, "the level does not offer its booster");
+  LiftObject(bI->GetNode());
+  bI->UnLockBoost();
+  PointAt(bI->GetNode().Child("dmy_ftue").Position());
+}
+
+}  // namespace Quindle

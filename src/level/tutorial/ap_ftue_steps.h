@@ -1,0 +1,143 @@
+// The kinds of step of the in-level tutorial. A step lives on a node of its own for as long as it is the current one.
+// docs/level_flow.md lists the entries of each kind's data.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/config/records/apftue_script_data.h"
+#include "core/vocabulary/boost_type.h"
+#include "match/grid/coord.h"
+#include "platform/scene/node.h"
+
+namespace Quindle {
+
+class Square;
+
+struct MalformedStep : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class APFtueStep : public Component {
+ public:
+  // Throws MalformedStep, and has then changed nothing.
+  virtual void OnStepInit(const APFTUEStepData& data) = 0;
+  // Moves the tutorial on.
+  virtual void OnStepOver();
+
+  // While a step is pending it allows nothing but what it asks for.
+  virtual bool CanTapSquare(const Square&) const { return false; }
+  virtual bool CanDoubleTapItem(const Square&) const { return false; }
+  virtual bool CanSwapItems(const Square&, const Square&) const { return false; }
+  virtual BoostType GetBoostType() const { return BoostType::None; }
+};
+
+class APFtueWaitForLevelComplete : public APFtueStep {
+ public:
+  void OnStepInit(const APFTUEStepData&) override {}
+};
+
+// Once the board is idle: dims it, lets the pet speak, and lifts what the step is about above the dimming.
+class APFtueNarrationBase : public APFtueStep {
+ public:
+  void OnStepInit(const APFTUEStepData& data) final;
+  void OnStepOver() final;
+
+ protected:
+  // Both throw MalformedStep. The second does so when the board does not allow what the step asks for, and the step
+  // is then passed over rather than left to trap the player.
+  virtual void Read(const std::vector<std::string>& data) = 0;
+  virtual void Show() = 0;
+
+  // The entry at `index` names the pointer's clip, and the next one the delay.
+  void ReadPointer(const std::vector<std::string>& data, std::size_t index);
+  void PointAt(Vec2 world) const;
+  void UpdateItemSorting(Coord cell);
+  void LiftObject(Node& object);
+  bool IsShown() const { return characterPanel && characterPanel->ActiveSelf(); }
+
+  Ref<Node> characterPanel;
+
+ private:
+  struct RendererSortingData {
+    Ref<Node> node;
+    std::optional<Layer> layer;
+    std::optional<int> order;
+  };
+
+  Routine CharacterActivate();
+  void SetSorting(Node& node, Layer layer, int order);
+  void RestoreItemSorting();
+
+  std::string narrationData;
+  std::string pointerAnimName;
+  float uiDelay = 0;
+  float darkLayerOpacity = 0;
+  // As they were before the lifting.
+  std::vector<RendererSortingData> m_lifted;
+};
+
+// Ends at any release of the pointer.
+class APFtueNarrationWithPoint : public APFtueNarrationBase {
+ public:
+  void OnUpdate() override;
+
+ private:
+  void Read(const std::vector<std::string>& data) override;
+  void Show() override;
+
+  std::string goToPointName;
+  std::string goToHighlightName;
+};
+
+// Has the chosen booster aimed at a cell.
+class APFtueNarrationWithTap : public APFtueNarrationBase {
+ public:
+  bool CanTapSquare(const Square& square) const override;
+
+ private:
+  void Read(const std::vector<std::string>& data) override;
+  void Show() override;
+
+  Coord itemCoords;
+};
+
+class APFtueNarrationWithDoubleTap : public APFtueNarrationBase {
+ public:
+  bool CanDoubleTapItem(const Square& square) const override;
+
+ private:
+  void Read(const std::vector<std::string>& data) override;
+  void Show() override;
+
+  Coord itemCoords;
+};
+
+class APFtueNarrationWithSwap : public APFtueNarrationBase {
+ public:
+  bool CanSwapItems(const Square& sq1, const Square& sq2) const override;
+
+ private:
+  void Read(const std::vector<std::string>& data) override;
+  void Show() override;
+
+  Coord coordsSwapFrom;
+  Coord coordsSwapTo;
+  std::vector<Coord> coordsToHighlight;
+};
+
+// Has a booster chosen, which stays chosen into the next step. The player is given one if need be.
+class APFtueNarrationWithPowerupSelect : public APFtueNarrationBase {
+ public:
+  BoostType GetBoostType() const override { return boostType; }
+
+ private:
+  void Read(const std::vector<std::string>& data) override;
+  void Show() override;
+
+  BoostType boostType = BoostType::None;
+};
+
+}  // namespace Quindle

@@ -1,0 +1,101 @@
+#include "driver/level/tutorial_follower.h"
+#include "level/booster_panel/booster_panel.h"
+#include "level/level_fixture.h"
+#include "level/tutorial/ap_ftue_manager.h"
+
+namespace Quindle {
+namespace {
+
+class LevelTutorial : public LevelTest {
+ protected:
+  void EnterWithSteps(const std::string& steps) {
+    Launch(LevelText("0/10", OUT_OF_REACH), {.offline = true, .level = 10, .beforeBoot = [steps] {
+                                               Resources::Override(
+                                                   "ExternalSystem/DefaultConfigs/APFTUE_SCRIPT_CONFIG",
+                                                   R"({"StagesData": [{"level": 10, "StepsData": [)" + steps + "]}]}");
+                                             }});
+    game->ExpectError("is skipped");
+    JumpIntoLevel(*game);
+  }
+};
+
+// A step that its board does not allow is logged as an error, which fails this.
+TEST_F(LevelTutorial, EveryStageCanBeFollowedOnItsLevelEvenWithoutBoosters) {
+  game.emplace(HarnessOptions{.offline = true, .level = 1});
+  game->Until([this] { return game->State()["scene"] == Json("mainui") || game->IsShown("playBtn"); });
+  const auto script = LocalDataManager::Instance().GetAPFTUEScript();
+  ASSERT_FALSE(script->StagesData.empty());
+  for (const auto& owned : std::vector(Player().BoostersOwned()))
+    Player().RemoveBooster(owned.BoosterType, owned.Count);
+  for (const APFTUEStage& stage : script->StagesData) {
+    SCOPED_TRACE(stage.level);
+    if (!LocalDataManager::Instance().GetLevelTextAsset(stage.level)) {
+      Resources::Override("Levels/" + std::to_string(stage.level), LevelText("0/10", OUT_OF_REACH));
+    }
+    Player().SetCurrentMatchThreeLevel(stage.level);
+    JumpIntoLevel(*game);
+    EXPECT_TRUE(LevelTutorialShows());
+    Settle(*game);
+    EXPECT_FALSE(Level().IsTutorialStepPending());
+    EXPECT_EQ(Level().gameStatus(), GameState::Playing);
+    EXPECT_EQ(Player().AllBoosterQuantity(), 0);
+  }
+}
+
+TEST_F(LevelTutorial, AStepAllowsOnlyWhatItAsksForAndTheLastFreesTheBoard) {
+  EnterWithSteps(R"json({"StepType": 4, "Data": ["Top", "strOkay", "(2,1)", "(2,0)", "SwipeUp", "0", ""]},
+                        {"StepType": 5, "Data": ["Top", "strOkay", "Shovel", "Tap", "0"]},
+                        {"StepType": 2, "Data": ["Top", "strOkay", "(3,4)", "Tap", "0"]})json");
+  game->Run("tap 6,6\ntap 6,6\nwait 1\nswipe 6,6 5,6\nwait 1");
+  EXPECT_EQ(Level().Limit, 10);
+  EXPECT_FALSE(APFtueManager::Instance()->AllowsBooster(BoostType::Shovel));
+  Match();
+  game->Until(LevelTutorialShows);
+  EXPECT_FALSE(APFtueManager::Instance()->AllowsBooster(BoostType::ClearRowLR));
+  game->Run("tap BoostShovel/Button\nwait 1\ntap 3,3");
+  EXPECT_EQ(Player().BoosterQuantity(BoostType::Shovel), 3);
+  game->Run("tap 3,4\nsettle\nplay 1");
+  EXPECT_EQ(Player().BoosterQuantity(BoostType::Shovel), 2);
+  EXPECT_EQ(Level().Limit, 8);
+  for (const Ref<Square>& square : Level().GetSquaresArray())
+    EXPECT_EQ(square->GetNode().SortingLayer(), Layer::Default);
+}
+
+TEST_F(LevelTutorial, StepsThatAreMalformedOrImpossibleAreSkipped) {
+  EnterWithSteps(R"json({"StepType": 9},
+                        {"StepType": 3, "Data": ["Top", "strOkay"]},
+                        {"StepType": 3, "Data": ["Left", "strOkay", "(6,6)", "Tap", "0"]},
+                        {"StepType": 3, "Data": ["Top", "strOkay", "(7,6)", "Tap", "0"]},
+                        {"StepType": 3, "Data": ["Top", "strOkay", "(0,0)", "Tap", "0"]},
+                        {"StepType": 2, "Data": ["Top", "strOkay", "(0,0)", "Tap", "0"]},
+                        {"StepType": 5, "Data": ["Top", "strOkay", "Hand", "Tap", "0"]},
+                        {"StepType": 1, "Data": ["Top", "strOkay", "Nobody", "Point", "0", ""]})json");
+  EXPECT_EQ(game->ExpectedErrors().size(), 8u);
+  game->Run("play 1\nexpect limit 9\ntap Pause");
+}
+
+// Each launch gets one step further than the last, so that every step is interrupted once.
+TEST_F(LevelTutorial, ARestartAtAnyStepNeverTrapsANewPlayer) {
+  game.emplace(HarnessOptions{.offline = true});
+  const auto isFreePlay = [] {
+    return LevelManager::THIS() && Level().TakesInput() && !Level().IsTutorialStepPending();
+  };
+  for (int steps = 1, level = 1; steps < 12; ++steps) {
+    for (int taken = 0; taken < steps;) {
+      game->Until([&] { return TutorialAsks() || isFreePlay() || game->CanTap("playBtn") || game->CanTap("Collect"); });
+      if (TutorialAsks()) {
+        FollowTutorial(*game);
+        ++taken;
+      } else {
+        game->Run(isFreePlay() ? "play" : game->CanTap("playBtn") ? "tap playBtn\nwait 1" : "tap Collect\nwait 1");
+      }
+      if (!Player().IsFtueRunning()) return;
+      if (std::exchange(level, Player().CurrentMatchThreeLevel()) != level) steps = 1, taken = 0;
+    }
+    game->Restart();
+  }
+  FAIL() << "stuck at level " << Player().CurrentMatchThreeLevel();
+}
+
+}  // namespace
+}  // namespace Quindle
