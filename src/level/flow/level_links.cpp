@@ -6,8 +6,8 @@
 #include "economy/lives/lives_manager.h"
 #include "economy/power_rush/power_rush_event_manager.h"
 #include "economy/quests/daily_quest_manager.h"
-#include "social/tournament/star_tournament_manager.h"
 #include "level/ads/free_booster_ad_panel.h"
+#include "social/tournament/star_tournament_manager.h"
 
 namespace Quindle::LevelLinks {
 
