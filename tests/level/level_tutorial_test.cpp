@@ -1,3 +1,4 @@
+#include "core/player/meta_ingame_data_bridge.h"
 #include "driver/level/tutorial_follower.h"
 #include "level/booster_panel/booster_panel.h"
 #include "level/level_fixture.h"
@@ -72,6 +73,22 @@ TEST_F(LevelTutorial, StepsThatAreMalformedOrImpossibleAreSkipped) {
                         {"StepType": 1, "Data": ["Top", "strOkay", "Nobody", "Point", "0", ""]})json");
   EXPECT_EQ(game->ExpectedErrors().size(), 8u);
   game->Run("play 1\nexpect limit 9\ntap Pause");
+}
+
+TEST_F(LevelTutorial, TheLessonComesFirstThenTheChosenBoostersThenThePlane) {
+  Launch(LevelText("0/10", "ITEM1:3"), {.level = 19, .noTutorial = true});
+  Resources::Override("Levels/20", LevelText("0/10", OUT_OF_REACH));
+  game->Run("enter\nswipe 2,0 2,1\nsettle\nhome");
+  LocalDataManager::Instance().SetSkipFtue(false);
+  game->Run("enter");
+  MetaIngameDataBridge::Instance().AddPreGameBooster(BoostType::Rainbow);
+  game->Run("follow\nwait 5");
+  EXPECT_TRUE(Level().preBoosts.HasPreBoosts());
+
+  game->Run("follow");
+  game->Until([] { return !Level().preBoosts.HasPreBoosts(); });
+  EXPECT_FALSE(game->IsShown("Hull"));
+  game->Run("until Hull\nsettle\nexpect gameState Playing\ntap Pause");
 }
 
 // Each launch gets one step further than the last, so that every step is interrupted once.
