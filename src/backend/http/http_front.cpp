@@ -36,7 +36,8 @@ HttpFront::HttpFront(Server& server, int maxPlayers) : m_server(server), m_http(
   m_http->set_keep_alive_max_count(1);
   m_http->set_tcp_nodelay(true);
   // Not the library's SO_REUSEPORT, under which a second server would silently take half of the players.
-  m_http->set_socket_options([](socket_t socket) {
+  m_http->set_socket_options([this](socket_t socket) {
+    m_socket = socket;
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
@@ -63,6 +64,8 @@ HttpFront::~HttpFront() {
 std::optional<int> HttpFront::Listen(const std::string& host, int port) {
   const int bound = port == 0 ? m_http->bind_to_any_port(host) : m_http->bind_to_port(host, port) ? port : -1;
   if (bound < 0) return std::nullopt;
+  // After a chat message a whole clan polls again at once. The library lets five wait; the rest would retry in a second.
+  listen(m_socket, SOMAXCONN);
   m_acceptor = std::thread([this] { m_http->listen_after_bind(); });
   // A stop before the loop runs would be missed.
   while (!m_http->is_running()) std::this_thread::yield();

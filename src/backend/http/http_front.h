@@ -27,6 +27,7 @@ class HttpFront {
  private:
   Server& m_server;
   std::unique_ptr<httplib::Server> m_http;
+  int m_socket = -1;
   std::thread m_acceptor;
 };
 

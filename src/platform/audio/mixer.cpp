@@ -32,6 +32,17 @@ std::vector<StereoFrame> Resample(std::span<const StereoFrame> frames, double st
   return result;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card ALSA prints a screenful of complaints, where silence is all that is called for.
+void HushAlsa() {
+  // Never unloaded: the handler would be forgotten.
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+  }
+}
+
 }  // namespace
 
 struct Mixer::Samples {
@@ -45,6 +56,7 @@ struct Mixer::Stream {
 };
 
 std::shared_ptr<Mixer> Mixer::Open() {
+  HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "platform/audio/audio.h"
+#include "platform/data/files.h"
+#include "platform/device/content_folder.h"
 #include "platform/device/display.h"
 #include "platform/device/window_input.h"
 #include "platform/render/renderer.h"
@@ -83,6 +85,11 @@ SdlPointer<SDL_Window> CreateWindow(const Window::Options& options) {
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
+void SetIcon(SDL_Window& window) {
+  const auto icon = Bitmap::Decode(ReadWholeFile(ContentFile("icon.png")).value_or(""));
+  if (icon) SDL_SetWindowIcon(&window, SurfaceOver(*icon).get());
+}
+
 }  // namespace
 
 struct Window::State {
@@ -91,6 +98,7 @@ struct Window::State {
         window(CreateWindow(options)),
         renderer(Checked(SDL_CreateRenderer(window.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    SetIcon(*window);
     Fit();
   }
 

@@ -90,15 +90,17 @@ Bitmap Renderer::Capture(const DrawList& list) {
 }
 
 SdlPointer<SDL_Texture> Renderer::Create(const Bitmap& bitmap) const {
+  // A graphics driver takes the pixels as they are; SDL's own drawing is fast only in the byte order of its target.
+  const Uint32 format = m_isSoftware ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
   SdlPointer<SDL_Texture> texture(
-      SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-  const SdlPointer<SDL_Surface> converted(
-      SDL_ConvertSurfaceFormat(SurfaceOver(bitmap).get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!texture || !converted) {
+      SDL_CreateTexture(Sdl(), format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  SdlPointer<SDL_Surface> pixels = SurfaceOver(bitmap);
+  if (m_isSoftware) pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), format, 0));
+  if (!texture || !pixels) {
     Log::Error("Cannot make a texture of {} x {}: {}", bitmap.width, bitmap.height, SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture.get(), nullptr, converted->pixels, converted->pitch);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }

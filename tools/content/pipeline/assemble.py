@@ -7,6 +7,7 @@ from .common import FONT, Errors, unique
 
 CONFIGS = "ExternalSystem/DefaultConfigs/"
 RESOURCE_FOLDERS = {"config": CONFIGS, "levels": "Levels/", "backend": "Backend/"}
+WINDOW_ICON = "board/pieces/pup"
 RENDERED_FOLDERS = ("atlases", "sounds", *RESOURCE_FOLDERS)
 
 
@@ -54,6 +55,8 @@ def _sprites(folder, output, errors):
     for page, picture in errors.map(lambda page: (page, atlas.picture(page)), pages, lambda page: folder / page.name):
         file = output.write(f"atlases/{page.name}.png", picture.read_bytes())
         for sprite, x, y in page.placed:
+            if sprite.name == WINDOW_ICON:
+                output.write("icon.png", sprite.file.read_bytes())
             numbers = (*page.size, x, y, *sprite.pixels, *sprite.units, *sprite.slice)
             yield sprite.name, file, " ".join(f"{number:g}" for number in numbers)
 

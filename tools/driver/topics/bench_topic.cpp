@@ -1,20 +1,27 @@
-// The `bench` command: the busiest board that the game has, drawn every frame in a real window.
+// What the game costs in a real window. `bench` plays the busiest board that the game has; `tour` plays level after
+// level, for the slowest frames and the growth of memory.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <numeric>
 
 #include "app/app.h"
 #include "board/cells/square.h"
+#include "core/player/local_data_manager.h"
+#include "core/transition/loading_screen.h"
 #include "driver/level/level_play.h"
+#include "driver/script.h"
 #include "driver/topics.h"
 #include "level/level_manager.h"
 #include "platform/data/resources.h"
 #include "platform/device/window.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 
 namespace Quindle {
 namespace {
@@ -73,6 +80,7 @@ class Bench {
                          {"logicP99Ms", Rounded(Percentile99(m_logicMs))},
                          {"frameMeanMs", Rounded(std::reduce(m_frameMs.begin(), m_frameMs.end()) / m_frameMs.size())},
                          {"frameP99Ms", Rounded(Percentile99(m_frameMs))},
+                         {"frameWorstMs", Rounded(std::ranges::max(m_frameMs))},
                          {"drawCalls", m_mostDrawCalls},
                          {"rssMb", usage.ru_maxrss / 1024}});
   }
@@ -116,11 +124,79 @@ void RunBench(HarnessOptions options, const Command::Arguments&) {
   fmt::print("{}\n", bench.Report(firstFrameMs).Dump());
 }
 
+long ResidentMb() {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+// Draws between the harness's frames, and times those that no loading cover hides. The bot's thinking is included.
+class FrameWatch : public Object {
+ public:
+  FrameWatch(Window& window, int drawEvery) : m_window(window), m_drawEvery(drawEvery) {
+    Engine::On(Phase::Services).Add(*this, &FrameWatch::EndFrame);
+  }
+
+  std::vector<double> TakeTimes() { return std::exchange(m_frameMs, {}); }
+
+ private:
+  void EndFrame() {
+    if (++m_frames % m_drawEvery == 0) m_window.Draw();
+    const bool covered = LoadingScreen::Instance() && LoadingScreen::Instance()->IsSwitching();
+    if (!covered) m_frameMs.push_back(MillisecondsSince(m_frameStart));
+    m_frameStart = SteadyClock::now();
+  }
+
+  Window& m_window;
+  const int m_drawEvery;
+  int m_frames = 0;
+  SteadyClock::time_point m_frameStart = SteadyClock::now();
+  std::vector<double> m_frameMs;
+};
+
+void RunTour(HarnessOptions options, const Command::Arguments& arguments) {
+  constexpr double SLOW_FRAME_MS = 50;
+  constexpr int SECONDS_FOR_A_LIFE = 1800;
+  const int from = IntegerArgument(arguments.at("FROM")), to = IntegerArgument(arguments.at("TO"));
+  const int drawEvery = IntegerArgument(arguments.at("--draw-every"));
+  if (from < 1 || to < from || drawEvery < 1) throw Failure("expected 1 <= FROM <= TO, and --draw-every 1 or more");
+
+  options.level = from;
+  options.noTutorial = true;
+  Harness game(options);
+  Window window(game.GetApp().GetEngine(), {.title = "Tour", .size = options.size, .vsync = false});
+  game.Run("home");
+  window.Draw();
+  FrameWatch watch(window, drawEvery);
+  for (int level = from; level <= to; ++level) {
+    LocalDataManager::Instance().UserData().SetCurrentMatchThreeLevel(level);
+    EnterLevel(game);
+    PlayLevel(game, options.seed + level);
+    game.Run("home");
+    game.Clock(SECONDS_FOR_A_LIFE);
+    const std::vector<double> times = watch.TakeTimes();
+    const Json line =
+        Json::Object({{"level", level},
+                      {"frames", times.size()},
+                      {"frameWorstMs", Rounded(std::ranges::max(times))},
+                      {"framesOver50Ms", std::ranges::count_if(times, [](double ms) { return ms > SLOW_FRAME_MS; })},
+                      {"rssMb", ResidentMb()}});
+    fmt::print("{}\n", line.Dump());
+  }
+}
+
 }  // namespace
 
 void AddBenchTopic(Topics& topics) {
   topics.commands.push_back(
       {"bench", "Plays a fixed busy scene, drawing every frame, and prints its costs", {}, RunBench});
+  topics.commands.push_back({"tour",
+                             "The bot goes from home through each level and back in a window, and a JSON line reports "
+                             "the slowest frame and the memory",
+                             {{"FROM", "The first level", {}},
+                              {"TO", "The last level", {}},
+                              {"--draw-every", "Draw one frame in so many, to get through faster", "1"}},
+                             RunTour});
 }
 
 }  // namespace Quindle
