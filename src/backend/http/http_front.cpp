@@ -64,7 +64,8 @@ HttpFront::~HttpFront() {
 std::optional<int> HttpFront::Listen(const std::string& host, int port) {
   const int bound = port == 0 ? m_http->bind_to_any_port(host) : m_http->bind_to_port(host, port) ? port : -1;
   if (bound < 0) return std::nullopt;
-  // After a chat message a whole clan polls again at once. The library lets five wait; the rest would retry in a second.
+  // After a chat message a whole clan polls again at once. The library lets five wait; the rest would retry in a
+  // second.
   listen(m_socket, SOMAXCONN);
   m_acceptor = std::thread([this] { m_http->listen_after_bind(); });
   // A stop before the loop runs would be missed.
