@@ -14,6 +14,9 @@ void AddEventsTopic(Topics& topics);
 void AddLevelTopic(Topics& topics);
 void AddLevelsTopic(Topics& topics);
 void AddBenchTopic(Topics& topics);
+void AddMonkeyTopic(Topics& topics);
+void AddKillsTopic(Topics& topics);
+void AddReplayTopic(Topics& topics);
 void AddHomeTopic(Topics& topics);
 void AddClansTopic(Topics& topics);
 
@@ -32,6 +35,9 @@ const Topics& AllTopics() {
     AddLevelTopic(topics);
     AddLevelsTopic(topics);
     AddBenchTopic(topics);
+    AddMonkeyTopic(topics);
+    AddKillsTopic(topics);
+    AddReplayTopic(topics);
     AddHomeTopic(topics);
     AddClansTopic(topics);
     return topics;

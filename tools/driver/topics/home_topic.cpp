@@ -4,6 +4,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/transition/loading_screen.h"
 #include "driver/level/tutorial_follower.h"
+#include "driver/sight.h"
 #include "driver/topics.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
@@ -37,6 +38,13 @@ void TakeOneStepHome(Harness& game) {
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
     for (const char* control : {"ClaimPrize", "CloseResult", "QuitLevel"}) {
       if (game.CanTap(control)) return game.Tap(control);
+    }
+    // Leaving with a free booster has to be confirmed.
+    if (popup->Popup() == eGamePopups::ONE_ACTION_IMAGE_POPUP && game.CanTap("Continue")) return game.Tap("Continue");
+    // While the tutorial points into a popup, the back key only offers to quit.
+    if (TutorialAsks()) {
+      const auto cross = Sight::TapPoint("Window/Close");
+      return cross ? game.TapAt(*cross) : FollowTutorial(game);
     }
     if (popup->CloseOnBack()) return game.Back();
     // Reward shows want a tap, and offers that stay on back have a cross.

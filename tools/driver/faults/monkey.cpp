@@ -1,0 +1,213 @@
+#include "driver/faults/monkey.h"
+
+#include "app/app.h"
+#include "core/popups/popup_manager.h"
+#include "driver/level/level_play.h"
+#include "driver/level/tutorial_follower.h"
+#include "driver/sight.h"
+#include "level/level_manager.h"
+#include "platform/device/device.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/pointer.h"
+
+namespace Quindle {
+namespace {
+
+constexpr double HANG_SECONDS = 120;
+constexpr double HOUR = 3600;
+constexpr double DAY = 24 * HOUR;
+
+struct Control {
+  std::string path;
+  Vec2 pixels;
+};
+
+std::vector<Control> ControlsInReach() {
+  std::vector<Control> controls;
+  for (const Node* node : Sight::All()) {
+    const auto target = node->Get<PointerTarget>();
+    if (!target) continue;
+    const Vec2 pixels = Camera::WorldToScreen(node->WorldRect().Center());
+    if (Pointer::HitTest(pixels) == target) controls.push_back({node->Path(), pixels});
+  }
+  return controls;
+}
+
+bool PopupShows() { return PopupManager::Instance() && PopupManager::Instance()->IsPopupOpenedOrOpening(); }
+
+bool BoardIsOpen() {
+  const LevelManager* level = LevelManager::THIS();
+  return level && level->TakesInput() && !PopupShows();
+}
+
+void RequireNotNegative(std::string_view name, const Json& amount) {
+  if (amount.AsInt64() < 0) throw Failure(fmt::format("the player has {} {}", amount.Dump(), name));
+}
+
+}  // namespace
+
+Monkey::Monkey(Harness& game, std::uint64_t seed, Witness witness)
+    : m_game(game), m_whim(seed), m_bot(seed), m_witness(std::move(witness)) {}
+
+void Monkey::Act() {
+  struct Habit {
+    void (Monkey::*act)();
+    int inMenus;
+    int onBoard;
+  };
+  static constexpr Habit HABITS[] = {
+      {&Monkey::TapControl, 560, 130}, {&Monkey::TapAnywhere, 90, 170},  {&Monkey::Drag, 60, 150},
+      {&Monkey::PressBack, 70, 15},    {&Monkey::TypeText, 50, 5},       {&Monkey::Progress, 130, 490},
+      {&Monkey::PlayOn, 0, 40},        {&Monkey::ToggleNetwork, 15, 10}, {&Monkey::Sleep, 20, 13},
+      {&Monkey::Restart, 5, 2},
+  };
+  const auto weight = BoardIsOpen() ? &Habit::onBoard : &Habit::inMenus;
+  int total = 0;
+  for (const Habit& habit : HABITS) total += habit.*weight;
+  int draw = m_whim.Range(0, total);
+  const Habit* chosen = std::ranges::find_if(HABITS, [&](const Habit& habit) { return (draw -= habit.*weight) < 0; });
+
+  ++m_actions;
+  (this->*chosen->act)();
+  Pause();
+  Inspect();
+  if (Engine::QuitRequested()) Restart();
+}
+
+void Monkey::ProveNoDeadEnd() {
+  Announce("home");
+  m_game.Run("home");
+  Announce("wait for lives, then enter");
+  m_game.Clock(4 * HOUR);
+  m_game.Run("home\nenter");
+  Inspect();
+}
+
+void Monkey::TapControl() {
+  const std::vector<Control> controls = ControlsInReach();
+  if (controls.empty()) return TapAnywhere();
+  const Control& control = Pick(controls);
+  const int taps = Chance(0.15f) ? m_whim.Range(2, 5) : 1;
+  Announce(fmt::format("tap {} x{}", control.path, taps));
+  for (int tap = 0; tap < taps; ++tap) m_game.TapAt(control.pixels);
+  if (!Chance(0.1f)) return;
+  // Before whatever the first tap opens can cover it.
+  const Control& other = Pick(controls);
+  Announce("and at once " + other.path);
+  m_game.TapAt(other.pixels);
+}
+
+void Monkey::TapAnywhere() {
+  const Vec2 point = AnyPoint();
+  const bool twice = Chance(0.3f);
+  Announce(fmt::format("touch {:.0f},{:.0f}{}", point.x, Screen::Size().y - point.y, twice ? " twice" : ""));
+  m_game.TapAt(point);
+  if (twice) m_game.TapAt(point);
+}
+
+void Monkey::Drag() {
+  const Vec2 from = AnyPoint();
+  const Vec2 to = Chance(0.5f) ? AnyPoint() : from + m_whim.InsideUnitCircle() * Screen::Size().x / 5.f;
+  const float height = Screen::Size().y;
+  Announce(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f}", from.x, height - from.y, to.x, height - to.y));
+  m_game.Swipe(from, to, m_whim.Range(1, 12));
+}
+
+void Monkey::PressBack() {
+  Announce("back");
+  m_game.Back();
+}
+
+void Monkey::TypeText() {
+  static const std::string TEXTS[] = {
+      "Momo",  "Happy Paws\n", "\n",       "\b\b\b\b\b\b\b\b", "   ",      "Größe ñ 猫 🐒",      "<b><color=#f00>x",
+      "{0}{}", "%s%n'\"\\;--", "#hello\n", "-2147483649",      "\xff\xc3", std::string(300, 'W')};
+  const std::string& text = Pick(TEXTS);
+  Announce("type " + Json(text.substr(0, 20)).Dump());
+  m_game.Type(text);
+}
+
+// Chance alone would seldom get through a tutorial or win a level.
+void Monkey::Progress() {
+  if (LevelTutorialShows()) {
+    Announce("follow the tutorial");
+    return FollowTutorial(m_game);
+  }
+  if (BoardIsOpen()) {
+    const auto move = m_bot.Choose(CurrentLevel());
+    if (!move) return;
+    Announce(fmt::format("swipe {},{} {},{}", move->from.col, move->from.row, move->to.col, move->to.row));
+    const Vec2 from = CellPixels(move->from), to = CellPixels(move->to);
+    if (!move->IsDoubleTap()) return m_game.Swipe(from, to, 2);
+    m_game.TapAt(from);
+    return m_game.TapAt(from);
+  }
+  for (const char* control : {"Window/Content/Play", "PlayButton", "NameContinue", "SkipAd"}) {
+    if (const auto point = Sight::TapPoint(control)) {
+      Announce(fmt::format("tap {}", control));
+      return m_game.TapAt(*point);
+    }
+  }
+}
+
+// A spell of patience, which is what wins levels and shows a board that never comes to rest.
+void Monkey::PlayOn() {
+  const auto waits = [] {
+    return !LevelManager::THIS() || PopupShows() || IsLevelOver() || CurrentLevel().IsBoardAtRest();
+  };
+  for (int moves = m_whim.Range(1, 30); moves > 0 && BoardIsOpen(); --moves) {
+    Progress();
+    m_game.Wait(0.5);
+    Announce("settle");
+    m_game.Until(waits, "the board to come to rest", HANG_SECONDS);
+    m_game.WaitFor(BoardIsOpen, 1);
+  }
+}
+
+void Monkey::ToggleNetwork() {
+  const bool on = !m_game.Options().offline && Chance(0.65f);
+  Announce(on ? "network on" : "network off");
+  Device::Instance().SetReachable(on);
+}
+
+void Monkey::Sleep() {
+  static constexpr double JUMPS[] = {0, 0, 5, 90, HOUR / 2, 3 * HOUR, DAY, DAY, 3 * DAY, 8 * DAY, -HOUR, -2 * DAY};
+  const double seconds = Pick(JUMPS);
+  Announce(fmt::format("clock {}", seconds));
+  m_game.Clock(seconds);
+}
+
+void Monkey::Restart() {
+  Announce("restart");
+  m_game.Restart();
+}
+
+void Monkey::Announce(const std::string& action) {
+  if (m_witness) m_witness(action);
+}
+
+void Monkey::Pause() {
+  static constexpr float LONGEST_PAUSES[] = {0, 0.1f, 0.4f, 0.4f, 1, 1, 2.5f};
+  const float longest = Pick(LONGEST_PAUSES);
+  for (float left = m_whim.Range(0.f, longest); left > 0;) {
+    const float frame = Chance(0.02f) ? m_whim.Range(0.1f, 0.5f) : m_whim.Range(0.004f, 0.07f);
+    m_game.Step(1, frame);
+    left -= frame;
+  }
+}
+
+void Monkey::Inspect() {
+  const Json state = m_game.State();
+  RequireNotNegative("coins", state["coins"]);
+  RequireNotNegative("lives", state["lives"]);
+  RequireNotNegative("moves or seconds", state["limit"]);
+  for (const auto& [booster, count] : state["boosters"].Members()) RequireNotNegative(booster, count);
+
+  m_screensSeen.insert(state["scene"].AsString());
+  for (const Json& popup : state["popups"].Items()) m_screensSeen.insert(popup.AsString());
+}
+
+Vec2 Monkey::AnyPoint() { return Screen::Size() * Vec2{m_whim.Value(), m_whim.Value()}; }
+
+}  // namespace Quindle
