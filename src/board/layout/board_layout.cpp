@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "board/board_templates.h"
+#include "board/cell_size.h"
 #include "board/cells/square.h"
 #include "board/effects/idle_sprite.h"
 #include "board/layout/debris.h"
@@ -14,7 +15,6 @@
 namespace Quindle {
 namespace {
 
-constexpr float CELL = 1.2f;
 constexpr float HALF = CELL / 2;
 constexpr float ART_UNIT = SpriteRenderer::UNITS_PER_ART_UNIT;
 constexpr int WIRE_LAYERS = 4;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "board/cell_size.h"
 #include "board/pieces/item.h"
 #include "platform/animation/animator.h"
 #include "platform/base/launch.h"
@@ -13,7 +14,7 @@ constexpr const char* REST = "New State";
 constexpr const char* LEAVING = "leaving";
 constexpr float BREAK_TIME = 0.2f;
 // One cell in the piece's own space.
-constexpr float CELL = 1.2f / Item::SCALE;
+constexpr float LOCAL_CELL = CELL / Item::SCALE;
 
 // Every clip has every track, so that one which cuts another short leaves nothing of its pose behind.
 struct Motion {
@@ -79,7 +80,7 @@ void AddStates(Animator& animator) {
 
 std::string AddFormation(Animator& animator, glm::ivec2 offset) {
   const std::string name = fmt::format("FRM-{0}{1}", Steps(offset.x, 'L', 'R'), Steps(offset.y, 'T', 'B'));
-  const Vec2 to = Vec2(offset.x, -offset.y) * CELL;
+  const Vec2 to = Vec2(offset.x, -offset.y) * LOCAL_CELL;
   animator.AddState(BodyClip(name, {.x = {{0, 0}, {BREAK_TIME, to.x}},
                                     .y = {{0, 0}, {BREAK_TIME, to.y}},
                                     .scaleX = {{0, 1}, {BREAK_TIME * 0.8f, 0.85f}, {BREAK_TIME, 0}}})

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "board/cell_size.h"
 #include "board/effects/idle_sprite.h"
 #include "board/effects/item_anim_events.h"
 #include "board/effects/item_expl_b.h"
@@ -18,7 +19,6 @@
 namespace Quindle {
 namespace {
 
-constexpr float CELL = 1.2f;
 constexpr float BURST_TIME = 0.5f;
 
 void ItemLayout(Node& root) {

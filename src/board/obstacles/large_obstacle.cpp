@@ -28,10 +28,6 @@ bool FiltersByColor(LargeObstacleType type) {
 
 bool UsesColors(LargeObstacleType type) { return FiltersByColor(type) || type == MultiStageColored; }
 
-bool IsLevelColor(int color) {
-  return std::ranges::count(LevelView::THIS()->largeObstacleManager.levelClrs, color) > 0;
-}
-
 Clip CollectMoveAnim() {
   return Clip("Hit")
       .ScaleX("", {{0, 1}, {0.07f, 1.1f}, {0.17f, 0.95f}, {0.3f, 1}})
@@ -66,7 +62,8 @@ void LargeObstacle::CreateInstance() {
     layer.AddChild(i == 0 ? "collectable" : "Picture").Add<SpriteRenderer>(design.sprite);
     layers.push_back({layer, design.matchColor});
   }
-  if (type == ColorChanging) UpdateColorChangerLayers(!IsLevelColor(currColorChangerClr));
+  if (type == ColorChanging)
+    UpdateColorChangerLayers(!LevelView::THIS()->largeObstacleManager.IsLevelColor(currColorChangerClr));
 }
 
 void LargeObstacle::RemoveCollectable() { layers.front().node->DestroyChildren(); }

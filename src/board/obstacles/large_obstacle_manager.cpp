@@ -105,11 +105,13 @@ void LargeObstacleManager::UpdateColorChangerLayers() {
   }
 }
 
+bool LargeObstacleManager::IsLevelColor(int color) const { return std::ranges::count(levelClrs, color) > 0; }
+
 int LargeObstacleManager::NextLevelColor(int color) const {
   const int limit = LevelView::THIS()->LC->colorLimit;
   for (int next = color, tries = 0; tries < limit; ++tries) {
     next = next + 1 < limit ? next + 1 : 0;
-    if (std::ranges::count(levelClrs, next) > 0) return next;
+    if (IsLevelColor(next)) return next;
   }
   return color;
 }

@@ -28,6 +28,7 @@ class LargeObstacleManager {
   // Lets a booster's hits count again.
   void OnBoosterUsed();
   void UpdateColorChangerLayers();
+  bool IsLevelColor(int color) const;
   // The next of the level's colours, wrapping round; the same one when the level has none.
   int NextLevelColor(int color) const;
 

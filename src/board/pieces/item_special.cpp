@@ -25,10 +25,6 @@ int LayerHitBy(const SpecialItemPrefab& special, bool byPowerup, int matchClr) {
   }
 }
 
-bool IsLevelColor(int color) {
-  return std::ranges::count(LevelView::THIS()->largeObstacleManager.levelClrs, color) > 0;
-}
-
 void ShowChangerColor(Item& item, bool advance, float period) {
   const LevelView& board = *LevelView::THIS();
   int& color = item.currColorChangerClr;
@@ -92,7 +88,7 @@ Item::SpecialHit Item::ProcessSpecialItemHit(bool byPowerup, int matchClr) {
 
 void Item::InitColorChanger() {
   currColorChangerClr = startAtClr;
-  ShowChangerColor(*this, !IsLevelColor(startAtClr), 0);
+  ShowChangerColor(*this, !LevelView::THIS()->largeObstacleManager.IsLevelColor(startAtClr), 0);
 }
 
 void Item::UpdateColorChangerLayers(bool bChangeClr, bool bInstant) {

@@ -8,6 +8,7 @@
 #include "core/dialogs/lang_popup.h"
 #include "core/dialogs/one_action_button_popup.h"
 #include "core/dialogs/one_button_image_popup.h"
+#include "core/dialogs/player_name_field.h"
 #include "core/dialogs/quit_confirmation.h"
 #include "core/dialogs/rate_app_popup.h"
 #include "core/popups/popup_frame.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float WIDTH = 920;
 constexpr float TEXT_WIDTH = 740;
-constexpr int NAME_LIMIT = 20;
 
 const Kit::Place ONLY_BUTTON{.at = {0, 120}, .size = {500, 150}, .anchor = Kit::Bottom};
 const Kit::Place LEFT_BUTTON{.at = {-196, 120}, .size = {360, 150}, .anchor = Kit::Bottom};
@@ -129,8 +129,7 @@ void GetUserNameLayout(Node& root) {
   auto& popup = root.Add<GetUserNamePopup>();
   const auto frame = AddPopupFrame(popup, {.title = "strPlayerNameTitle", .size = {WIDTH, 740}});
   Kit::Body(frame.content, "Question", FromTop(60, {TEXT_WIDTH, 150}), "strPlayerNameQuestion");
-  popup.inputField =
-      Kit::TextField(frame.content, "NameField", FromTop(235, {700, 116}), "strPlayerNamePlaceholder", NAME_LIMIT);
+  popup.inputField = AddPlayerNameField(frame.content, FromTop(235, {700, 116}));
   popup.inputField->onValueChanged.Add(popup, &GetUserNamePopup::UserNameChanged);
   popup.inputField->onSubmit.Add(popup, &GetUserNamePopup::OnContinue);
 

@@ -5,7 +5,7 @@
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/sound/music_base.h"
 #include "core/timers/seconds_timer.h"
 #include "platform/base/launch.h"
@@ -19,8 +19,6 @@ namespace {
 constexpr float ADVERTISER_ID_DELAY = 5;
 
 IAdMediation& Mediation() { return Service<IAdMediation>(); }
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 bool LowOnMemory(bool MiscellaneousData::* rule) {
   return *LoadedGameConfigurations::Instance().MiscellaneousConfigs().*rule &&

@@ -5,7 +5,7 @@
 
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/util/time_stamps.h"
 #include "platform/base/launch.h"
 #include "platform/base/log.h"
@@ -14,8 +14,6 @@
 
 namespace Quindle {
 namespace {
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 int MaxLives() { return LoadedGameConfigurations::Instance().MiscellaneousConfigs()->MaxLives; }
 

@@ -5,8 +5,8 @@
 #include "core/account/events_config_manager.h"
 #include "core/account/server_time.h"
 #include "core/config/records/game_events_data.h"
-#include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/player/player.h"
 #include "core/player/user_data.h"
 #include "core/popups/popup_manager.h"
 #include "core/shell/shell_roles.h"
@@ -25,8 +25,6 @@ constexpr float SERVER_TIMEOUT_SECONDS = 5;
 struct Listeners {
   Event<> update;
 };
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 PowerRushConfig Config() {
   const auto events = EventsConfigManager::GameEventsData();

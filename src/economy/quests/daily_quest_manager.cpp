@@ -3,8 +3,8 @@
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/game_items_name_pics.h"
 #include "core/config/loaded_game_configurations.h"
-#include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/player/player.h"
 #include "core/util/name_aliases.h"
 #include "core/util/time_stamps.h"
 #include "platform/base/launch.h"
@@ -18,8 +18,6 @@ namespace {
 constexpr int MAX_SLOTS = 16;
 
 std::optional<DailyQuestManager>& Current() { return PerLaunch<std::optional<DailyQuestManager>>(); }
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 bool AwaitsCollection(const std::optional<QuestSaveData>& quest) {
   return quest && quest->IsQuestCompleted() && !quest->RewardGiven;

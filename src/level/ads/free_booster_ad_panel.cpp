@@ -7,21 +7,19 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/rewards_data.h"
 #include "core/player/ad_booster_data.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/player/user_data.h"
 #include "core/timers/seconds_timer.h"
 #include "core/util/paths.h"
 #include "core/util/time_stamps.h"
 #include "economy/ads/ads_manager.h"
 #include "level/booster_panel/booster_panel.h"
-#include "level/level_manager.h"
+#include "level/current_level.h"
 #include "platform/time/wall_clock.h"
 
 namespace Quindle {
 namespace {
 
-LevelManager& Level() { return *LevelManager::THIS(); }
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 Event<>& Tick() { return SecondsTimer::Init().SecondUpdate; }
 std::string ServerStamp() { return Util::FileTimeText(ServerTime::Instance()->GetServerUTCTime()); }
 

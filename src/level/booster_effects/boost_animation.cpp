@@ -4,7 +4,7 @@
 
 #include "core/util/chance.h"
 #include "level/booster_effects/booster_effects.h"
-#include "level/level_manager.h"
+#include "level/current_level.h"
 #include "match/generation/game_field_anim.h"
 #include "match/match_engine.h"
 #include "platform/animation/clip_player.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr float LANDING_PATIENCE = 10;
 constexpr float LANDING_POLL = 0.1f;
-
-LevelManager& Level() { return *LevelManager::THIS(); }
 
 bool IsWon() { return Level().gameStatus() == GameState::PreWinAnimations || Level().gameStatus() == GameState::Win; }
 

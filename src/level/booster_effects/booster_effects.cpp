@@ -13,7 +13,6 @@
 namespace Quindle {
 namespace {
 
-using Fx::CELL;
 using NodeEvent = std::function<void(Node&)>;
 
 constexpr Color EARTH = Color::Hex(0xb9772f);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/player/user_data.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
@@ -19,8 +19,6 @@ namespace Quindle {
 namespace {
 
 constexpr float ADDED_ANIM_DELAY = 0.3f;
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 }  // namespace
 

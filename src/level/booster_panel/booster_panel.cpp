@@ -8,18 +8,13 @@
 #include "core/util/name_aliases.h"
 #include "core/vocabulary/level_text_keys.h"
 #include "level/booster_panel/boost_icon.h"
-#include "level/level_manager.h"
+#include "level/current_level.h"
 #include "level/rules/boost_kinds.h"
 #include "platform/data/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 namespace Quindle {
-namespace {
-
-LevelManager& Level() { return *LevelManager::THIS(); }
-
-}  // namespace
 
 void BoosterPanel::OnCreate() {
   TakeOverInstance();

@@ -6,8 +6,8 @@
 #include "core/config/records/rewards_data.h"
 #include "core/dialogs/dialogs.h"
 #include "core/notifications/local_notification_manager.h"
-#include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
@@ -22,8 +22,6 @@ namespace Quindle {
 namespace {
 
 constexpr char AD_PLACEMENT[] = "FreeBooster";
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 MetaIngameDataBridge& HandOver() { return MetaIngameDataBridge::Instance(); }
 

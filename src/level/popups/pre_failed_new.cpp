@@ -10,10 +10,10 @@
 #include "core/popups/popup_manager.h"
 #include "core/texts/language_manager.h"
 #include "economy/power_rush/power_rush_picture.h"
+#include "level/current_level.h"
 #include "level/flow/level_links.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/goal_row.h"
-#include "level/level_manager.h"
 #include "level/menus/animation_manager.h"
 #include "level/menus/gui_events.h"
 #include "level/rules/level_rules.h"
@@ -24,8 +24,6 @@
 
 namespace Quindle {
 namespace {
-
-LevelManager& Level() { return *LevelManager::THIS(); }
 
 int TierAtStake() { return MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel; }
 

@@ -1,5 +1,5 @@
-#include "core/widgets/mascot.h"
-#include "core/widgets/typing_text_effect.h"
+#include "board/cell_size.h"
+#include "core/widgets/narrator_panel.h"
 #include "level/tutorial/ap_ftue_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/kit/kit.h"
@@ -8,17 +8,8 @@
 namespace Quindle {
 namespace {
 
-constexpr float CELL = 1.2f;
-
 void AddCharacterPanel(Node& narration, std::string_view name, float y, Kit::Anchor anchor) {
-  const Ref<Node> panel = Kit::Group(narration, name, {.at = {0, y}, .size = {1080, 340}, .anchor = anchor});
-  Mascot::Create(*panel, {-390, -6}, 330);
-  const auto bubble = Kit::Bubble(panel, "Speech", {.at = {144, 0}, .size = {730, 290}}, {}, Kit::Left);
-  Kit::Body(bubble, "Words", Kit::Fill(44, 24, 44, 40), {}, {.size = 54})->GetNode().Add<TypingTextEffect>();
-  const auto more =
-      Kit::Picture(bubble, "More", "kit/paw", {.at = {-54, 48}, .size = {52, 52}, .anchor = Kit::BottomRight});
-  Kit::Bob(more->GetNode().SetActive(false), 6);
-  Kit::PopIn(panel->SetActive(false));
+  AddNarratorPanel(narration, name, y, anchor, 340).Find("Speech/More")->SetActive(false);
 }
 
 // The hand comes down at each of these times, and a ripple spreads.

@@ -5,7 +5,7 @@
 #include "core/widgets/typing_text_effect.h"
 #include "level/booster_panel/boost_icon.h"
 #include "level/booster_panel/booster_panel.h"
-#include "level/level_manager.h"
+#include "level/current_level.h"
 #include "level/rules/boost_kinds.h"
 #include "level/tutorial/ap_ftue_manager.h"
 #include "match/generation/game_field_anim.h"
@@ -20,7 +20,6 @@
 namespace Quindle {
 namespace {
 
-LevelManager& Level() { return *LevelManager::THIS(); }
 APFtueManager& Tutorial() { return *APFtueManager::Instance(); }
 BoosterPanel& Boosters() { return *BoosterPanel::Instance(); }
 Square& SquareAt(Coord cell) { return *Level().GetSquare(cell.col, cell.row); }

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "board/cell_size.h"
 #include "platform/base/color.h"
 #include "platform/scene/node.h"
 
 namespace Quindle::Fx {
 
-inline constexpr float CELL = 1.2f;
 // World units a second: the waves of line blasts travel with their rockets.
 inline constexpr float ROCKET_SPEED = 20;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics/custom_analytics_event.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/player/user_data.h"
 #include "core/sound/sound_base.h"
 #include "core/widgets/text_feedback_manager.h"
@@ -19,8 +19,6 @@ constexpr float FIRST_WAVE_DELAY = 1;
 constexpr float BALLOON_GAP = 0.2f;
 constexpr int LARGEST_WAVE = 3;
 constexpr int POPS_FOR_SUCCESS = 5;
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 }  // namespace
 

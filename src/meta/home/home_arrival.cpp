@@ -9,8 +9,8 @@
 #include "core/config/records/boosters_list.h"
 #include "core/config/records/episodes_data.h"
 #include "core/config/records/miscellaneous_data.h"
-#include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/player/player.h"
 #include "core/popups/back_key_roles.h"
 #include "core/popups/popup_manager.h"
 #include "core/texts/language_manager.h"
@@ -28,8 +28,6 @@ namespace {
 constexpr int LAST_LEVEL_WITHOUT_CLANS = 14;
 constexpr char LEFT_AT_KEY[] = "SessionEndTimeStamp";
 constexpr char REWARDED_WEEK_KEY[] = "BoosterBasedInfiniteLivesWeek";
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 auto Settings() { return LoadedGameConfigurations::Instance().MiscellaneousConfigs(); }
 

@@ -7,8 +7,8 @@
 #include "core/config/records/miscellaneous_data.h"
 #include "core/config/records/rewards_data.h"
 #include "core/dialogs/dialogs.h"
-#include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
@@ -35,8 +35,6 @@ namespace Quindle {
 namespace {
 
 constexpr float ARRIVAL_DELAY = 0.2f;
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 void PlayPopupSound() { SoundBase::PlayOneShot(SoundBase::Clips().popupOpen); }
 

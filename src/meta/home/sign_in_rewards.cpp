@@ -4,8 +4,8 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/rewards_data.h"
 #include "core/dialogs/dialogs.h"
-#include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/custom_data_manager.h"
 
@@ -29,8 +29,6 @@ constexpr Provider PROVIDERS[] = {
     {"Apple", "strThankyouAppleConnect", "event_Apple_authenticated", &RewardsData::AppleLoginRewardCoins,
      &UserDataBooleans::AppleLoginRewardGiven, &UserData::AppleLoginRewardGiven},
 };
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 bool WasGiven(const Provider& provider) { return (Player().UserDataBooleans().*provider.wasGiven)(); }
 

@@ -5,7 +5,7 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
 #include "core/dialogs/dialogs.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "core/sound/music_base.h"
@@ -25,8 +25,6 @@ namespace {
 
 // Lets the upload of the save store leave before the player can sign out.
 constexpr float SYNC_SECONDS = 0.1f;
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 void OpenOnTop(eGamePopups popup) { OpenPopup(popup, {}, false, true); }
 

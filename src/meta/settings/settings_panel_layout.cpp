@@ -1,3 +1,4 @@
+#include "core/dialogs/player_name_field.h"
 #include "meta/settings/debug_settings.h"
 #include "meta/settings/settings_panel.h"
 #include "platform/data/build_settings.h"
@@ -8,7 +9,6 @@ namespace Quindle {
 namespace {
 
 constexpr float WIDTH = 800;
-constexpr int NAME_LIMIT = 16;
 
 Node& AddRow(Node& list, std::string_view name, float height) {
   return *Kit::Group(list, name, {.size = {WIDTH, height}});
@@ -57,8 +57,7 @@ SettingsPanel& AddSettingsPanel(Node& parent, const Kit::Place& place, Ref<BaseP
 
   Node& name = AddRow(list, "Name", 120);
   Kit::Heading(name, "Label", {.at = {-285, 0}, .size = {220, 80}}, "strSettingsName");
-  panel.nameField =
-      Kit::TextField(name, "NameField", {.at = {120, 0}, .size = {560, 116}}, "strPlayerNamePlaceholder", NAME_LIMIT);
+  panel.nameField = AddPlayerNameField(name, {.at = {120, 0}, .size = {560, 116}});
   panel.nameField->onEndEdit.Add(panel, &SettingsPanel::OnNameChanged);
 
   Node& audio = AddRow(list, "Audio", 200);

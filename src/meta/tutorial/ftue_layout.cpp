@@ -1,21 +1,11 @@
+#include "core/dialogs/player_name_field.h"
 #include "core/widgets/mascot.h"
-#include "core/widgets/typing_text_effect.h"
+#include "core/widgets/narrator_panel.h"
 #include "meta/tutorial/ftue_manager.h"
 #include "platform/kit/kit.h"
 
 namespace Quindle {
 namespace {
-
-constexpr int NAME_LIMIT = 16;
-
-void AddCharacterPanel(Node& narration, std::string_view name, float y) {
-  const Ref<Node> panel = Kit::Group(narration, name, {.at = {0, y}, .size = {1080, 440}});
-  Mascot::Create(*panel, {-370, -20}, 380);
-  const auto bubble = Kit::Bubble(panel, "Speech", {.at = {160, 20}, .size = {680, 350}}, {}, Kit::Left);
-  Kit::Body(bubble, "Words", Kit::Fill(44, 30, 44, 56), {}, {.size = 54})->GetNode().Add<TypingTextEffect>();
-  Kit::Bob(Kit::Picture(bubble, "More", "kit/paw", {.at = {-62, 54}, .size = {56, 56}, .anchor = Kit::BottomRight}), 6);
-  Kit::PopIn(panel->SetActive(false));
-}
 
 void AddNamePanel(FtueManager& runner, Node& root) {
   runner.userNamePanel = Kit::Group(root, "UserNamePanel", {.at = {0, 60}, .size = {900, 640}});
@@ -24,8 +14,7 @@ void AddNamePanel(FtueManager& runner, Node& root) {
   Kit::Panel(panel, "Frame", Kit::Blue, Kit::Fill());
   const auto paper = Kit::Paper(panel, "Paper", Kit::Fill(36, 80, 36, 52));
   Kit::Ribbon(panel, "Ribbon", Kit::Red, {.at = {0, -12}, .anchor = Kit::Top}, "strPlayerNameTitle");
-  runner.userNameInputField =
-      Kit::TextField(paper, "NameField", {.at = {0, 100}}, "strPlayerNamePlaceholder", NAME_LIMIT);
+  runner.userNameInputField = AddPlayerNameField(paper, {.at = {0, 100}});
   runner.continueBtn = Kit::Button(paper, "NameContinue", Kit::Green, {.at = {0, -110}}, "strContinue");
   runner.userNameInputField->onValueChanged.Add(runner, &FtueManager::UserNameChanged);
   runner.userNameInputField->onEndEdit.Add(runner, &FtueManager::UserNameEditDone);
@@ -44,9 +33,9 @@ void FtueLayout(Node& root) {
 
   runner.narrationPanel = Kit::Group(root, "Narration")->SetSortingOrder(2).SetActive(false);
   runner.narrationPanel->Add<Button>().squashes = false;
-  AddCharacterPanel(*runner.narrationPanel, "Top", 480);
-  AddCharacterPanel(*runner.narrationPanel, "Middle", 60);
-  AddCharacterPanel(*runner.narrationPanel, "Bottom", -480);
+  AddNarratorPanel(*runner.narrationPanel, "Top", 480, Kit::Centre, 400);
+  AddNarratorPanel(*runner.narrationPanel, "Middle", 60, Kit::Centre, 400);
+  AddNarratorPanel(*runner.narrationPanel, "Bottom", -480, Kit::Centre, 400);
   AddNamePanel(runner, root);
 
   runner.pointerObj = root.AddChild("TutorialPointer").SetSortingOrder(3).SetActive(false);

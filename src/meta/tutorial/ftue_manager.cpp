@@ -2,7 +2,7 @@
 
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/loaded_game_configurations.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "economy/quests/daily_quest_manager.h"
 #include "meta/map/map_screen.h"
 #include "meta/tutorial/ftue_steps.h"
@@ -16,8 +16,6 @@ namespace Quindle {
 namespace {
 
 constexpr float DARKEN_SECONDS = 0.15f;
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 // Null for a kind that has no behaviour.
 FtueStep* AddStep(Node& node, eStepType type) {

@@ -4,7 +4,7 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
 #include "core/config/records/rewards_data.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/texts/language_manager.h"
 #include "core/timers/seconds_timer.h"
@@ -13,8 +13,6 @@
 
 namespace Quindle {
 namespace {
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 int CoinsForAnAd() {
   const auto rewards = LoadedGameConfigurations::Instance().RewardConfig();

@@ -1,7 +1,7 @@
 #include "social/clans/popups/clan_info_popups.h"
 
 #include "core/dialogs/dialogs.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/player/user_data_booleans.h"
 #include "core/popups/popup_manager.h"
 #include "core/shell/shell_roles.h"
@@ -17,7 +17,6 @@ namespace Quindle {
 namespace {
 
 ClanManager& Clans() { return ClanManager::Instance(); }
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 void GoToClanPage() {
   if (const auto& shell = Role<IMetaShell>::Get()) shell->RiderctToScreen(eGameScreens::CLAN);
