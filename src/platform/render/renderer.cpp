@@ -1,7 +1,8 @@
 #include "platform/render/renderer.h"
 
+#include <fstream>
+
 #include "platform/base/log.h"
-#include "platform/data/files.h"
 #include "platform/render/software_quad.h"
 #include "platform/render/texture.h"
 
@@ -9,6 +10,8 @@ namespace Quindle {
 namespace {
 
 constexpr int KEEP_UNSEEN_FRAMES = 60 * 60;
+// Even, so that halving the strips is halving the page.
+constexpr int STRIP_ROWS = 64;
 
 SDL_Rect ToSdl(const Rect& rect) {
   const glm::ivec2 corner(rect.min), size(rect.Size());
@@ -56,25 +59,36 @@ void Renderer::Load(const DrawList::Batch& batch) {
   // An expired source means that a dead texture had this address.
   if (!upload.source.expired() && upload.revision == texture.revision) return;
 
-  const Bitmap pixels = batch.style.grey ? Greyed(Pixels(texture)) : Pixels(texture);
+  const bool isNew = upload.source.expired();
   upload.source = batch.texture;
   upload.revision = texture.revision;
-  upload.opaque = IsOpaque(pixels);
-  upload.full = Create(pixels);
-  upload.half = texture.HasHalfSize() ? Create(Halved(pixels)) : nullptr;
+  upload.grey = batch.style.grey;
+  upload.opaque = true;
+  if (const auto* file = std::get_if<Texture::File>(&texture.source)) {
+    Allocate(upload, texture.size, texture.HasHalfSize());
+    ReadPage(upload, file->path, texture.size);
+  } else if (const auto* bitmap = std::get_if<Bitmap>(&texture.source)) {
+    // A page of glyphs changes often, and a driver is slow to free what it has drawn from.
+    if (isNew) Allocate(upload, texture.size, false);
+    Fill(upload, 0, *bitmap);
+  } else {
+    Bitmap captured = Capture(*std::get<Texture::Recording>(texture.source));
+    while (captured.width > 1.5f * texture.size.x) captured = Halved(captured);
+    Unpremultiply(captured);
+    Allocate(upload, {captured.width, captured.height}, false);
+    Fill(upload, 0, captured);
+  }
 }
 
-Bitmap Renderer::Pixels(const Texture& texture) {
-  if (const auto* bitmap = std::get_if<Bitmap>(&texture.source)) return *bitmap;
-  if (const auto* file = std::get_if<Texture::File>(&texture.source)) {
-    if (auto decoded = Bitmap::Decode(ReadWholeFile(file->path).value_or(""))) return std::move(*decoded);
-    Log::Error("Cannot read the picture {}", file->path);
-    return BlankBitmap(1, 1);
+// A page of the content build is plain RGBA. It goes through in strips, and is never whole in our own memory.
+void Renderer::ReadPage(Upload& upload, const std::string& path, glm::ivec2 size) const {
+  std::ifstream file(path, std::ios::binary);
+  for (int top = 0; top < size.y; top += STRIP_ROWS) {
+    Bitmap strip = BlankBitmap(size.x, std::min(STRIP_ROWS, size.y - top));
+    file.read(reinterpret_cast<char*>(strip.pixels.data()), strip.pixels.size());
+    Fill(upload, top, strip);
   }
-  Bitmap captured = Capture(*std::get<Texture::Recording>(texture.source));
-  while (captured.width > 1.5f * texture.size.x) captured = Halved(captured);
-  Unpremultiply(captured);
-  return captured;
+  if (!file) Log::Error("Cannot read the picture {}", path);
 }
 
 Bitmap Renderer::Capture(const DrawList& list) {
@@ -89,20 +103,32 @@ Bitmap Renderer::Capture(const DrawList& list) {
   return bitmap;
 }
 
-SdlPointer<SDL_Texture> Renderer::Create(const Bitmap& bitmap) const {
-  // A graphics driver takes the pixels as they are; SDL's own drawing is fast only in the byte order of its target.
-  const Uint32 format = m_isSoftware ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
-  SdlPointer<SDL_Texture> texture(
-      SDL_CreateTexture(Sdl(), format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-  SdlPointer<SDL_Surface> pixels = SurfaceOver(bitmap);
-  if (m_isSoftware) pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), format, 0));
-  if (!texture || !pixels) {
-    Log::Error("Cannot make a texture of {} x {}: {}", bitmap.width, bitmap.height, SDL_GetError());
-    return nullptr;
-  }
-  SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
+// A graphics driver takes the pixels as they are; SDL's own drawing is fast only in the byte order of its target.
+Uint32 Renderer::TextureFormat() const { return m_isSoftware ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32; }
+
+void Renderer::Allocate(Upload& upload, glm::ivec2 size, bool withHalf) const {
+  const auto create = [this](glm::ivec2 sides) {
+    SdlPointer<SDL_Texture> made(SDL_CreateTexture(Sdl(), TextureFormat(), SDL_TEXTUREACCESS_STATIC, sides.x, sides.y));
+    if (!made) Log::Error("Cannot make a texture of {} x {}: {}", sides.x, sides.y, SDL_GetError());
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    return made;
+  };
+  upload.full = create(size);
+  upload.half = withHalf ? create(size / 2) : nullptr;
+}
+
+void Renderer::Fill(Upload& upload, int top, const Bitmap& rows) const {
+  const auto update = [this](SDL_Texture* texture, int y, const Bitmap& bitmap) {
+    SdlPointer<SDL_Surface> pixels = SurfaceOver(bitmap);
+    if (m_isSoftware) pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), TextureFormat(), 0));
+    const SDL_Rect area{0, y, bitmap.width, bitmap.height};
+    if (pixels) SDL_UpdateTexture(texture, &area, pixels->pixels, pixels->pitch);
+  };
+  const Bitmap greyed = upload.grey ? Greyed(rows) : Bitmap();
+  const Bitmap& shown = upload.grey ? greyed : rows;
+  upload.opaque = upload.opaque && IsOpaque(shown);
+  if (upload.full) update(upload.full.get(), top, shown);
+  if (upload.half) update(upload.half.get(), top / 2, Halved(shown));
 }
 
 void Renderer::Submit(const DrawList& list, const DrawList::Batch& batch) {

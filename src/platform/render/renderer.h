@@ -29,14 +29,17 @@ class Renderer {
     int revision = 0;
     SdlPointer<SDL_Texture> full;
     SdlPointer<SDL_Texture> half;
+    bool grey = false;
     bool opaque = false;
     int lastFrame = 0;
   };
 
   void Load(const DrawList::Batch& batch);
-  Bitmap Pixels(const Texture& texture);
+  void ReadPage(Upload& upload, const std::string& path, glm::ivec2 size) const;
   Bitmap Capture(const DrawList& list);
-  SdlPointer<SDL_Texture> Create(const Bitmap& bitmap) const;
+  Uint32 TextureFormat() const;
+  void Allocate(Upload& upload, glm::ivec2 size, bool withHalf) const;
+  void Fill(Upload& upload, int top, const Bitmap& rows) const;
   void Submit(const DrawList& list, const DrawList::Batch& batch);
   void DrawTriangles(SDL_Texture* texture, std::span<const DrawList::Vertex> quads);
 

@@ -1,4 +1,4 @@
-// Where a sprite's pixels come from. Sprites share it. It costs no decoding and no video memory until a Renderer
+// Where a sprite's pixels come from. Sprites share it. It costs no reading and no video memory until a Renderer
 // draws it, and the renderer lets its copy go when this is gone.
 #pragma once
 
@@ -33,7 +33,7 @@ class Texture {
 
   Source source;
   const Vec2 size;
-  // Whoever changes a Bitmap source raises this.
+  // Whoever changes a Bitmap source, which keeps its size, raises this.
   int revision = 0;
 };
 

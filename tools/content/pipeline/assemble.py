@@ -52,8 +52,8 @@ def assemble(content, out):
 
 def _sprites(folder, output, errors):
     pages = atlas.pack(unique(art.render(art.sources(folder), folder, errors), errors))
-    for page, picture in errors.map(lambda page: (page, atlas.picture(page)), pages, lambda page: folder / page.name):
-        file = output.write(f"atlases/{page.name}.png", picture.read_bytes())
+    for page, pixels in errors.map(lambda page: (page, atlas.pixels(page)), pages, lambda page: folder / page.name):
+        file = output.write(f"atlases/{page.name}.rgba", pixels)
         for sprite, x, y in page.placed:
             if sprite.name == WINDOW_ICON:
                 output.write("icon.png", sprite.file.read_bytes())

@@ -41,10 +41,11 @@ def pack(sprites):
     return pages
 
 
-def picture(page):
-    """The cached picture of a page."""
+def pixels(page):
+    """A page's plain RGBA bytes: unpacking a PNG of this size would stall the frame that first draws it."""
     inputs = (page.size, [(sprite.file.name, x, y) for sprite, x, y in page.placed])
-    return cached(__file__, inputs, ".png", lambda out: _compose(page).save(out, compress_level=1))
+    picture = cached(__file__, inputs, ".png", lambda out: _compose(page).save(out, compress_level=1))
+    return Image.open(picture).tobytes()
 
 
 def _atlas_of(sprite):
