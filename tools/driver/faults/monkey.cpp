@@ -9,6 +9,7 @@
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer.h"
 
 namespace Quindle {
@@ -21,6 +22,7 @@ constexpr double DAY = 24 * HOUR;
 struct Control {
   std::string path;
   Vec2 pixels;
+  bool takesText;
 };
 
 std::vector<Control> ControlsInReach() {
@@ -29,7 +31,7 @@ std::vector<Control> ControlsInReach() {
     const auto target = node->Get<PointerTarget>();
     if (!target) continue;
     const Vec2 pixels = Camera::WorldToScreen(node->WorldRect().Center());
-    if (Pointer::HitTest(pixels) == target) controls.push_back({node->Path(), pixels});
+    if (Pointer::HitTest(pixels) == target) controls.push_back({node->Path(), pixels, node->Get<InputField>() != nullptr});
   }
   return controls;
 }
@@ -79,7 +81,8 @@ void Monkey::ProveNoDeadEnd() {
   Announce("home");
   m_game.Run("home");
   Announce("wait for lives, then enter");
-  m_game.Clock(4 * HOUR);
+  // Lives do not come sooner for a clock that was set back.
+  m_game.Clock(4 * HOUR + std::exchange(m_secondsSetBack, 0));
   m_game.Run("home\nenter");
   Inspect();
 }
@@ -87,10 +90,14 @@ void Monkey::ProveNoDeadEnd() {
 void Monkey::TapControl() {
   const std::vector<Control> controls = ControlsInReach();
   if (controls.empty()) return TapAnywhere();
-  const Control& control = Pick(controls);
+  // Curiosity takes it deep into the menus: of a few controls it prefers the one that it knows least.
+  const Control control = std::ranges::min({Pick(controls), Pick(controls), Pick(controls)}, {},
+                                           [this](const Control& each) { return m_timesTapped[each.path]; });
+  ++m_timesTapped[control.path];
   const int taps = Chance(0.15f) ? m_whim.Range(2, 5) : 1;
   Announce(fmt::format("tap {} x{}", control.path, taps));
   for (int tap = 0; tap < taps; ++tap) m_game.TapAt(control.pixels);
+  if (control.takesText) return TypeText();
   if (!Chance(0.1f)) return;
   // Before whatever the first tap opens can cover it.
   const Control& other = Pick(controls);
@@ -121,7 +128,7 @@ void Monkey::PressBack() {
 
 void Monkey::TypeText() {
   static const std::string TEXTS[] = {
-      "Momo",  "Happy Paws\n", "\n",       "\b\b\b\b\b\b\b\b", "   ",      "Größe ñ 猫 🐒",      "<b><color=#f00>x",
+      "Momo", "Whiskers", "Whiskers",   "Happy Paws\n", "\n",       "\b\b\b\b\b\b\b\b", "   ",      "Größe ñ 猫 🐒",      "<b><color=#f00>x",
       "{0}{}", "%s%n'\"\\;--", "#hello\n", "-2147483649",      "\xff\xc3", std::string(300, 'W')};
   const std::string& text = Pick(TEXTS);
   Announce("type " + Json(text.substr(0, 20)).Dump());
@@ -175,6 +182,7 @@ void Monkey::Sleep() {
   static constexpr double JUMPS[] = {0, 0, 5, 90, HOUR / 2, 3 * HOUR, DAY, DAY, 3 * DAY, 8 * DAY, -HOUR, -2 * DAY};
   const double seconds = Pick(JUMPS);
   Announce(fmt::format("clock {}", seconds));
+  m_secondsSetBack += std::max(-seconds, 0.0);
   m_game.Clock(seconds);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -52,6 +53,8 @@ class Monkey {
   Bot m_bot;
   Witness m_witness;
   int m_actions = 0;
+  double m_secondsSetBack = 0;
+  std::map<std::string, int> m_timesTapped;
   std::set<std::string> m_screensSeen;
 };
 

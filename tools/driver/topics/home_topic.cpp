@@ -34,13 +34,14 @@ bool AtHome() {
 void TakeOneStepHome(Harness& game) {
   if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
   if (Switching()) return;
+  if (game.IsShown("QUIT_CONFIRMATION")) return game.Back();
   if (TutorialTalks() || LevelTutorialShows()) return FollowTutorial(game);
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
     for (const char* control : {"ClaimPrize", "CloseResult", "QuitLevel"}) {
       if (game.CanTap(control)) return game.Tap(control);
     }
     // Leaving with a free booster has to be confirmed.
-    if (popup->Popup() == eGamePopups::ONE_ACTION_IMAGE_POPUP && game.CanTap("Continue")) return game.Tap("Continue");
+    if (popup->Popup() == eGamePopups::ONE_ACTION_IMAGE_POPUP && game.CanTap("Action")) return game.Tap("Action");
     // While the tutorial points into a popup, the back key only offers to quit.
     if (TutorialAsks()) {
       const auto cross = Sight::TapPoint("Window/Close");

@@ -1,4 +1,6 @@
 // The `monkey` command.
+#include <fmt/format.h>
+
 #include "driver/faults/monkey.h"
 #include "driver/script.h"
 #include "driver/topics.h"
@@ -24,6 +26,7 @@ void RunMonkey(const HarnessOptions& options, const Command::Arguments& argument
                                        {"screensSeen", monkey.ScreensSeen().size()},
                                        {"gameSeconds", static_cast<int>(game.Seconds())},
                                        {"level", game.State()["level"]}});
+    if (traces) fmt::print(stderr, "{:8.2f} saw {}\n", game.Seconds(), fmt::join(monkey.ScreensSeen(), " "));
     fmt::print("{}\n", figures.Dump());
   };
 
