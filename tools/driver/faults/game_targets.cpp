@@ -6,6 +6,7 @@
 #include "driver/faults/fuzz_targets.h"
 #include "driver/harness.h"
 #include "driver/level/level_play.h"
+#include "level/level_manager.h"
 #include "platform/data/files.h"
 #include "platform/outside/backend_client.h"
 #include "platform/scene/engine.h"
@@ -35,7 +36,13 @@ void Tour(Harness& game) {
     if (game.CanTap(control)) Tolerate(game, [&] { game.Tap(control); });
     game.Step(6, LONG_FRAME_SECONDS);
   }
-  game.Step(30, LONG_FRAME_SECONDS);
+  Tolerate(game, [&] {
+    if (!game.WaitFor([] { return LevelManager::THIS() && CurrentLevel().TakesInput(); }, 6)) return;
+    CurrentLevel().PopupScore(CurrentLevel().LC->star2, {}, -1);
+    CurrentLevel().SetGameStatus(GameState::Win);
+    game.Step(40, LONG_FRAME_SECONDS);
+    game.Run("home");
+  });
 }
 
 class DamagingBackend final : public EmbeddedBackend {

@@ -84,6 +84,8 @@ void Monkey::ProveNoDeadEnd() {
   // Lives do not come sooner for a clock that was set back.
   m_game.Clock(4 * HOUR + std::exchange(m_secondsSetBack, 0));
   m_game.Run("home\nenter");
+  m_staysInMenus = !m_staysInMenus;
+  if (m_staysInMenus) m_game.Run("home");
   Inspect();
 }
 
@@ -150,12 +152,24 @@ void Monkey::Progress() {
     m_game.TapAt(from);
     return m_game.TapAt(from);
   }
+  if (m_game.CanTap("passphraseField")) return SignIn();
+  if (m_staysInMenus) return TapControl();
   for (const char* control : {"Window/Content/Play", "PlayButton", "NameContinue", "SkipAd"}) {
     if (const auto point = Sight::TapPoint(control)) {
       Announce(fmt::format("tap {}", control));
       return m_game.TapAt(*point);
     }
   }
+}
+
+void Monkey::SignIn() {
+  const std::string name = Chance(0.5f) ? "Ann" : "Bob";
+  Announce("sign in as " + name);
+  for (const auto& [field, text] : {std::pair("nameField", name), {"passphraseField", "bananas for " + name}}) {
+    if (const auto point = Sight::TapPoint(field)) m_game.TapAt(*point);
+    m_game.Type(std::string(64, '\b') + text);
+  }
+  if (const auto point = Sight::TapPoint("signInButton")) m_game.TapAt(*point);
 }
 
 // A spell of patience, which is what wins levels and shows a board that never comes to rest.

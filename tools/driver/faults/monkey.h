@@ -36,6 +36,7 @@ class Monkey {
   void PressBack();
   void TypeText();
   void Progress();
+  void SignIn();
   void PlayOn();
   void ToggleNetwork();
   void Sleep();
@@ -53,6 +54,8 @@ class Monkey {
   Bot m_bot;
   Witness m_witness;
   int m_actions = 0;
+  // Changes at every proof, so that levels and menus both get their time.
+  bool m_staysInMenus = false;
   double m_secondsSetBack = 0;
   std::map<std::string, int> m_timesTapped;
   std::set<std::string> m_screensSeen;

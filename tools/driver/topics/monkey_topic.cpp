@@ -2,8 +2,10 @@
 #include <fmt/format.h>
 
 #include "driver/faults/monkey.h"
+#include "driver/other_players.h"
 #include "driver/script.h"
 #include "driver/topics.h"
+#include "platform/outside/clan_protocol.h"
 
 namespace Quindle {
 namespace {
@@ -11,10 +13,20 @@ namespace {
 // A restart would free the monkey from a dead end unnoticed, so the way out is tried often.
 constexpr double SECONDS_BETWEEN_PROOFS = 150;
 
+void FoundClansToJoin() {
+  OtherPlayers others;
+  for (const std::string type : {"Open", "Close"}) {
+    const OtherPlayers::Player leader = others.Add(type + " Boss");
+    const std::string clanId = others.FoundClan(leader, type + " Paws", type.c_str());
+    others.Say(leader, clanId, ClanMessageConstants::ASK_LIVES);
+  }
+}
+
 void RunMonkey(const HarnessOptions& options, const Command::Arguments& arguments) {
   const double seconds = 60 * NumberArgument(arguments.at("--minutes"));
   const bool traces = !arguments.at("--trace").empty();
   Harness game(options);
+  if (options.backendUrl.empty()) FoundClansToJoin();
   std::string lastAction;
   Monkey monkey(game, options.seed, [&](const std::string& action) {
     lastAction = action;
