@@ -31,7 +31,8 @@ std::vector<Control> ControlsInReach() {
     const auto target = node->Get<PointerTarget>();
     if (!target) continue;
     const Vec2 pixels = Camera::WorldToScreen(node->WorldRect().Center());
-    if (Pointer::HitTest(pixels) == target) controls.push_back({node->Path(), pixels, node->Get<InputField>() != nullptr});
+    if (Pointer::HitTest(pixels) == target)
+      controls.push_back({node->Path(), pixels, node->Get<InputField>() != nullptr});
   }
   return controls;
 }
@@ -96,6 +97,8 @@ void Monkey::TapControl() {
   const Control control = std::ranges::min({Pick(controls), Pick(controls), Pick(controls)}, {},
                                            [this](const Control& each) { return m_timesTapped[each.path]; });
   ++m_timesTapped[control.path];
+  // Otherwise every run would soon be back at the first level.
+  if (control.path.ends_with("DeleteProfileButton") && Chance(0.9f)) return;
   const int taps = Chance(0.15f) ? m_whim.Range(2, 5) : 1;
   Announce(fmt::format("tap {} x{}", control.path, taps));
   for (int tap = 0; tap < taps; ++tap) m_game.TapAt(control.pixels);
@@ -130,8 +133,9 @@ void Monkey::PressBack() {
 
 void Monkey::TypeText() {
   static const std::string TEXTS[] = {
-      "Momo", "Whiskers", "Whiskers",   "Happy Paws\n", "\n",       "\b\b\b\b\b\b\b\b", "   ",      "Größe ñ 猫 🐒",      "<b><color=#f00>x",
-      "{0}{}", "%s%n'\"\\;--", "#hello\n", "-2147483649",      "\xff\xc3", std::string(300, 'W')};
+      "Momo",        "Whiskers",      "Whiskers",           "Happy Paws\n", "\n",           "\b\b\b\b\b\b\b\b",
+      "   ",         "Größe ñ 猫 🐒", "<b><color=#f00>x",   "{0}{}",        "%s%n'\"\\;--", "#hello\n",
+      "-2147483649", "\xff\xc3",      std::string(300, 'W')};
   const std::string& text = Pick(TEXTS);
   Announce("type " + Json(text.substr(0, 20)).Dump());
   m_game.Type(text);

@@ -3,12 +3,14 @@
 
 #include "core/popups/popup_manager.h"
 #include "core/transition/loading_screen.h"
+#include "core/transition/scene_names.h"
 #include "driver/level/tutorial_follower.h"
 #include "driver/sight.h"
 #include "driver/topics.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
 #include "meta/shell/main_ui.h"
+#include "platform/scene/scenes.h"
 
 namespace Quindle {
 namespace {
@@ -25,16 +27,18 @@ bool PopupShows() { return PopupManager::Instance() && PopupManager::Instance()-
 
 bool TutorialTalks() { return Node::FindActive("Tutorial/Narration") || Node::FindActive("Tutorial/UserNamePanel"); }
 
+bool SignInAsks() { return Node::FindActive("LocalSignIn/Dialog") != nullptr; }
+
 bool AtHome() {
   const HomeScreen* home = HomeScreen::Instance();
   return home && home->IsHomeScreenModeActive() && !MapScreen::IsOpen() && !PopupShows() && !Switching() &&
-         !Node::FindActive("LocalAd") && !TutorialTalks();
+         !Node::FindActive("LocalAd") && !TutorialTalks() && !SignInAsks();
 }
 
 void TakeOneStepHome(Harness& game) {
   if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
   if (Switching()) return;
-  if (game.IsShown("QUIT_CONFIRMATION")) return game.Back();
+  if (SignInAsks() || game.IsShown("QUIT_CONFIRMATION")) return game.Back();
   if (TutorialTalks() || LevelTutorialShows()) return FollowTutorial(game);
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
     for (const char* control : {"ClaimPrize", "CloseResult", "QuitLevel"}) {
@@ -42,8 +46,8 @@ void TakeOneStepHome(Harness& game) {
     }
     // Leaving with a free booster has to be confirmed.
     if (popup->Popup() == eGamePopups::ONE_ACTION_IMAGE_POPUP && game.CanTap("Action")) return game.Tap("Action");
-    // While the tutorial points into a popup, the back key only offers to quit.
-    if (TutorialAsks()) {
+    // There the back key only offers to quit.
+    if (TutorialAsks() || Scenes::IsLoaded(SceneNames::SPLASH)) {
       const auto cross = Sight::TapPoint("Window/Close");
       return cross ? game.TapAt(*cross) : FollowTutorial(game);
     }
