@@ -11,6 +11,7 @@
 #include "social/clans/clans_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 #include "social/tournament/tournament_registration.h"
+#include "social/clan_chest/clan_chest_registration.h"
 
 namespace Quindle {
 
@@ -18,6 +19,7 @@ void RegisterGame() {
   RegisterCore();
   RegisterSignIn();
   RegisterClans();
+  RegisterClanChest();
   RegisterRewards();
   RegisterPowerRush();
   RegisterStarTournament();

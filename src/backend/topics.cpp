@@ -4,10 +4,12 @@
 #include "backend/accounts/providers.h"
 #include "backend/accounts/sign_in.h"
 #include "backend/catalogue.h"
+#include "backend/clans/clan_chest.h"
 #include "backend/clans/clans.h"
 #include "backend/clans/gifted_lives.h"
 #include "backend/clans/team_chat.h"
 #include "backend/connect/additional_data.h"
+#include "backend/leaderboards/leaderboards.h"
 #include "backend/news/news.h"
 #include "backend/tournament/star_tournament.h"
 
@@ -25,6 +27,8 @@ Catalogue Catalogue::OfEveryTopic() {
   AddClans(catalogue);
   AddTeamChat(catalogue);
   AddGiftedLives(catalogue);
+  AddClanChest(catalogue);
+  AddLeaderboards(catalogue);
   AddStarTournament(catalogue);
   return catalogue;
 }

@@ -34,6 +34,10 @@ OtherPlayers::Player OtherPlayers::Add(const std::string& name, int level, int s
   return player;
 }
 
+void OtherPlayers::ReportScore(const Player& player, int level, int stars, const std::string& country) {
+  Ask(player, "UpdatePlayerScore", Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", level}}));
+}
+
 std::string OtherPlayers::FoundClan(const Player& leader, const std::string& name, const char* type, int requiredLevel,
                                     int badge) {
   const Json clan = Json::Object({{"clanName", name},

@@ -21,6 +21,8 @@ class OtherPlayers {
   // The answer's data. A refusal is a Failure.
   Json Ask(const Player& player, const char* request, const Json& attributes = {});
 
+  void ReportScore(const Player& player, int level, int stars, const std::string& country = "");
+
   // Returns the clan's id.
   std::string FoundClan(const Player& leader, const std::string& name, const char* type = "Open", int requiredLevel = 0,
                         int badge = 1);

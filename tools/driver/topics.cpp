@@ -19,6 +19,7 @@ void AddKillsTopic(Topics& topics);
 void AddReplayTopic(Topics& topics);
 void AddHomeTopic(Topics& topics);
 void AddClansTopic(Topics& topics);
+void AddRankingsTopic(Topics& topics);
 
 const Topics& AllTopics() {
   static const Topics all = [] {
@@ -40,6 +41,7 @@ const Topics& AllTopics() {
     AddReplayTopic(topics);
     AddHomeTopic(topics);
     AddClansTopic(topics);
+    AddRankingsTopic(topics);
     return topics;
   }();
   return all;

@@ -14,4 +14,9 @@ Sprite GetSprFromPath(std::string_view path) {
   return bitmap ? Sprite::FromBitmap(std::move(*bitmap), std::string(path)) : Sprite();
 }
 
+Sprite GetSprFromBytes(std::string_view bytes) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+  return bitmap ? Sprite::FromBitmap(std::move(*bitmap)) : Sprite();
+}
+
 }  // namespace Quindle::Util

@@ -8,6 +8,8 @@
 #include "economy/quests/daily_quest_manager.h"
 #include "level/ads/free_booster_ad_panel.h"
 #include "social/tournament/star_tournament_manager.h"
+#include "social/clan_chest/clan_chest_event_manager.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
 
 namespace Quindle::LevelLinks {
 
@@ -57,13 +59,13 @@ void UpdateQuestTarget() {
   if (DailyQuestManager* quests = DailyQuestManager::Instance()) quests->UpdateQuestTarget();
 }
 
-void PushScore() {}
+void PushScore() { LeaderboardDBManager::PushScore(); }
 
 void AddTournamentStars(int levelId, int stars) {
   StarTournamentManager::Instance().UpdateTournamentStars(levelId, stars);
 }
 
-void AddClanChestStars(int) {}
+void AddClanChestStars(int stars) { ClanChestEventManager::Instance().AddLevelStars(stars); }
 
 int CurrentPowerRushTier() { return PowerRushEventManager::CurrentTier(); }
 

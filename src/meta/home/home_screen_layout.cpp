@@ -11,6 +11,7 @@
 #include "meta/shell/bottom_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/canvas_group.h"
+#include "meta/home/icons/clan_chest_icon.h"
 
 namespace Quindle {
 namespace {
@@ -88,6 +89,7 @@ Node& AddIconColumn(Node& controls, std::string_view name, float x, Kit::Anchor 
 
 void AddEventIcons(HomeScreen& home, Node& column) {
   home.starTournamentIcon = AddStarTournamentIcon(column);
+  AddClanChestIcon(column);
   AddPowerRushButton(column);
   const HomeIcon daily = AddHomeIcon(column, "DailyRewardIcon", "emoji/gift", "strHomeDaily");
   Kit::Rock(daily.picture);

@@ -14,6 +14,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/page_snap_view.h"
 #include "social/clans/page/clan_screen.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
+#include "social/leaderboards/leaderboards_screen.h"
 
 namespace Quindle {
 namespace {
@@ -37,7 +39,7 @@ constexpr std::array<Page, MainUI::PAGE_COUNT> PAGES{{
 
     {eGameScreens::CLAN, "ClanScreen", "strTabClan", ClanScreenLayout},
 
-    {eGameScreens::LEADERBOARD, "LeaderboardsScreen", "strTabLeaderboard", nullptr},
+    {eGameScreens::LEADERBOARD, "LeaderboardsScreen", "strTabLeaderboard", LeaderboardsScreenLayout},
 
     {eGameScreens::SETTINGS, "SettingsScreen", "strTabSettings", SettingsScreenLayout},
 }};
@@ -63,6 +65,8 @@ void MetaSceneLayout() {
   Node& camera = Node::Create("Main Camera");
   camera.Add<Camera>();
   camera.Add<CamMoveController>();
+
+  Node::Create("LeaderboardDBManager").Add<LeaderboardDBManager>();
 
   Node& canvas = Node::Create("Canvas");
   canvas.Add<Canvas>();

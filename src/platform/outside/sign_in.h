@@ -39,6 +39,8 @@ class IFacebook {
   // A log-in lasts across launches.
   virtual bool IsLoggedIn() const = 0;
   virtual std::string AccessToken() const = 0;
+  // Whether the player granted it at the log-in.
+  virtual bool HasPermission(const std::string& permission) const = 0;
   virtual std::string LoggedInUserId() const = 0;
   // "/me/friends" or "/me/picture?type=small".
   virtual void GraphGet(const std::string& query, std::function<void(const FacebookGraphResult&)> callback) = 0;

@@ -53,11 +53,15 @@ void LocalFacebook::LogOut() {
   Files::Remove(SESSION_FILE);
 }
 
+bool LocalFacebook::HasPermission(const std::string& permission) const {
+  return IsLoggedIn() && (permission != "user_friends" || m_mayReadFriends);
+}
+
 void LocalFacebook::GraphGet(const std::string& query, std::function<void(const FacebookGraphResult&)> callback) {
   if (IsLoggedIn() && query.starts_with("/me/picture")) {
     Http::Get(std::string(BACKEND_FILES_ADDRESS) + "avatars/" + m_session.providerUserId,
               [callback](const HttpResponse& response) { callback({response.error, response.body}); });
-  } else if (IsLoggedIn() && query == "/me/friends" && m_mayReadFriends) {
+  } else if (query == "/me/friends" && HasPermission("user_friends")) {
     Service<IBackendClient>().SendEvent(
         BackendRequests::PROVIDER_FRIENDS, Json::Object({{"providerToken", m_session.providerToken}}),
         [callback](const BackendResponse& response) {

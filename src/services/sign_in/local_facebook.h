@@ -22,6 +22,7 @@ class LocalFacebook final : public IFacebook {
   void LogOut() override;
   bool IsLoggedIn() const override { return !m_session.providerToken.empty(); }
   std::string AccessToken() const override { return m_session.providerToken; }
+  bool HasPermission(const std::string& permission) const override;
   std::string LoggedInUserId() const override { return m_session.providerUserId; }
   void GraphGet(const std::string& query, std::function<void(const FacebookGraphResult&)> callback) override;
 

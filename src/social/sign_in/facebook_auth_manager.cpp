@@ -12,17 +12,12 @@
 #include "platform/data/prefs.h"
 #include "platform/data/strings.h"
 #include "platform/net/http.h"
-#include "platform/render/bitmap.h"
+#include "core/util/pictures.h"
 
 namespace Quindle {
 namespace {
 
 IFacebook& Facebook() { return Service<IFacebook>(); }
-
-Sprite DecodePicture(std::string_view bytes) {
-  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-  return bitmap ? Sprite::FromBitmap(std::move(*bitmap)) : Sprite();
-}
 
 }  // namespace
 
@@ -109,11 +104,11 @@ Routine FacebookAuthManager::DownloadPics(std::vector<std::string> ids) {
     if (const HttpResponse& response = **answer; response.Failed()) {
       Log::Warning("A friend's picture did not arrive: {}", response.error);
     } else {
-      friendsPic[id] = DecodePicture(response.body);
+      friendsPic[id] = Util::GetSprFromBytes(response.body);
     }
   }
   Facebook().GraphGet("/me/picture?type=small", BoundTo(m_host, [this](const FacebookGraphResult& result) {
-                        if (result.error.empty()) selfPicTex = DecodePicture(result.body);
+                        if (result.error.empty()) selfPicTex = Util::GetSprFromBytes(result.body);
                       }));
 }
 

@@ -1,0 +1,17 @@
+// A place in a ranking, at the left end of a row: its number, on a medal for the first three.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene/node.h"
+
+namespace Quindle {
+
+class Text;
+
+// Its children are the gold, the silver and the bronze medal.
+Ref<Node> AddRankBadges(Node& row);
+Ref<Text> AddRankNumber(Node& row);
+void ShowRank(Node& badges, Text& number, std::int64_t rank);
+
+}  // namespace Quindle

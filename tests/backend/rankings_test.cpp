@@ -1,0 +1,73 @@
+// The clan chest and the leaderboards.
+#include "support/backend_test.h"
+
+namespace Quindle::Backend {
+namespace {
+
+class Rankings : public BackendTest {
+ protected:
+  Json Found(const Player& leader, const char* name) {
+    const Json clan = R"({"clanBadge": "clan_badge_7", "clanDesc": "", "clanType": "Open", "requiredLevel": 0})"_json;
+    return Ask(leader, "CreateClan", Json(clan).Set("clanName", name))["result"]["teamId"];
+  }
+  static Json Stars(const Json& clanId, int stars) { return Json::Object({{"clanId", clanId}, {"stars", stars}}); }
+  Json Chest(const Player& player) { return Ask(player, "GetCurrentClanChestEventData"); }
+
+  void Score(const Player& player, const char* country, int stars) {
+    Ask(player, "UpdatePlayerScore", Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", 9}}));
+  }
+  Json Boards(const Player& player) { return Ask(player, "GetLeaderboards", R"({"country": "DE"})"_json); }
+
+  const Player ann = NewPlayer("Ann");
+  const Player bob = NewPlayer("Bob");
+  const Player eve = NewPlayer("Eve");
+};
+
+TEST_F(Rankings, OnlyMembersFillAndOpenAChestAndEachWeekStartsEmpty) {
+  const Json clanId = Found(ann, "Owls");
+  Ask(bob, "JoinClan", Json::Object({{"clanId", clanId}}));
+  const Json week = Json::Object({{"weekId", Chest(ann)["eventData"]["weekId"]}});
+  EXPECT_EQ(Chest(eve)["eventData"]["eventId"], Chest(ann)["eventData"]["eventId"]);
+  EXPECT_EQ(Chest(eve)["eventData"]["clanId"], Json(""));
+  EXPECT_EQ(ErrorOf(eve, "UpdateClanChestStars", Stars(clanId, 3))["clanId"], Json("NOT_A_MEMBER"));
+  EXPECT_EQ(ErrorOf(ann, "UpdateClanChestStars", Stars(clanId, -3))["stars"], Json("INVALID"));
+
+  Ask(ann, "UpdateClanChestStars", Stars(clanId, 40));
+  Ask(bob, "UpdateClanChestStars", Stars(clanId, 30));
+  EXPECT_EQ(ErrorOf(ann, "ClanChestRewardCollected", week)["weekId"], Json("NOT_FULL"));
+  Ask(bob, "UpdateClanChestStars", Stars(clanId, 30));
+  EXPECT_EQ(Chest(ann)["eventLB"].At(0)["userName"], Json("Bob"));
+  EXPECT_EQ(ErrorOf(eve, "ClanChestRewardCollected", week)["weekId"], Json("NOT_A_MEMBER"));
+  Ask(ann, "ClanChestRewardCollected", week);
+  EXPECT_EQ(Chest(ann)["eventData"]["clanChestRewardCollectedWeekId"], week["weekId"]);
+  EXPECT_EQ(Chest(bob)["eventData"]["clanChestRewardCollectedWeekId"], Json(""));
+
+  Ask(bob, "DeleteProfile");
+  EXPECT_EQ(Chest(ann)["eventData"]["currentStars"], Json(100));
+  EXPECT_EQ(Chest(ann)["eventLB"].Size(), 1u);
+  now = now + TimeSpan::FromDays(7);
+  EXPECT_EQ(Chest(ann)["eventData"]["currentStars"], Json(0));
+}
+
+TEST_F(Rankings, APlayerBelowTheListStillGetsTheirOwnRows) {
+  for (int n = 0; n < 100; ++n) Score(NewPlayer("Rival " + std::to_string(n)), "ES", 500 + n);
+  Score(bob, "DE", 20);
+  Found(ann, "Owls");
+  Ask(ann, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "12", "CurrentMatchThreeLevel": "5"}})"_json);
+
+  const Json boards = Boards(ann);
+  EXPECT_EQ(boards["LB_WORLD"].Size(), 100u);
+  EXPECT_EQ(boards["LB_WORLD"].At(0)["totalStars"], Json(599));
+  EXPECT_FALSE(boards["LB_WORLD"].At(0).Has("clanId"));
+  EXPECT_EQ(boards["LB_WORLD_SELF"].At(0)["rank"], Json(102));
+  EXPECT_EQ(boards["LB_COUNTRY_SELF"].At(0)["rank"], Json(2));
+  EXPECT_EQ(boards["LB_COUNTRY"].At(1)["clanName"], Json("Owls"));
+  EXPECT_EQ(boards["LB_CLAN"].At(0)["LAST-score"], Json(12));
+  EXPECT_FALSE(boards.Has("LB_SOCIAL"));
+
+  Score(ann, "DE", 21);
+  EXPECT_EQ(Boards(ann)["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
+}
+
+}  // namespace
+}  // namespace Quindle::Backend

@@ -1,0 +1,159 @@
+#include "core/save/custom_data_manager.h"
+#include "driver/other_players.h"
+#include "social/clan_chest/clan_chest_event_manager.h"
+#include "social/clans/clan_manager.h"
+#include "support/live_events_test.h"
+#include "support/server_process.h"
+#include "driver/temporary_folder.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
+
+namespace Quindle {
+namespace {
+
+constexpr double WEEK = 7 * 24 * 3600;
+
+class ClanChest : public LiveEventsTest {
+ protected:
+  // In Mia's clan, whose chest holds her stars.
+  void Start(int level, int miasStars) {
+    Launch({.level = level});
+    OtherPlayers others;
+    const auto mia = others.Add("Mia");
+    const std::string clanId = others.FoundClan(mia, "Owls");
+    others.Ask(mia, "UpdateClanChestStars", Json::Object({{"clanId", clanId}, {"stars", miasStars}}));
+    Player().JoinClanBonusGiven();
+    ClanManager::Instance().JoinClan(clanId, mia.id, [](bool, const std::string&) {});
+    game->Until([] { return ClanManager::Instance().MyClan() != nullptr; });
+  }
+
+  ClanChestEventInfo Fetch() {
+    bool answered = false;
+    Manager().GetCurrentClanChestEventDetail([&] { answered = true; });
+    game->Until([&] { return answered; });
+    return *Manager().EventInfo();
+  }
+
+  static ClanChestEventManager& Manager() { return ClanChestEventManager::Instance(); }
+  static int Kept() { return CustomDataManager::Instance()->GetInt("StarsCollectedOffline"); }
+};
+
+TEST_F(ClanChest, AWinFillsItAndItPaysOnce) {
+  Start(15, 97);
+  Fetch();
+  game->Run("enter");
+  Win();
+  game->Run("home");
+  const int coins = Player().CoinsCount();
+  game->Restart();
+  AwaitPopup(eGamePopups::CLAN_CHEST_EVENT_POPUP);
+  game->Run("until 100/100\nuntil Mia\ntap Stage/Chest\nuntil RewardTooltip");
+  game->Run("tap OpenChest\nhome");
+  EXPECT_EQ(Player().CoinsCount(), coins + 100);
+
+  game->Restart();
+  game->Until("PlayButton");
+  EXPECT_FALSE(game->WaitFor([] { return IsOnTop(eGamePopups::CLAN_CHEST_EVENT_POPUP); }, 3));
+  OpenPopup(eGamePopups::CLAN_CHEST_EVENT_POPUP);
+  game->Until("FinishPanel");
+  EXPECT_FALSE(game->IsShown("OpenChest"));
+}
+
+TEST_F(ClanChest, TwoGamesOnOneServerFillItAndEachIsPaid) {
+  const ServerProcess server;
+  const TemporaryFolder leadersFolder;
+  const auto start = [&](const std::string& folder, std::uint64_t seed) {
+    game.emplace(HarnessOptions{.dataFolder = folder, .backendUrl = server.Url(), .seed = seed, .level = 15, .noTutorial = true});
+    game->Run("home");
+    Player().JoinClanBonusGiven();
+  };
+  const auto give = [&](int stars) {
+    game->Until([] { return ClanManager::Instance().MyClan() != nullptr; });
+    Fetch();
+    Manager().AddLevelStars(stars);
+    LeaderboardDBManager::PushScore();
+  };
+  const auto open = [&] {
+    EXPECT_EQ(Fetch().Members().size(), 2u);
+    const int coins = Player().CoinsCount();
+    OpenPopup(eGamePopups::CLAN_CHEST_EVENT_POPUP);
+    game->Run("until 100/100\ntap OpenChest");
+    AwaitPopup(eGamePopups::GOLD_CHEST_BOX_REWARD);
+    EXPECT_EQ(Player().CoinsCount(), coins + 100);
+    EXPECT_TRUE(Fetch().IsRewardCollected());
+  };
+
+  start(leadersFolder.Path(), 1);
+  ClanManager::Instance().CreateClan("Owls", "clan_badge_1", "", eClanType::Open, 0, [](bool, const std::string&) {});
+  give(60);
+  const std::string clanId = Fetch().ClanId();
+
+  start("", 2);
+  ClanManager::Instance().JoinClan(clanId, "", [](bool, const std::string&) {});
+  give(40);
+  open();
+
+  start(leadersFolder.Path(), 1);
+  game->Run("tap LeaderboardTab\nuntil WorldPanel/OwnRow");
+  EXPECT_EQ(LeaderboardDBManager::Instance()->WorldLbList().size(), 2u);
+  open();
+}
+
+TEST_F(ClanChest, OfflineStarsArePostedOnceAndNeverToAnotherWeek) {
+  Start(16, 10);
+  game->Run("network off");
+  Manager().AddLevelStars(3);
+  Manager().AddLevelStars(2);
+  EXPECT_EQ(Kept(), 5);
+  game->Run("network on\nwait 3");
+
+  // A record that was built offline cannot take them along, and must not lose them.
+  Manager().SetEventInfo(ClanChestEventInfo::Offline());
+  Manager().AddLevelStars(1);
+  EXPECT_EQ(Fetch().CurrentStars(), 11);
+  EXPECT_EQ(Kept(), 5);
+
+  Manager().AddLevelStars(1);
+  Manager().AddLevelStars(1);
+  EXPECT_EQ(Fetch().CurrentStars(), 18);
+  EXPECT_EQ(Kept(), 0);
+
+  game->Run("network off");
+  Manager().AddLevelStars(2);
+  game->Run("network on\nrestart\nhome");
+  EXPECT_EQ(Manager().EventInfo()->CurrentStars(), 20);
+
+  game->Run("network off");
+  Manager().AddLevelStars(2);
+  game->Clock(WEEK);
+  game->Run("network on\nrestart\nhome");
+  EXPECT_EQ(Fetch().CurrentStars(), 0);
+  EXPECT_EQ(Kept(), 0);
+}
+
+TEST_F(ClanChest, APlayerWithoutAClanIsLedToTheClanPage) {
+  game.emplace(HarnessOptions{.level = 16, .noTutorial = true});
+  AwaitPopup(eGamePopups::JOIN_CLAN_OPEN_CHEST_POPUP);
+  game->Run("tap FindClan\nuntil NoClanPanel");
+}
+
+TEST_F(ClanChest, ARecordRanksOnlyMembersSkipsUnknownRewardsAndRunsOut) {
+  Launch({.now = "2026-03-04T12:00:00", .level = 5});
+  ClanChestEventInfo event(*Json::Parse(R"({
+    "eventData": {"runningStatus": true, "endDT": 1772625630000, "weekId": "w", "currentStars": 7, "targetStars": 9,
+      "rewards": {"reward1_id": "Coin", "reward1_qty": 5, "reward2_id": "Yarn", "reward2_qty": 1},
+      "members": [{"id": "a", "displayName": "Ann"}, {"id": "b", "displayName": "Bob"}]},
+    "eventLB": [{"userId": "gone", "starsContribution": 4}, {"userId": "b", "starsContribution": 3}]})"));
+  ASSERT_EQ(event.Members().size(), 2u);
+  EXPECT_EQ(event.Members()[0].TotalStars(), 3);
+  EXPECT_EQ(event.Members()[1].Name(), "Ann");
+  EXPECT_EQ(event.Members()[1].Rank(), 2);
+  EXPECT_EQ(event.Reward(), GenericRewardData{.CoinReward = 5});
+
+  Manager().SetEventInfo(event);
+  OpenPopup(eGamePopups::CLAN_CHEST_EVENT_POPUP);
+  game->Run("until TimerPanel\nuntil FinishPanel");
+  EXPECT_FALSE(game->IsShown("OpenChest"));
+}
+
+}  // namespace
+}  // namespace Quindle
