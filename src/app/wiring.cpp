@@ -8,10 +8,10 @@
 #include "economy/rewards/rewards_registration.h"
 #include "level/level_registration.h"
 #include "meta/meta_registration.h"
+#include "social/clan_chest/clan_chest_registration.h"
 #include "social/clans/clans_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 #include "social/tournament/tournament_registration.h"
-#include "social/clan_chest/clan_chest_registration.h"
 
 namespace Quindle {
 

@@ -35,7 +35,8 @@ OtherPlayers::Player OtherPlayers::Add(const std::string& name, int level, int s
 }
 
 void OtherPlayers::ReportScore(const Player& player, int level, int stars, const std::string& country) {
-  Ask(player, "UpdatePlayerScore", Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", level}}));
+  Ask(player, "UpdatePlayerScore",
+      Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", level}}));
 }
 
 std::string OtherPlayers::FoundClan(const Player& leader, const std::string& name, const char* type, int requiredLevel,

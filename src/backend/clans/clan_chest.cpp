@@ -55,9 +55,9 @@ Json GetCurrentClanChestEventData(Request& request) {
        {"currentStars", StarsIn(db, clanId, weekId)},
        {"targetStars", config["TargetStars"]},
        {"rewards", config["Rewards"]},
-       {"members", Json::Array(db.Rows(
-                       "SELECT user_id AS id, name AS displayName FROM clan_roster WHERE clan_id = ? ORDER BY name",
-                       {clanId}))},
+       {"members",
+        Json::Array(db.Rows(
+            "SELECT user_id AS id, name AS displayName FROM clan_roster WHERE clan_id = ? ORDER BY name", {clanId}))},
        {"clanChestRewardCollectedWeekId",
         db.Value("SELECT week_id FROM clan_chest_openings WHERE user_id = ?", {request.userId}).AsString()}});
   const Json givers = Json::Array(db.Rows(R"(

@@ -76,7 +76,11 @@ Json GetLeaderboards(Request& request) {
 
   const Ranking world = RankPlayers(request, Json());
   const Ranking compatriots = RankPlayers(request, country);
-  Json answer = Json::Object({{"LB_WORLD", world.top}, {"LB_WORLD_SELF", world.self}, {"LB_COUNTRY", compatriots.top}, {"LB_COUNTRY_SELF", compatriots.self}, {"LB_CLAN", RankClans(request.db)}});
+  Json answer = Json::Object({{"LB_WORLD", world.top},
+                              {"LB_WORLD_SELF", world.self},
+                              {"LB_COUNTRY", compatriots.top},
+                              {"LB_COUNTRY_SELF", compatriots.self},
+                              {"LB_CLAN", RankClans(request.db)}});
   if (const Ranking friends = RankPlayers(request, Json(), true); friends.self.Size() > 0)
     answer.Set("LB_SOCIAL", friends.top);
   return answer;

@@ -5,13 +5,13 @@
 #include "meta/home/home_icon.h"
 #include "meta/home/home_screen.h"
 #include "meta/home/icons/balloon_icon.h"
+#include "meta/home/icons/clan_chest_icon.h"
 #include "meta/home/icons/free_coins_icon.h"
 #include "meta/home/icons/power_rush_icon.h"
 #include "meta/home/icons/star_tournament_icon.h"
 #include "meta/shell/bottom_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/canvas_group.h"
-#include "meta/home/icons/clan_chest_icon.h"
 
 namespace Quindle {
 namespace {

@@ -33,7 +33,7 @@ std::vector<ClanMemberInfo> RankMembers(const Json& members, const Json& givers)
       ranked.push_back(giver);
   }
   ranked.insert(ranked.end(), waiting.begin(), waiting.end());
-  for (int rank = 1; ClanMemberInfo& member : ranked) member.SetRank(rank++);
+  for (int rank = 1; ClanMemberInfo & member : ranked) member.SetRank(rank++);
   return ranked;
 }
 

@@ -78,9 +78,9 @@ void ClanChestEventManager::AddLevelStars(int stars) {
 }
 
 int ClanChestEventManager::WaitingStars() const {
-  const bool count = m_currentEventInfo && m_waitingStarsSent.expired() &&
-                     m_currentEventInfo->EventId() ==
-                         CustomDataManager::Instance()->GetString(ClanChestEventInfo::EVENT_ID_KEY);
+  const bool count =
+      m_currentEventInfo && m_waitingStarsSent.expired() &&
+      m_currentEventInfo->EventId() == CustomDataManager::Instance()->GetString(ClanChestEventInfo::EVENT_ID_KEY);
   return count ? KeptStars() : 0;
 }
 

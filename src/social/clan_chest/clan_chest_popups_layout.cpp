@@ -56,8 +56,8 @@ void ClanChestEventLayout(Node& root) {
 
   popup.clanBadge = Kit::Picture(content, "Badge", "", {.at = {112, -500}, .size = {156, 156}, .anchor = Kit::TopLeft});
   popup.clanNameTxt = Kit::Heading(content, "ClanName", {.at = {90, -456}, .size = {640, 72}, .anchor = Kit::Top});
-  popup.starsBar = Kit::ProgressBar(content, "StarsBar", Kit::Gold,
-                                    {.at = {110, -540}, .size = {590, 70}, .anchor = Kit::Top});
+  popup.starsBar =
+      Kit::ProgressBar(content, "StarsBar", Kit::Gold, {.at = {110, -540}, .size = {590, 70}, .anchor = Kit::Top});
   popup.starsCountTxt = Kit::LabelOf(popup.starsBar);
   Kit::Picture(popup.starsBar, "Star", "kit/star", {.at = {0, 4}, .size = {100, 100}, .anchor = Kit::Left});
   popup.statusTxt =

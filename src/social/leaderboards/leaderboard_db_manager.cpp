@@ -30,9 +30,9 @@ void LeaderboardDBManager::PushScore() {
   UserData& player = LocalDataManager::Instance().UserData();
   const int level = player.CurrentMatchThreeLevel();
   if (player.TotalStars() <= 0 && level > 2) player.AddToTotalStars(level, 0);
-  Client().SendDurableEvent(
-      "UpdatePlayerScore",
-      Json::Object({{"country", player.PlayerCountry()}, {"totalStars", player.TotalStars()}, {"currentLevel", level}}));
+  Client().SendDurableEvent("UpdatePlayerScore", Json::Object({{"country", player.PlayerCountry()},
+                                                               {"totalStars", player.TotalStars()},
+                                                               {"currentLevel", level}}));
 }
 
 void LeaderboardDBManager::UpdateLeaderboardData() {

@@ -12,13 +12,14 @@ Ref<Node> AddRankBadges(Node& row) {
 }
 
 Ref<Text> AddRankNumber(Node& row) {
-  const auto number = Kit::Number(row, "Rank", {.at = {76, 8}, .size = {120, 68}, .anchor = Kit::Left}, {}, {.size = 50});
+  const auto number =
+      Kit::Number(row, "Rank", {.at = {76, 8}, .size = {120, 68}, .anchor = Kit::Left}, {}, {.size = 50});
   number->format.wrap = false;
   return number;
 }
 
 void ShowRank(Node& badges, Text& number, std::int64_t rank) {
-  for (int place = 1; Node* medal : badges.Children()) medal->SetActive(rank == place++);
+  for (int place = 1; Node * medal : badges.Children()) medal->SetActive(rank == place++);
   number.SetText(std::to_string(rank));
 }
 

@@ -4,11 +4,11 @@
 #include "core/config/records/miscellaneous_data.h"
 #include "core/dialogs/dialogs.h"
 #include "core/util/utility.h"
+#include "platform/base/launch.h"
 #include "platform/kit/texts.h"
 #include "platform/ui/recycling_list.h"
 #include "social/leaderboards/rank_rows.h"
 #include "social/sign_in/authentication_manager.h"
-#include "platform/base/launch.h"
 
 namespace Quindle {
 namespace {
@@ -48,7 +48,8 @@ void LBWorldPanel::UpdateLB() { Show(Rankings().WorldLbList(), Rankings().SelfWo
 void LBCountryPanel::UpdateLB() { Show(Rankings().CountryLbList(), Rankings().SelfCountryRank()); }
 
 void LBFriendsPanel::UpdateLB() {
-  const bool offered = LoadedGameConfigurations::Instance().MiscellaneousConfigs()->FeatureSwitchConfig.FriendsLBEnabled;
+  const bool offered =
+      LoadedGameConfigurations::Instance().MiscellaneousConfigs()->FeatureSwitchConfig.FriendsLBEnabled;
   const bool withGoogle = GoogleAuthManager::IsUserLoggegIn();
   const bool connected =
       FacebookAuthManager::IsLoggedIn() ? Service<IFacebook>().HasPermission("user_friends") : withGoogle;

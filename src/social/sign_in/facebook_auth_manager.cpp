@@ -6,13 +6,13 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
 #include "core/player/local_data_manager.h"
+#include "core/util/pictures.h"
 #include "platform/base/launch.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/format.h"
 #include "platform/data/prefs.h"
 #include "platform/data/strings.h"
 #include "platform/net/http.h"
-#include "core/util/pictures.h"
 
 namespace Quindle {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/save/custom_data_manager.h"
 #include "driver/other_players.h"
+#include "driver/temporary_folder.h"
 #include "social/clan_chest/clan_chest_event_manager.h"
 #include "social/clans/clan_manager.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
 #include "support/live_events_test.h"
 #include "support/server_process.h"
-#include "driver/temporary_folder.h"
-#include "social/leaderboards/leaderboard_db_manager.h"
 
 namespace Quindle {
 namespace {
@@ -62,7 +62,8 @@ TEST_F(ClanChest, TwoGamesOnOneServerFillItAndEachIsPaid) {
   const ServerProcess server;
   const TemporaryFolder leadersFolder;
   const auto start = [&](const std::string& folder, std::uint64_t seed) {
-    game.emplace(HarnessOptions{.dataFolder = folder, .backendUrl = server.Url(), .seed = seed, .level = 15, .noTutorial = true});
+    game.emplace(HarnessOptions{
+        .dataFolder = folder, .backendUrl = server.Url(), .seed = seed, .level = 15, .noTutorial = true});
     game->Run("home");
     Player().JoinClanBonusGiven();
   };
