@@ -12,6 +12,7 @@
 #include "social/clans/clans_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 #include "social/tournament/tournament_registration.h"
+#include "economy/store/store_registration.h"
 
 namespace Quindle {
 
@@ -21,6 +22,7 @@ void RegisterGame() {
   RegisterClans();
   RegisterClanChest();
   RegisterRewards();
+  RegisterStore();
   RegisterPowerRush();
   RegisterStarTournament();
   RegisterMeta();

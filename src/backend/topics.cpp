@@ -12,6 +12,7 @@
 #include "backend/leaderboards/leaderboards.h"
 #include "backend/news/news.h"
 #include "backend/tournament/star_tournament.h"
+#include "backend/offers/offers.h"
 
 namespace Quindle::Backend {
 
@@ -24,6 +25,7 @@ Catalogue Catalogue::OfEveryTopic() {
   AddPlayerClock(catalogue);
   AddAdditionalData(catalogue);
   AddNews(catalogue);
+  AddOffers(catalogue);
   AddClans(catalogue);
   AddTeamChat(catalogue);
   AddGiftedLives(catalogue);

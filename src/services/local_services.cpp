@@ -10,6 +10,7 @@
 #include "services/sign_in/local_apple_sign_in.h"
 #include "services/sign_in/local_facebook.h"
 #include "services/sign_in/local_google_sign_in.h"
+#include "services/store/local_store.h"
 
 namespace Quindle {
 
@@ -26,6 +27,7 @@ void ProvideLocalServices(std::unique_ptr<BackendTransport> transport) {
   Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
   Provide<IAttribution>(std::make_unique<LocalAttribution>());
 
+  Provide<IStore>(std::make_unique<LocalStore>());
   Provide<IAdMediation>(std::make_unique<LocalAdPlayer>());
   Provide<IFacebook>(std::make_unique<LocalFacebook>());
   Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>());

@@ -22,6 +22,7 @@
 #include "platform/data/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
+#include "economy/store/iap_manager.h"
 
 namespace Quindle {
 
@@ -85,6 +86,7 @@ void GameInit::OnStart() {
 }
 
 void GameInit::LoadGameData() {
+  IAPManager::Create();
   if (BuildSettings::Instance().development) {
     ftueSkip->GetNode().Parent()->SetActive(true);
     ftueSkip->SetOn(Prefs::GetInt("ftueSkip") != 0);

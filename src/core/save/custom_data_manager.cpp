@@ -110,8 +110,23 @@ void CustomDataManager::SetString(std::string_view key, std::string_view value) 
 }
 
 void CustomDataManager::SyncPendingData() {
+  if (m_holdingWrites) return;
   Save();
   Upload(false);
+}
+
+bool CustomDataManager::InOneWrite(const std::function<void()>& changes) {
+  {
+    struct Hold {
+      bool& holding;
+      bool before = std::exchange(holding, true);
+      ~Hold() { holding = before; }
+    } hold{m_holdingWrites};
+    changes();
+  }
+  const bool written = m_file.Write(Entries());
+  Upload(false);
+  return written;
 }
 
 void CustomDataManager::SyncAllData() { Upload(true); }

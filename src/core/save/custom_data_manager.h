@@ -42,6 +42,8 @@ class CustomDataManager : public Singleton<CustomDataManager> {
 
   // Writes the file, then uploads the unsynced entries if the backend is ready.
   void SyncPendingData();
+  // Whatever `changes` stores reaches the file together or not at all. False when the file could not be written.
+  bool InOneWrite(const std::function<void()>& changes);
   // Uploads every entry if the backend is ready, and writes no file.
   void SyncAllData();
   // Replaces the entries with the members of the backend's copy, all synced, and writes no file.
@@ -73,6 +75,7 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   DataContainer m_dataContainer;
   // Changes since the last upload was sent. Offline it stays at a full batch, so every setter then writes the file.
   int m_updateRequestCount = 0;
+  bool m_holdingWrites = false;
   SaveFile m_file;
 };
 

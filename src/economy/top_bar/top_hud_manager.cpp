@@ -8,6 +8,7 @@
 #include "economy/lives/lives_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/templates.h"
+#include "economy/store/shop_screen.h"
 
 namespace Quindle {
 namespace {
@@ -62,7 +63,12 @@ void TopHudManager::UpdateGems() { UpdateGems(Balance()); }
 void TopHudManager::UpdateGems(int specificCount) { gemsCount->SetText(std::to_string(specificCount)); }
 
 void TopHudManager::OnAddGemsButton() {
-  if (const auto& shell = Role<IMetaShell>::Get()) shell->RiderctToScreen(eGameScreens::SHOP);
+  if (ShopScreen* shop = ShopScreen::Instance()) shop->GotoShopGemsPack();
+}
+
+void TopHudManager::ShowAddSigns(bool shown) {
+  for (Node* panel : {&*livesPanel, &*gemsPanel}) panel->Child(2).SetActive(shown);
+  SetButtonsInteractable(shown);
 }
 
 void TopHudManager::OnAddLivesButton() {

@@ -29,6 +29,8 @@ class TopHudManager : public Singleton<TopHudManager> {
   // For coins that are in the balance already: the count starts `value` lower and catches up as they land. The
   // callback can outlive its caller.
   void PlayCoinsAnimation(const Node& coinPackPanel, std::function<void()> cb, int value, Node* parent = nullptr);
+  // Without them the bar only informs.
+  void ShowAddSigns(bool shown);
   void DeactiveButtons() { SetButtonsInteractable(false); }
   void ActiveButtons() { SetButtonsInteractable(true); }
 

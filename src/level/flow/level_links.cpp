@@ -10,6 +10,7 @@
 #include "social/clan_chest/clan_chest_event_manager.h"
 #include "social/leaderboards/leaderboard_db_manager.h"
 #include "social/tournament/star_tournament_manager.h"
+#include "economy/offers/offers_manager.h"
 
 namespace Quindle::LevelLinks {
 
@@ -53,7 +54,7 @@ void InitFreeBoosterAdPanel(int limit) { FreeBoosterAdPanel::Instance()->Init(li
 
 void DisableFreeBoosterAdIfUnavailable() { FreeBoosterAdPanel::Instance()->DisableIfNoAdAvailibilty(); }
 
-void SurfaceLossOffers() {}
+void SurfaceLossOffers() { OffersManager::Instance().CheckForAutoPlacement(ePlacementForOffer::INGAME_LEVEL_LOSS); }
 
 void UpdateQuestTarget() {
   if (DailyQuestManager* quests = DailyQuestManager::Instance()) quests->UpdateQuestTarget();

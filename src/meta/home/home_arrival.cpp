@@ -21,6 +21,9 @@
 #include "meta/home/icons/star_tournament_icon.h"
 #include "platform/data/prefs.h"
 #include "platform/time/wall_clock.h"
+#include "meta/home/icons/sale_icons.h"
+#include "economy/offers/offers_manager.h"
+#include "economy/promotion/cross_promo_manager.h"
 
 namespace Quindle {
 namespace {
@@ -113,9 +116,13 @@ void ShowDailyRewardIcon(HomeScreen& home) {
 
 // An optional tutorial holds these back; they are not made up for later.
 void ShowLiveFeatures(HomeScreen& home) {
-  if (std::exchange(MetaIngameDataBridge::Instance().PowerRushOpenPopup, false))
-    OpenPopup(eGamePopups::POWER_RUSH_EVENT);
+  using enum ePlacementForOffer;
+  MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
+  if (std::exchange(handOver.PowerRushOpenPopup, false)) OpenPopup(eGamePopups::POWER_RUSH_EVENT);
   ShowDailyRewardIcon(home);
+  const ePlacementForOffer withoutWin = handOver.loadingMetaFromGame ? HOME_LEVEL_SKIP : HOME_GAME_LAUNCH;
+  OffersManager::Instance().CheckForAutoPlacement(handOver.levelCompleted ? HOME_LEVEL_WON : withoutWin);
+  CrossPromoManager::CreateInstance();
 }
 
 }  // namespace
@@ -128,6 +135,7 @@ void OnComingToHomeScreen(HomeScreen& home) {
     CheckForWeeklyInfiniteLivesReward();
   }
   home.starTournamentIcon->UpdateStartTournamentDetails(!handOver.levelCompleted && !handOver.loadingMetaFromGame);
+  home.saleIcons->UpdateOfferDetails();
   if (!OptionalTutorialRuns()) ShowLiveFeatures(home);
 
   handOver.levelCompleted = false;

@@ -15,6 +15,7 @@ class Animator;
 class CanvasGroup;
 class Image;
 class PowerRushIcon;
+class SaleIcons;
 class StarTournamentIcon;
 class Text;
 
@@ -72,6 +73,7 @@ class HomeScreen : public Singleton<HomeScreen, BaseScreen>, public IHomePage {
   Ref<CanvasGroup> panelToHide;
   Ref<Node> dailyRewardIcon;
   Ref<PowerRushIcon> powerRushIcon;
+  Ref<SaleIcons> saleIcons;
   Ref<StarTournamentIcon> starTournamentIcon;
 
  private:

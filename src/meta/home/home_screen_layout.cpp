@@ -12,6 +12,7 @@
 #include "meta/shell/bottom_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/canvas_group.h"
+#include "meta/home/icons/sale_icons.h"
 
 namespace Quindle {
 namespace {
@@ -98,8 +99,6 @@ void AddEventIcons(HomeScreen& home, Node& column) {
   AddFreeCoinsIcon(column);
 }
 
-void AddSaleIcons(HomeScreen&, Node&) {}
-
 }  // namespace
 
 void HomeScreenLayout(Node& root) {
@@ -114,7 +113,7 @@ void HomeScreenLayout(Node& root) {
   home.panelToHide = controls.Add<CanvasGroup>();
   AddEventIcons(home, AddIconColumn(controls, "LeftIcons", 110, Kit::TopLeft));
   Node& rightIcons = AddIconColumn(controls, "RightIcons", -110, Kit::TopRight);
-  AddSaleIcons(home, rightIcons);
+  home.saleIcons = AddSaleIcons(rightIcons);
   AddBalloonIcon(rightIcons, AddBalloonPanel(root));
   AddSmallButtons(home, controls);
   home.uiElements = {controls, home.starGiftBoxPanel->GetNode(), home.levelChestPanel->GetNode(),

@@ -10,6 +10,12 @@
 #include "meta/tutorial/ftue_manager.h"
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
+#include "economy/promotion/cross_promo_manager.h"
+#include "core/util/pictures.h"
+#include "core/analytics/custom_analytics_event.h"
+#include "platform/device/device.h"
+#include "platform/data/build_settings.h"
+#include "platform/ui/image.h"
 
 namespace Quindle {
 
@@ -24,6 +30,7 @@ void QuestScreen::OnPause(bool paused) {
 void QuestScreen::UpdateUI() {
   if (!ActiveAndEnabled()) return;
   UpdateQuests();
+  UpdateCrossPromo();
   constexpr auto VISIT = eUnforcedFtueEvent::OnQuestScreenVisit;
   LocalDataManager& local = LocalDataManager::Instance();
   if (!local.SkipFtue() && !local.UserData().IsUnforcedFtueEventComplete(VISIT))
@@ -54,6 +61,24 @@ void QuestScreen::UpdateQuests() {
   timerQuest->AddListner([this] { TimerOverQuest(); });
   timerQuest->SetTime(WallClock::Now().AddDays(1).Date(),
                       [timerFormatQuestId](const std::string& left) { return Localized(timerFormatQuestId, left); });
+}
+
+void QuestScreen::UpdateCrossPromo() {
+  CrossPromoManager* promotion = CrossPromoManager::Instance();
+  if (!promotion) return;
+  promotion->CheckPromoData();
+  promoData = promotion->GetCrossPromoGame();
+  crossPromoPanel->SetActive(promoData.has_value());
+  if (!promoData) return;
+  noTaskBanner->SetActive(false);
+  crossPromoPanel->Child("Picture").Get<Image>()->SetSprite(Util::GetSprFromPath(CrossPromoManager::PicturePath(*promoData)));
+  promoRewardTxt->GetNode().Parent()->SetActive(promotion->RewardForInstall() > 0);
+  promoRewardTxt->SetText(Localized("strInstallForCoins", promotion->RewardForInstall()));
+}
+
+void QuestScreen::OnPromoButton() {
+  Device::Instance().OpenUrl(BuildSettings::Instance().storePageAddress + promoData->AndroidBundleId);
+  CustomAnalyticsEvent::LogEvent("event_crosspromo_clicked", {{"gamename_clicked", promoData->GameName}});
 }
 
 void QuestScreen::TimerOverQuest() {

@@ -40,6 +40,14 @@ void QuestScreenLayout(Node& root) {
   screen.dailyQuestPanel = Kit::Column(list, "DailyQuests", {.size = {980, 0}}, 20)->GetNode();
   screen.noTaskBanner = Kit::EmptyState(list, "NoTasks", "Images/pets/owl", "strDailyQuestNone");
   screen.noTaskBanner->SetActive(false);
+
+  Node& promo = Kit::Card(list, "CrossPromo", Kit::Cream, {.size = {980, 640}})->GetNode();
+  Kit::Picture(promo, "Picture", "", {.at = {0, 70}, .size = {900, 440}});
+  const auto install = Kit::Button(promo, "Install", Kit::Green, {.at = {250, 96}, .size = {400, 130}, .anchor = Kit::Bottom}, "strInstall");
+  install->onClick.Add(screen, &QuestScreen::OnPromoButton);
+  const auto reward = Kit::Group(promo, "Reward", {.at = {-220, 96}, .size = {480, 130}, .anchor = Kit::Bottom});
+  screen.promoRewardTxt = Kit::Body(reward, "Text", Kit::Fill());
+  screen.crossPromoPanel = promo.SetActive(false);
 }
 
 }  // namespace Quindle

@@ -16,6 +16,7 @@
 #include "social/clans/page/clan_screen.h"
 #include "social/leaderboards/leaderboard_db_manager.h"
 #include "social/leaderboards/leaderboards_screen.h"
+#include "economy/store/shop_screen.h"
 
 namespace Quindle {
 namespace {
@@ -31,7 +32,7 @@ struct Page {
 
 // From left to right.
 constexpr std::array<Page, MainUI::PAGE_COUNT> PAGES{{
-    {eGameScreens::SHOP, "ShopScreen", "strTabShop", nullptr},
+    {eGameScreens::SHOP, "ShopScreen", "strTabShop", ShopScreenLayout},
 
     {eGameScreens::INVENTORY, "InboxScreen", "strTabInbox", InboxLayout},
 

@@ -110,6 +110,11 @@ std::optional<std::string> Files::Resolve(std::string_view path) {
   return resolved;
 }
 
+bool Files::IsPlainName(std::string_view name) {
+  const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
+  return !name.empty() && name.find("..") == name.npos && std::ranges::all_of(name, isPlain);
+}
+
 bool Files::Exists(std::string_view path) {
   const auto file = Resolve(path);
   return file && access(file->c_str(), F_OK) == 0;

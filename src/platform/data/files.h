@@ -21,6 +21,9 @@ std::string DataFolder();
 // The absolute form of `path`, or none when it is not inside the data folder. An absolute path inside it is accepted.
 std::optional<std::string> Resolve(std::string_view path);
 
+// True for a name from outside that can stand in a file's name: letters, digits, "_", "-" and single dots.
+bool IsPlainName(std::string_view name);
+
 bool Exists(std::string_view path);
 // None when the file is missing or cannot be read; `Exists` tells the two apart.
 std::optional<std::string> Read(std::string_view path);

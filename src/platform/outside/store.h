@@ -24,6 +24,8 @@ enum class PurchaseFailureReason {
 struct StoreProductDefinition {
   std::string id;
   StoreProductType type = StoreProductType::Consumable;
+  // In dollars, for a store that keeps no prices of its own.
+  std::string listPrice{};
 };
 
 struct StorePurchase {

@@ -37,6 +37,7 @@ bool AtHome() {
 
 void TakeOneStepHome(Harness& game) {
   if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
+  if (game.CanTap("CancelPurchase")) return game.Tap("CancelPurchase");
   if (Switching()) return;
   if (SignInAsks() || game.IsShown("QUIT_CONFIRMATION")) return game.Back();
   if (TutorialTalks() || LevelTutorialShows()) return FollowTutorial(game);

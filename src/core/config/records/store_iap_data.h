@@ -31,6 +31,11 @@ struct StoreIAPItem {
   std::vector<StoreItemContent> ItemContent{};  // a coin pack's coins are its first entry
   GenericRewardData ComboRewardData{};
   std::string PackTag{};  // the banner's text id, or empty
+
+  GenericRewardData Contents() const {
+    if (PackType != eStoreIAPItemType::COIN_PACK) return ComboRewardData;
+    return {.CoinReward = ItemContent.empty() ? 0 : ItemContent.front().Quantity};
+  }
 };
 QUINDLE_RECORD(StoreIAPItem, ProductIDAndroid, ProductIDIos, InternalProductId, DefaultPrice, ProductType, SpritePath,
                TitleStringId, PackType, ItemContent, ComboRewardData, PackTag)

@@ -1,0 +1,52 @@
+// Purchases. It registers the packs with the store, starts purchases, and grants every one that completes exactly once,
+// whether or not the screen that asked is still there; screens only celebrate. Kept alive from the splash on.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/config/records/store_iap_data.h"
+#include "platform/outside/store.h"
+#include "platform/scene/singleton.h"
+
+namespace Quindle {
+
+class IAPManager : public Singleton<IAPManager> {
+ public:
+  // On success the pack has been granted, but the top bar not told. It can outlive its caller.
+  using PurchaseCallback = std::function<void(bool successful)>;
+
+  static void Create() { EnsureInstance("IAPManager"); }
+  // None for an id that the store record does not list.
+  static std::optional<StoreIAPItem> FindPack(const std::string& productId);
+  static std::vector<StoreIAPItem> PacksOfType(eStoreIAPItemType type);
+  // The store's own text; until the store is set up, the fallback.
+  static std::string GetProductPriceString(const std::string& productID, std::string fallback);
+
+  // Without a network it shows the no-internet popup and never answers. One caller waits at a time, and is told only
+  // of the product that it asked for.
+  void OnPurchaseClicked(const std::string& productId, PurchaseCallback callback);
+
+  void OnCreate() override;
+  void OnStart() override { Init(); }
+  void OnFocus(bool focused) override;
+
+ private:
+  void Init();
+  Routine ProcessPurchase(StorePurchase purchase);
+  // False when the grant could not be saved.
+  bool GrantOnce(const StorePurchase& purchase);
+  void Answer(const std::string& productId, bool successful);
+
+  std::string m_awaitedProduct;
+  PurchaseCallback purchaseCallback;
+  bool m_initialised = false;
+  bool isPurchaseInProgress = false;
+  bool isInitInProgress = false;
+};
+
+// For a purchase that was cancelled or refused.
+void ShowFailureFeedback();
+
+}  // namespace Quindle

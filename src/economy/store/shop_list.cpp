@@ -1,0 +1,28 @@
+#include "economy/store/shop_list.h"
+
+#include "core/widgets/text_feedback_manager.h"
+#include "economy/store/iap_manager.h"
+#include "economy/store/pack_contents.h"
+
+namespace Quindle {
+
+void ShopList::OnStart() {
+  int index = 0;
+  for (const StoreIAPItem& pack : IAPManager::PacksOfType(eStoreIAPItemType::COMBO_PACK)) AddComboRow(pack, index++);
+  index = 0;
+  for (const StoreIAPItem& pack : IAPManager::PacksOfType(eStoreIAPItemType::COIN_PACK)) AddCoinRow(pack, index++);
+}
+
+// Later, since the rows may not exist yet.
+void ShopList::ScrollToCoins() {
+  CallLater(0, [this] { scrollList->SetVerticalPosition(0); });
+}
+
+void ShopList::PurchaseIAP(const StoreIAPItem& pack, Ref<Node> rewardPanel) {
+  IAPManager::Instance()->OnPurchaseClicked(pack.ProductIDAndroid, [announces = announcesResults, coins = pack.Contents().CoinReward, rewardPanel](bool successful) {
+    if (announces) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
+    if (successful) ShowCollectFeedback(rewardPanel, coins);
+  });
+}
+
+}  // namespace Quindle
