@@ -4,7 +4,7 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
 #include "core/dialogs/dialogs.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "core/util/device_requests.h"
@@ -26,7 +26,6 @@ struct Promotion {
   Event<> pictureSettled;
 };
 
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 bool IsGameInstalled(const GamePromoConfig& game) { return Util::IsAndroidAppInstalled(game.AndroidBundleId); }
 

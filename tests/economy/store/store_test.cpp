@@ -1,0 +1,146 @@
+#include "core/config/loaded_game_configurations.h"
+#include "core/player/player.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/offers/offers_manager.h"
+#include "economy/promotion/cross_promo_manager.h"
+#include "economy/store/iap_manager.h"
+#include "economy/store/starter_pack.h"
+#include "platform/data/files.h"
+#include "support/live_events_test.h"
+
+namespace Quindle {
+namespace {
+
+using enum eGamePopups;
+
+class Store : public LiveEventsTest {
+ protected:
+  static int Coins() { return Player().CoinsCount(); }
+  void Buy(const std::string& button) { game->Run("tap " + button + "\nuntil ConfirmPurchase\ntap ConfirmPurchase\nwait 3"); }
+};
+
+TEST_F(Store, ThePageGrantsABundleAndCoinsOnceAndACancelledPurchaseNothing) {
+  Launch({.level = 9});
+  const int before = Coins();
+  const Json shovels = game->State()["boosters"]["Shovel"];
+  game->Run("tap ShopTab\ntap bundle_kitten/Frame/Buy\nuntil CancelPurchase\ntap CancelPurchase");
+  AwaitPopup(ONE_ACTION_POPUP);
+  EXPECT_EQ(Coins(), before);
+
+  game->Run("back\nwait 1");
+  Buy("bundle_kitten/Frame/Buy");
+  EXPECT_TRUE(LivesManager::Instance()->IsInfiniteActive());
+  game->Run("tap HomeTab\nwait 1\ntap GemsPanel\nwait 1");
+  Buy("coins_700/Buy");
+  EXPECT_TRUE(game->IsShown(std::to_string(before + 1000)));
+  game->Run("restart\nhome");
+  EXPECT_EQ(Coins(), before + 1000);
+  EXPECT_EQ(game->State()["boosters"]["Shovel"].AsInt(), shovels.AsInt() + 1);
+}
+
+TEST_F(Store, AnEmptyBoosterButtonSellsItAndSendsAPoorPlayerToTheShopOverThePausedLevel) {
+  Launch({.level = 9});
+  Player().AddCoins(-Coins());
+  game->Run("enter\nsettle");
+  OpenPopup(BOOST_BUY_POPUP, {BoostType::Shovel, nullptr, nullptr, nullptr});
+  const int shovels = game->State()["boosters"]["Shovel"].AsInt();
+  game->Run("until Content/Buy\nwait 1\ntap Content/Buy");
+  AwaitPopup(SHOP_INGAME);
+  Buy("coins_250/Buy");
+  EXPECT_EQ(Coins(), 250);
+  game->Run("back\nwait 1\ntap Content/Buy\nwait 2\nexpect popups []\nexpect gameState Playing");
+  EXPECT_EQ(Coins(), 150);
+  EXPECT_EQ(game->State()["boosters"]["Shovel"].AsInt(), shovels + 3);
+}
+
+TEST_F(Store, APurchaseCutShortAtAnyFileStepIsGrantedOnceOrWasNeverPaid) {
+  Launch({.level = 9});
+  game->ExpectError("");
+  // From the nth step on nothing reaches the disk, as after a kill.
+  for (int stepsAllowed = 0, steps = 1; stepsAllowed < steps; stepsAllowed += 2) {
+    const int before = Coins();
+    bool paid = false;
+    steps = 0;
+    Files::SetFaultHook([&](FileStep step, std::string_view path) {
+      if (step == FileStep::Read) return false;
+      const bool dead = steps++ >= stepsAllowed;
+      paid |= !dead && step == FileStep::Rename && path.find("store.json") != path.npos;
+      return dead;
+    });
+    IAPManager::Instance()->OnPurchaseClicked("coins_250", [](bool) {});
+    game->Run("until ConfirmPurchase\ntap ConfirmPurchase\nwait 1");
+    const int stepsOfPurchase = steps;
+    game->Run("restart\nhome");
+    steps = stepsOfPurchase;
+    EXPECT_EQ(Coins(), before + (paid ? 250 : 0)) << stepsAllowed;
+  }
+}
+
+TEST_F(Store, TheStarterPackStaysThroughALevelAndGoesAtItsGrant) {
+  Launch({.level = 9});
+  Player().InitStarterPack();
+  game->Run("until StarterPackIcon\nenter\nhome\ntap StarterPackIcon\nwait 1");
+  const int before = Coins();
+  Buy("Content/Buy");
+  game->Run("home");
+  EXPECT_EQ(Coins(), before + 500);
+  EXPECT_FALSE(game->IsShown("StarterPackIcon"));
+  EXPECT_FALSE(StarterPackSecondsLeft());
+}
+
+TEST_F(Store, ATwoPackOfferArrivesOpensAfterAWinCountsDownAndGoesWhenBought) {
+  Launch({.zone = "Asia/Tokyo", .level = 26});
+  game->Run("until SaleIconUniversal\nenter");
+  EXPECT_TRUE(Files::Exists(OffersManager::GetBgImagePath("picnic")));
+  Win();
+  game->Until([this] {
+    if (game->CanTap("TapButton")) game->Tap("TapButton");
+    return IsOnTop(OFFER_DOUBLE_POPUP);
+  });
+  game->Until("4d 11h");
+  const int before = Coins();
+  Buy("Pack2/Buy");
+  EXPECT_TRUE(game->IsShown("Pack2/Bought"));
+  Buy("Pack1/Buy");
+  EXPECT_EQ(Coins(), before + 3100);
+  game->Run("home\nrestart\nhome");
+  EXPECT_FALSE(game->IsShown("SaleIconUniversal"));
+}
+
+TEST_F(Store, AnOfferWhoseIdIsAPathIsRefused) {
+  Launch({.level = 9});
+  OffersManager& offers = OffersManager::Instance();
+  offers.CreateOffer(eOfferType::PLAYER_SPECIFIC, *Json::Parse(R"({"Id": "../data", "OfferType": "PLAYER_SPECIFIC", "OfferPacks": [{}]})"));
+  EXPECT_FALSE(offers.OfferIn(eOfferType::PLAYER_SPECIFIC));
+}
+
+TEST(CrossPromotion, SwitchesAfterItsHoursAndPaysOnceForAnInstall) {
+  const auto promoteTwoGames = [] {
+    constexpr char RECORD[] = "ExternalSystem/DefaultConfigs/MISCELLANEOUS_CONFIG";
+    Json settings = *Json::Parse(*Resources::Text(RECORD));
+    settings.Set("CrossPromoData", *Json::Parse(R"({"CoinReward": 50, "HoursForSwitchingGame": 1, "GamesToPromote": [
+        {"UniqueId": "a", "AndroidBundleId": "a", "ImageURL": "http://backend.invalid/files/pictures/offers/picnic"},
+        {"UniqueId": "b", "AndroidBundleId": "b", "ImageURL": "http://backend.invalid/files/pictures/offers/picnic"},
+        {"UniqueId": "../c", "AndroidBundleId": "c"}]})"));
+    Resources::Override(RECORD, settings.Dump());
+  };
+  Harness game({.level = 9, .noTutorial = true, .beforeServices = promoteTwoGames});
+  game.Run("home\ntap InboxTab\ntap QuestsTab\nuntil CrossPromo/Install");
+  const std::string first = Player().PromoData().PromoId();
+  game.Run("home\nclock 3700\nrestart\nhome");
+  const std::string second = Player().PromoData().PromoId();
+  EXPECT_EQ(second, first == "a" ? "b" : "a");
+
+  const int before = Player().CoinsCount();
+  const char* desktop = std::getenv("XDG_DATA_HOME");
+  const std::string realDesktop = desktop ? desktop : "";
+  setenv("XDG_DATA_HOME", Files::DataFolder().c_str(), 1);
+  Files::Write("applications/" + second + ".desktop", "");
+  game.Run("enter\nhome\nenter\nhome");
+  desktop ? setenv("XDG_DATA_HOME", realDesktop.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Player().CoinsCount(), before + 50);
+  EXPECT_EQ(Player().PromoData().PromoId(), first);
+}
+
+}  // namespace
+}  // namespace Quindle
