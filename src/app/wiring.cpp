@@ -6,13 +6,13 @@
 #include "core/core_registration.h"
 #include "economy/power_rush/power_rush_registration.h"
 #include "economy/rewards/rewards_registration.h"
+#include "economy/store/store_registration.h"
 #include "level/level_registration.h"
 #include "meta/meta_registration.h"
 #include "social/clan_chest/clan_chest_registration.h"
 #include "social/clans/clans_registration.h"
 #include "social/sign_in/sign_in_registration.h"
 #include "social/tournament/tournament_registration.h"
-#include "economy/store/store_registration.h"
 
 namespace Quindle {
 

@@ -11,8 +11,8 @@
 #include "backend/connect/additional_data.h"
 #include "backend/leaderboards/leaderboards.h"
 #include "backend/news/news.h"
-#include "backend/tournament/star_tournament.h"
 #include "backend/offers/offers.h"
+#include "backend/tournament/star_tournament.h"
 
 namespace Quindle::Backend {
 

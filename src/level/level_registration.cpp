@@ -12,9 +12,9 @@
 #include "level/popups/power_rush_warning.h"
 #include "level/popups/pre_failed_new.h"
 #include "level/scene/level_scene.h"
-#include "platform/scene/scenes.h"
 #include "level/shop/buy_booster_popup.h"
 #include "level/shop/in_game_shop.h"
+#include "platform/scene/scenes.h"
 
 namespace Quindle {
 namespace {
@@ -37,7 +37,8 @@ void RegisterLevel() {
   RegisterPair(LEVEL_GOALS, LEVEL_GOALS_HARD, LevelGoalsPopupLayout, PopupScenes::Meta);
   RegisterPair(LEVEL_RETRY, LEVEL_RETRY_HARD, LevelRetryPopupLayout, PopupScenes::Level);
   RegisterPair(PREFAILED_INGAME, PREFAILED_INGAME_POWERRUSH, PreFailedLayout, PopupScenes::Level);
-  RegisterPopup(BOOST_BUY_POPUP, BuyBoosterLayout, PopupScenes::Meta | PopupScenes::Level, [] { return PopupData{BoostType::Rainbow, nullptr, nullptr, nullptr}; });
+  RegisterPopup(BOOST_BUY_POPUP, BuyBoosterLayout, PopupScenes::Meta | PopupScenes::Level,
+                [] { return PopupData{BoostType::Rainbow, nullptr, nullptr, nullptr}; });
   RegisterPopup(SHOP_INGAME, InGameShopLayout, PopupScenes::Level);
   RegisterPopup(POWERRUSH_WARNING, PowerRushWarningLayout, PopupScenes::Level);
 }

@@ -16,13 +16,13 @@
 #include "core/transition/scene_names.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/power_rush/power_rush_event_manager.h"
+#include "economy/store/iap_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/launch.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
-#include "economy/store/iap_manager.h"
 
 namespace Quindle {
 

@@ -38,9 +38,12 @@ struct OfferConfigData {
   std::vector<std::string> PlacementAutoSurfacing{};
   std::vector<OfferPack> OfferPacks{};
 
-  eOfferType Type() const { return OfferType == "PLAYER_SPECIFIC" ? eOfferType::PLAYER_SPECIFIC : eOfferType::UNIVERSAL; }
+  eOfferType Type() const {
+    return OfferType == "PLAYER_SPECIFIC" ? eOfferType::PLAYER_SPECIFIC : eOfferType::UNIVERSAL;
+  }
 };
-QUINDLE_RECORD(OfferConfigData, Id, Title, FooterText, BgImageUrl, IconImageUrl, OfferType, EndTime, Duration, CooldownTime, PlacementAutoSurfacing, OfferPacks)
+QUINDLE_RECORD(OfferConfigData, Id, Title, FooterText, BgImageUrl, IconImageUrl, OfferType, EndTime, Duration,
+               CooldownTime, PlacementAutoSurfacing, OfferPacks)
 
 struct OffersConfig {
   std::vector<OfferConfigData> OffersList{};
@@ -56,6 +59,8 @@ struct OffersSaveData {
   std::vector<int> UniversalOfferIAPCompletedIdx;
   std::string UniversalOfferCoolDownEndTime;
 };
-QUINDLE_RECORD(OffersSaveData, PlayerOfferId, PlayerOfferStartTime, PlayerOfferEndTime, PlayerOfferIAPCompletedIdx, PlayerOfferCoolDownEndTime, UniversalOfferId, UniversalOfferStartTime, UniversalOfferEndTime, UniversalOfferIAPCompletedIdx, UniversalOfferCoolDownEndTime)
+QUINDLE_RECORD(OffersSaveData, PlayerOfferId, PlayerOfferStartTime, PlayerOfferEndTime, PlayerOfferIAPCompletedIdx,
+               PlayerOfferCoolDownEndTime, UniversalOfferId, UniversalOfferStartTime, UniversalOfferEndTime,
+               UniversalOfferIAPCompletedIdx, UniversalOfferCoolDownEndTime)
 
 }  // namespace Quindle

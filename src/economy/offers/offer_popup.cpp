@@ -32,10 +32,12 @@ void LiftTopBar(bool lifted) {
 void OfferPopup::InitData() {
   configData = additionalData.Get<OfferConfigData>(0);
   LiftTopBar(true);
-  if (const Sprite picture = Util::GetSprFromPath(OffersManager::GetBgImagePath(configData.Id))) bgImage->SetSprite(picture);
+  if (const Sprite picture = Util::GetSprFromPath(OffersManager::GetBgImagePath(configData.Id)))
+    bgImage->SetSprite(picture);
   header->SetLiteral(InLanguage(configData.Title, "Offer"));
   footer->SetLiteral(InLanguage(configData.FooterText));
-  for (int index = 0; index < std::min(std::ssize(offerPanels), std::ssize(configData.OfferPacks)); ++index) UpdateOfferUI(index);
+  for (int index = 0; index < std::min(std::ssize(offerPanels), std::ssize(configData.OfferPacks)); ++index)
+    UpdateOfferUI(index);
   Report("event_offer_surfaced", "MANUAL");
 
   const auto end = OffersManager::Instance().OfferEnd(configData.Type());
@@ -54,7 +56,8 @@ void OfferPopup::UpdateOfferUI(int index) {
   const Node& panel = *offerPanels[index];
   Kit::LabelOf(panel.Child("Banner"))->SetLiteral(InLanguage(pack.BannerText));
   AddPackContents(panel.Child("Rewards"), pack.PackItems, 1 + 2 * index, panel.Child("Rewards").Size().x);
-  Kit::LabelOf(panel.Child("Buy"))->SetText(IAPManager::GetProductPriceString(pack.ProductIDAndroid, Localized("strBuy")));
+  Kit::LabelOf(panel.Child("Buy"))
+      ->SetText(IAPManager::GetProductPriceString(pack.ProductIDAndroid, Localized("strBuy")));
   ShowBought(index, OffersManager::Instance().IsIapCompleted(configData.Type(), index));
 }
 
@@ -67,12 +70,13 @@ void OfferPopup::ShowBought(int index, bool bought) {
 void OfferPopup::OnBuyOffer(int index) {
   const OfferPack& pack = configData.OfferPacks.at(index);
   OffersManager::StorePendingPurchase(pack.ProductIDAndroid, pack.PackItems);
-  IAPManager::Instance()->OnPurchaseClicked(pack.ProductIDAndroid, [popup = Ref(this), offer = configData, index](bool successful) {
-    if (!successful) return ShowFailureFeedback();
-    ShowToast("strPurchaseSuccessfull");
-    OffersManager::Instance().IapCompleted(offer, index);
-    popup ? popup->OnPackGranted(index) : ShowCollectFeedback({}, 0);
-  });
+  IAPManager::Instance()->OnPurchaseClicked(pack.ProductIDAndroid,
+                                            [popup = Ref(this), offer = configData, index](bool successful) {
+                                              if (!successful) return ShowFailureFeedback();
+                                              ShowToast("strPurchaseSuccessfull");
+                                              OffersManager::Instance().IapCompleted(offer, index);
+                                              popup ? popup->OnPackGranted(index) : ShowCollectFeedback({}, 0);
+                                            });
 }
 
 void OfferPopup::OnPackGranted(int index) {
@@ -86,7 +90,8 @@ void OfferPopup::OnPackGranted(int index) {
 
 void OfferPopup::Report(const char* event, const char* whenManual, std::optional<std::string> bannerText) const {
   const auto* placement = additionalData.Find<ePlacementForOffer>(1);
-  AnalyticsParameters parameters{{"offer_id", configData.Id}, {"placement", placement ? EnumName(*placement) : whenManual}};
+  AnalyticsParameters parameters{{"offer_id", configData.Id},
+                                 {"placement", placement ? EnumName(*placement) : whenManual}};
   if (bannerText) parameters.emplace_back("banner_text", *bannerText);
   if (const PlayerSession* session = PlayerSession::Instance()) {
     parameters.emplace_back("session_length", EnumName(session->AvgSessionLen()));

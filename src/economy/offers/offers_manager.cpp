@@ -40,7 +40,9 @@ std::optional<DateTime> ParseTime(const std::string& text) {
   return milliseconds ? std::optional(Util::ConvertTimeStampToDateTime(*milliseconds)) : std::nullopt;
 }
 
-std::string ShownKey(const std::string& offerId, ePlacementForOffer placement) { return "OfferShown-" + EnumName(placement) + offerId; }
+std::string ShownKey(const std::string& offerId, ePlacementForOffer placement) {
+  return "OfferShown-" + EnumName(placement) + offerId;
+}
 
 bool PlacementHasRested(const std::string& offerId, ePlacementForOffer placement) {
   const auto settings = LoadedGameConfigurations::Instance().MiscellaneousConfigs();
@@ -82,8 +84,11 @@ void OffersManager::ClearSaveData() {
 
 OffersManager::Slot OffersManager::SlotOf(eOfferType type) {
   OffersSaveData& s = m_saveData;
-  if (type == UNIVERSAL) return {s.UniversalOfferId, s.UniversalOfferStartTime, s.UniversalOfferEndTime, s.UniversalOfferIAPCompletedIdx, s.UniversalOfferCoolDownEndTime};
-  return {s.PlayerOfferId, s.PlayerOfferStartTime, s.PlayerOfferEndTime, s.PlayerOfferIAPCompletedIdx, s.PlayerOfferCoolDownEndTime};
+  if (type == UNIVERSAL)
+    return {s.UniversalOfferId, s.UniversalOfferStartTime, s.UniversalOfferEndTime, s.UniversalOfferIAPCompletedIdx,
+            s.UniversalOfferCoolDownEndTime};
+  return {s.PlayerOfferId, s.PlayerOfferStartTime, s.PlayerOfferEndTime, s.PlayerOfferIAPCompletedIdx,
+          s.PlayerOfferCoolDownEndTime};
 }
 
 const OfferConfigData* OffersManager::OfferIn(eOfferType type) const {
@@ -96,17 +101,21 @@ void OffersManager::GetOffersDetails(std::function<void()> callback) {
   CheckForExpiry(UNIVERSAL);
   const auto wanted = [this](eOfferType type) { return !OfferIn(type) && CanAddOffer(type); };
   IBackendClient& backend = Service<IBackendClient>();
-  if (!Utility::CheckInternet() || !backend.IsSignedIn() || !(wanted(PLAYER_SPECIFIC) || wanted(UNIVERSAL))) return callback();
+  if (!Utility::CheckInternet() || !backend.IsSignedIn() || !(wanted(PLAYER_SPECIFIC) || wanted(UNIVERSAL)))
+    return callback();
 
   Json attributes = DescribePlayer();
-  for (const eOfferType type : {PLAYER_SPECIFIC, UNIVERSAL}) attributes.Set(EnumName(type), wanted(type) ? "true" : "false");
-  backend.SendEvent("GetOffers", attributes, BoundTo(*this, [this, callback = std::move(callback)](const BackendResponse& response) {
-    if (response.HasErrors()) Log::Warning("{}", response.errors.Dump());
-    for (const eOfferType type : {PLAYER_SPECIFIC, UNIVERSAL}) {
-      if (const Json* sent = response.scriptData.Find(EnumName(type)); sent && CanAddOffer(type)) CreateOffer(type, *sent);
-    }
-    callback();
-  }));
+  for (const eOfferType type : {PLAYER_SPECIFIC, UNIVERSAL})
+    attributes.Set(EnumName(type), wanted(type) ? "true" : "false");
+  backend.SendEvent("GetOffers", attributes,
+                    BoundTo(*this, [this, callback = std::move(callback)](const BackendResponse& response) {
+                      if (response.HasErrors()) Log::Warning("{}", response.errors.Dump());
+                      for (const eOfferType type : {PLAYER_SPECIFIC, UNIVERSAL}) {
+                        if (const Json* sent = response.scriptData.Find(EnumName(type)); sent && CanAddOffer(type))
+                          CreateOffer(type, *sent);
+                      }
+                      callback();
+                    }));
 }
 
 bool OffersManager::CanAddOffer(eOfferType type) { return WallClock::Now() >= ParseTime(SlotOf(type).coolDownEndTime); }
@@ -114,7 +123,8 @@ bool OffersManager::CanAddOffer(eOfferType type) { return WallClock::Now() >= Pa
 void OffersManager::CreateOffer(eOfferType type, const Json& sent) {
   auto offer = FromJson<OfferConfigData>(sent);
   const auto utcEnd = ParseTime(offer.EndTime);
-  if (!Files::IsPlainName(offer.Id) || offer.OfferPacks.empty() || offer.Type() != type || (type == UNIVERSAL && !utcEnd)) {
+  if (!Files::IsPlainName(offer.Id) || offer.OfferPacks.empty() || offer.Type() != type ||
+      (type == UNIVERSAL && !utcEnd)) {
     return Log::Warning("An offer that makes no sense was refused");
   }
   const DateTime now = WallClock::Now();
@@ -134,7 +144,8 @@ std::optional<DateTime> OffersManager::OfferEnd(eOfferType type) { return ParseT
 
 void OffersManager::CheckForExpiry(eOfferType type) {
   const OfferConfigData* offer = OfferIn(type);
-  if (offer && (WallClock::Now() >= OfferEnd(type) || SlotOf(type).iapCompletedIdx.size() >= offer->OfferPacks.size())) ExpireOffer(type);
+  if (offer && (WallClock::Now() >= OfferEnd(type) || SlotOf(type).iapCompletedIdx.size() >= offer->OfferPacks.size()))
+    ExpireOffer(type);
 }
 
 void OffersManager::ExpireOffer(eOfferType type) {
@@ -147,7 +158,9 @@ void OffersManager::ExpireOffer(eOfferType type) {
   changed.Raise();
 }
 
-bool OffersManager::IsIapCompleted(eOfferType type, int index) { return std::ranges::count(SlotOf(type).iapCompletedIdx, index) > 0; }
+bool OffersManager::IsIapCompleted(eOfferType type, int index) {
+  return std::ranges::count(SlotOf(type).iapCompletedIdx, index) > 0;
+}
 
 void OffersManager::IapCompleted(const OfferConfigData& offer, int index) {
   if (SlotOf(offer.Type()).id != offer.Id) return;
@@ -166,8 +179,8 @@ bool OffersManager::CanShowOffer(eOfferType type) {
   const auto isOnDisk = [this](const std::string& url, const std::string& file) {
     if (url.empty() || Files::Exists(file)) return true;
     FileDownloader::InitDownload(url, file, BoundTo(*this, [this, file] {
-      if (Files::Exists(file)) changed.Raise();
-    }));
+                                   if (Files::Exists(file)) changed.Raise();
+                                 }));
     return false;
   };
   const bool icon = isOnDisk(offer->IconImageUrl, GetIconImagePath(offer->Id));
@@ -182,14 +195,16 @@ void OffersManager::OpenOffer(eOfferType type, std::optional<ePlacementForOffer>
     data.Add(*placement);
     Prefs::SetString(ShownKey(offer->Id, *placement), TimeText(WallClock::Now()));
   }
-  OpenPopup(offer->OfferPacks.size() > 1 ? eGamePopups::OFFER_DOUBLE_POPUP : eGamePopups::OFFER_SINGLE_POPUP, std::move(data));
+  OpenPopup(offer->OfferPacks.size() > 1 ? eGamePopups::OFFER_DOUBLE_POPUP : eGamePopups::OFFER_SINGLE_POPUP,
+            std::move(data));
   SoundBase::PlayOneShot(SoundBase::Clips().popupOpen);
 }
 
 void OffersManager::CheckForAutoPlacement(ePlacementForOffer placement) {
   for (const OfferConfigData& offer : std::vector(m_OffersData.OffersList)) {
     const bool surfacesHere = std::ranges::count(offer.PlacementAutoSurfacing, EnumName(placement)) > 0;
-    if (surfacesHere && CanShowOffer(offer.Type()) && PlacementHasRested(offer.Id, placement)) OpenOffer(offer.Type(), placement);
+    if (surfacesHere && CanShowOffer(offer.Type()) && PlacementHasRested(offer.Id, placement))
+      OpenOffer(offer.Type(), placement);
   }
 }
 
@@ -202,6 +217,8 @@ std::optional<GenericRewardData> OffersManager::PendingPurchase(const std::strin
   return ReadPreference<GenericRewardData>(PENDING_IAP_KEY + productId);
 }
 
-void OffersManager::DeletePendingPurchase(const std::string& productId) { Prefs::DeleteKey(PENDING_IAP_KEY + productId); }
+void OffersManager::DeletePendingPurchase(const std::string& productId) {
+  Prefs::DeleteKey(PENDING_IAP_KEY + productId);
+}
 
 }  // namespace Quindle

@@ -26,7 +26,6 @@ struct Promotion {
   Event<> pictureSettled;
 };
 
-
 bool IsGameInstalled(const GamePromoConfig& game) { return Util::IsAndroidAppInstalled(game.AndroidBundleId); }
 
 void CrossPromoUICallBack() { CrossPromoManager::UpdateCrossPromoUI().Raise(); }
@@ -42,7 +41,9 @@ CrossPromoManager* CrossPromoManager::Instance() {
 
 Event<>& CrossPromoManager::UpdateCrossPromoUI() { return PerLaunch<Promotion>().pictureSettled; }
 
-std::string CrossPromoManager::PicturePath(const GamePromoConfig& game) { return ASSET_FOLDER + game.UniqueId + ".png"; }
+std::string CrossPromoManager::PicturePath(const GamePromoConfig& game) {
+  return ASSET_FOLDER + game.UniqueId + ".png";
+}
 
 void CrossPromoManager::InitData() {
   config = LoadedGameConfigurations::Instance().MiscellaneousConfigs()->CrossPromoData;
@@ -78,7 +79,8 @@ void CrossPromoManager::CheckPromoData() {
     if (!gameToPromote) return;
     Player().StartGamePromo(gameToPromote->UniqueId);
   }
-  if (!GetCrossPromoGame()) FileDownloader::InitDownload(gameToPromote->ImageURL, PicturePath(*gameToPromote), CrossPromoUICallBack);
+  if (!GetCrossPromoGame())
+    FileDownloader::InitDownload(gameToPromote->ImageURL, PicturePath(*gameToPromote), CrossPromoUICallBack);
 }
 
 void CrossPromoManager::Reward(const GamePromoConfig& game) const {
@@ -91,16 +93,22 @@ void CrossPromoManager::Reward(const GamePromoConfig& game) const {
   if (coins <= 0) return;
 
   if (const Sprite picture = Util::GetSprFromPath(PicturePath(game))) {
-    Dialogs::ShowPictureMessage({.titleId = "strCongratulations", .messageId = "strThanksInstallGame", .buttonId = "strCollect", .picture = picture, .nativeSize = true,
-                                 .action = [coins] { OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {coins}, false, /*forceOpen=*/true); },
-                                 .argument = game.GameName});
+    Dialogs::ShowPictureMessage(
+        {.titleId = "strCongratulations",
+         .messageId = "strThanksInstallGame",
+         .buttonId = "strCollect",
+         .picture = picture,
+         .nativeSize = true,
+         .action = [coins] { OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {coins}, false, /*forceOpen=*/true); },
+         .argument = game.GameName});
   } else {
     OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {coins});
   }
   CustomAnalyticsEvent::LogEvent("event_crosspromo_rewarded", {{"gamename", game.GameName}, {"gems_earned", coins}});
 }
 
-std::optional<GamePromoConfig> CrossPromoManager::FindGameNotInstalledAndRewarded(const std::string& lastPromotedGameId) const {
+std::optional<GamePromoConfig> CrossPromoManager::FindGameNotInstalledAndRewarded(
+    const std::string& lastPromotedGameId) const {
   std::vector<GamePromoConfig> candidates;
   for (const GamePromoConfig& game : config.GamesToPromote) {
     if (game.UniqueId == lastPromotedGameId) continue;

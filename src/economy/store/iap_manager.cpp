@@ -59,7 +59,8 @@ void IAPManager::OnCreate() {
   });
   Store().InitializeFailed.Add(*this, [this] { isInitInProgress = false; });
   Store().Purchased.Add(*this, [this](const StorePurchase& purchase) { StartRoutine(ProcessPurchase(purchase)); });
-  Store().PurchaseFailed.Add(*this, [this](const std::string& productId, PurchaseFailureReason) { Answer(productId, false); });
+  Store().PurchaseFailed.Add(*this,
+                             [this](const std::string& productId, PurchaseFailureReason) { Answer(productId, false); });
   // A downloaded record may list other packs.
   LoadedGameConfigurations::Instance().LoadedConfigs.Add(*this, &IAPManager::Init);
 }
@@ -104,7 +105,9 @@ bool IAPManager::GrantOnce(const StorePurchase& purchase) {
   const auto pack = FindPack(purchase.productId);
   return CustomDataManager::Instance()->InOneWrite([&] {
     if (!Remember(purchase.transactionId) || !pack) return;
-    const auto reward = pack->PackType == eStoreIAPItemType::OFFER_PACK ? OffersManager::PendingPurchase(purchase.productId) : pack->Contents();
+    const auto reward = pack->PackType == eStoreIAPItemType::OFFER_PACK
+                            ? OffersManager::PendingPurchase(purchase.productId)
+                            : pack->Contents();
     if (!reward) return;
     GrantQuietly(*reward);
     if (reward->InfiniteLivesDuration > 0) LivesManager::Init().AddInfinityLives();

@@ -18,10 +18,13 @@ std::string PricePoint(const StoreIAPItem& pack) {
 }
 
 AnalyticsParameters Identify(const StoreIAPItem& pack) {
-  return {{"iap_id", pack.InternalProductId}, {"store_pack_id", pack.ProductIDAndroid}, {"price_point", PricePoint(pack)}};
+  return {
+      {"iap_id", pack.InternalProductId}, {"store_pack_id", pack.ProductIDAndroid}, {"price_point", PricePoint(pack)}};
 }
 
-void LogWithFewAttributes(const char* event, const AnalyticsParameters& parameters) { CustomAnalyticsEvent::LogEvent(event, parameters, true, true); }
+void LogWithFewAttributes(const char* event, const AnalyticsParameters& parameters) {
+  CustomAnalyticsEvent::LogEvent(event, parameters, true, true);
+}
 
 void HandleSinglePendingData(const StoreIAPItem& pack) {
   Player().AddIAPDetails(pack.DefaultPrice);
@@ -33,16 +36,24 @@ void HandleSinglePendingData(const StoreIAPItem& pack) {
   LogWithFewAttributes("event_iap_successfull", parameters);
 
   auto attribution = CustomAnalyticsEvent::CommonParamsAttribution();
-  attribution.insert({{"af_content_id", pack.InternalProductId}, {"af_revenue", PricePoint(pack)}, {"af_currency", "USD"},
-                      {"iap_id", pack.InternalProductId}, {"store_pack_id", pack.ProductIDAndroid}, {"price_point", PricePoint(pack)}});
+  attribution.insert({{"af_content_id", pack.InternalProductId},
+                      {"af_revenue", PricePoint(pack)},
+                      {"af_currency", "USD"},
+                      {"iap_id", pack.InternalProductId},
+                      {"store_pack_id", pack.ProductIDAndroid},
+                      {"price_point", PricePoint(pack)}});
   Service<IAttribution>().SendEvent("af_purchase", attribution);
 }
 
 }  // namespace
 
-void PurchaseReports::Initiated(const StoreIAPItem& pack) { CustomAnalyticsEvent::LogEvent("event_iap_initiated", Identify(pack)); }
+void PurchaseReports::Initiated(const StoreIAPItem& pack) {
+  CustomAnalyticsEvent::LogEvent("event_iap_initiated", Identify(pack));
+}
 
-void PurchaseReports::Failed(const StoreIAPItem& pack) { CustomAnalyticsEvent::LogEvent("event_iap_failed", Identify(pack)); }
+void PurchaseReports::Failed(const StoreIAPItem& pack) {
+  CustomAnalyticsEvent::LogEvent("event_iap_failed", Identify(pack));
+}
 
 void PurchaseReports::BookGrant(const StoreIAPItem& pack, const GenericRewardData& reward, bool awaited) {
   const bool first = Player().TotalIAPAmount() <= 0;
@@ -54,9 +65,11 @@ void PurchaseReports::BookGrant(const StoreIAPItem& pack, const GenericRewardDat
   AnalyticsParameters parameters = Identify(pack);
   if (pack.PackType != eStoreIAPItemType::STARTER_PACK) {
     parameters.emplace_back("gems_earned", reward.CoinReward);
-    for (const auto& [type, count] : reward.Boosters) parameters.emplace_back("booster_earned_" + EnumName(type), count);
+    for (const auto& [type, count] : reward.Boosters)
+      parameters.emplace_back("booster_earned_" + EnumName(type), count);
   }
-  if ((awaited || offer) && reward.InfiniteLivesDuration > 0) parameters.emplace_back("infinite_lives", reward.InfiniteLivesDuration);
+  if ((awaited || offer) && reward.InfiniteLivesDuration > 0)
+    parameters.emplace_back("infinite_lives", reward.InfiniteLivesDuration);
   LogWithFewAttributes("event_iap_successfull", parameters);
   if (first && !awaited && !offer) LogWithFewAttributes("event_iap_first_purchase", parameters);
 }

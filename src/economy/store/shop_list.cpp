@@ -19,10 +19,12 @@ void ShopList::ScrollToCoins() {
 }
 
 void ShopList::PurchaseIAP(const StoreIAPItem& pack, Ref<Node> rewardPanel) {
-  IAPManager::Instance()->OnPurchaseClicked(pack.ProductIDAndroid, [announces = announcesResults, coins = pack.Contents().CoinReward, rewardPanel](bool successful) {
-    if (announces) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
-    if (successful) ShowCollectFeedback(rewardPanel, coins);
-  });
+  IAPManager::Instance()->OnPurchaseClicked(
+      pack.ProductIDAndroid,
+      [announces = announcesResults, coins = pack.Contents().CoinReward, rewardPanel](bool successful) {
+        if (announces) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
+        if (successful) ShowCollectFeedback(rewardPanel, coins);
+      });
 }
 
 }  // namespace Quindle

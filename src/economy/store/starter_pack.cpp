@@ -29,7 +29,9 @@ std::optional<std::int64_t> StarterPackSecondsLeft() {
   if (!start) return std::nullopt;
   const ServerTime& server = *ServerTime::Instance();
   const DateTime now = server.IsServerTimeReady() ? server.GetServerUTCTime() : WallClock::UtcNow();
-  return static_cast<std::int64_t>((start->AddSeconds(LoadedGameConfigurations::Instance().StoreIAPConfig()->StarterPackDuration) - now).TotalSeconds());
+  return static_cast<std::int64_t>(
+      (start->AddSeconds(LoadedGameConfigurations::Instance().StoreIAPConfig()->StarterPackDuration) - now)
+          .TotalSeconds());
 }
 
 void StarterPackPanel::OnStart() {
@@ -67,15 +69,17 @@ void StarterPackPopup::UpdateTime() {
 }
 
 void StarterPackPopup::OnBuyPack() {
-  IAPManager::Instance()->OnPurchaseClicked(iapData->ProductIDAndroid, [popup = Ref(this), panel = rewardPanel, coins = iapData->Contents().CoinReward](bool successful) {
-    if (!successful) return ShowFailureFeedback();
-    ShowToast("strPurchaseSuccessfull");
-    ShowCollectFeedback(panel, coins);
-    if (!popup) return;
-    SecondsTimer::Init().SecondUpdate.Remove(*popup);
-    popup->buyBttn->SetInteractable(false);
-    popup->CallLater(FEEDBACK_SECONDS, [popup] { popup->ClosePopup(true); });
-  });
+  IAPManager::Instance()->OnPurchaseClicked(
+      iapData->ProductIDAndroid,
+      [popup = Ref(this), panel = rewardPanel, coins = iapData->Contents().CoinReward](bool successful) {
+        if (!successful) return ShowFailureFeedback();
+        ShowToast("strPurchaseSuccessfull");
+        ShowCollectFeedback(panel, coins);
+        if (!popup) return;
+        SecondsTimer::Init().SecondUpdate.Remove(*popup);
+        popup->buyBttn->SetInteractable(false);
+        popup->CallLater(FEEDBACK_SECONDS, [popup] { popup->ClosePopup(true); });
+      });
 }
 
 }  // namespace Quindle

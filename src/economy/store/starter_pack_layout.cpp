@@ -21,8 +21,9 @@ void StarterPackLayout(Node& root) {
   popup.rewardPanel = AddPackContents(well->GetNode(), pack.Contents(), 2, 800);
   if (!pack.PackTag.empty()) Kit::Badge(well, "Tag", pack.PackTag, {.size = {380, 74}, .anchor = Kit::Top});
   popup.timerText = Kit::Heading(frame.content, "Timer", {.at = {0, -245}, .size = {780, 80}});
-  popup.buyBttn = Kit::Button(frame.content, "Buy", Kit::Green, {.at = {0, 135}, .anchor = Kit::Bottom},
-                              Kit::Literal(IAPManager::GetProductPriceString(pack.ProductIDAndroid, pack.DefaultPrice)));
+  popup.buyBttn =
+      Kit::Button(frame.content, "Buy", Kit::Green, {.at = {0, 135}, .anchor = Kit::Bottom},
+                  Kit::Literal(IAPManager::GetProductPriceString(pack.ProductIDAndroid, pack.DefaultPrice)));
   popup.buyBttn->onClick.Add(popup, &StarterPackPopup::OnBuyPack);
 }
 

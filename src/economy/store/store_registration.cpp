@@ -36,7 +36,8 @@ void RegisterStore() {
     LocalDataManager::Instance().UserData().InitStarterPack();
     return PopupData{};
   });
-  AccountEvents::Instance().LocalPlayerReset.Add(PerLaunch<ResetListener>(), [] { OffersManager::Instance().ClearSaveData(); });
+  AccountEvents::Instance().LocalPlayerReset.Add(PerLaunch<ResetListener>(),
+                                                 [] { OffersManager::Instance().ClearSaveData(); });
 }
 
 }  // namespace Quindle

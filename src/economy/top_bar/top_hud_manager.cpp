@@ -6,9 +6,9 @@
 #include "core/texts/language_manager.h"
 #include "core/util/paths.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/store/shop_screen.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/templates.h"
-#include "economy/store/shop_screen.h"
 
 namespace Quindle {
 namespace {

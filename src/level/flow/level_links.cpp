@@ -4,13 +4,13 @@
 #include "core/shell/shell_roles.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/offers/offers_manager.h"
 #include "economy/power_rush/power_rush_event_manager.h"
 #include "economy/quests/daily_quest_manager.h"
 #include "level/ads/free_booster_ad_panel.h"
 #include "social/clan_chest/clan_chest_event_manager.h"
 #include "social/leaderboards/leaderboard_db_manager.h"
 #include "social/tournament/star_tournament_manager.h"
-#include "economy/offers/offers_manager.h"
 
 namespace Quindle::LevelLinks {
 

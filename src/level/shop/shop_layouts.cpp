@@ -16,7 +16,8 @@ void BuyBoosterLayout(Node& root) {
   Kit::Bob(popup.boosterIcon, 10);
   popup.instance = Kit::Number(frame.content, "Count", {.at = {190, 90}, .size = {220, 130}}, {}, {.size = 120});
   popup.boosterDesc = Kit::Body(frame.content, "Description", {.at = {0, -105}, .size = {740, 190}}, {}, {.size = 54});
-  const auto buy = Kit::PriceButton(frame.content, "Buy", Kit::Green, {.at = {0, 130}, .size = {600, 164}, .anchor = Kit::Bottom}, "strBuy");
+  const auto buy = Kit::PriceButton(frame.content, "Buy", Kit::Green,
+                                    {.at = {0, 130}, .size = {600, 164}, .anchor = Kit::Bottom}, "strBuy");
   popup.cost = Kit::PriceOf(buy);
   buy->onClick.Add(popup, &BuyBoosterPopup::OnActionButton);
 }

@@ -17,13 +17,13 @@
 #include "core/util/time_stamps.h"
 #include "core/util/utility.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/offers/offers_manager.h"
+#include "economy/promotion/cross_promo_manager.h"
 #include "meta/home/home_screen.h"
+#include "meta/home/icons/sale_icons.h"
 #include "meta/home/icons/star_tournament_icon.h"
 #include "platform/data/prefs.h"
 #include "platform/time/wall_clock.h"
-#include "meta/home/icons/sale_icons.h"
-#include "economy/offers/offers_manager.h"
-#include "economy/promotion/cross_promo_manager.h"
 
 namespace Quindle {
 namespace {

@@ -8,11 +8,11 @@
 #include "meta/home/icons/clan_chest_icon.h"
 #include "meta/home/icons/free_coins_icon.h"
 #include "meta/home/icons/power_rush_icon.h"
+#include "meta/home/icons/sale_icons.h"
 #include "meta/home/icons/star_tournament_icon.h"
 #include "meta/shell/bottom_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/canvas_group.h"
-#include "meta/home/icons/sale_icons.h"
 
 namespace Quindle {
 namespace {

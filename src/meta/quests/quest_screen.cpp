@@ -1,21 +1,21 @@
 #include "meta/quests/quest_screen.h"
 
 #include "core/account/account_roles.h"
+#include "core/analytics/custom_analytics_event.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/player/local_data_manager.h"
 #include "core/shell/shell_roles.h"
 #include "core/texts/language_manager.h"
+#include "core/util/pictures.h"
+#include "economy/promotion/cross_promo_manager.h"
 #include "economy/quests/daily_quest_manager.h"
 #include "meta/quests/quest_panel_handler.h"
 #include "meta/tutorial/ftue_manager.h"
-#include "platform/time/wall_clock.h"
-#include "platform/ui/text.h"
-#include "economy/promotion/cross_promo_manager.h"
-#include "core/util/pictures.h"
-#include "core/analytics/custom_analytics_event.h"
-#include "platform/device/device.h"
 #include "platform/data/build_settings.h"
+#include "platform/device/device.h"
+#include "platform/time/wall_clock.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace Quindle {
 
@@ -71,7 +71,8 @@ void QuestScreen::UpdateCrossPromo() {
   crossPromoPanel->SetActive(promoData.has_value());
   if (!promoData) return;
   noTaskBanner->SetActive(false);
-  crossPromoPanel->Child("Picture").Get<Image>()->SetSprite(Util::GetSprFromPath(CrossPromoManager::PicturePath(*promoData)));
+  crossPromoPanel->Child("Picture").Get<Image>()->SetSprite(
+      Util::GetSprFromPath(CrossPromoManager::PicturePath(*promoData)));
   promoRewardTxt->GetNode().Parent()->SetActive(promotion->RewardForInstall() > 0);
   promoRewardTxt->SetText(Localized("strInstallForCoins", promotion->RewardForInstall()));
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/timers/count_down_timer.h"
 #include "core/config/records/cross_promo_config.h"
+#include "core/timers/count_down_timer.h"
 
 namespace Quindle {
 

@@ -43,7 +43,8 @@ void QuestScreenLayout(Node& root) {
 
   Node& promo = Kit::Card(list, "CrossPromo", Kit::Cream, {.size = {980, 640}})->GetNode();
   Kit::Picture(promo, "Picture", "", {.at = {0, 70}, .size = {900, 440}});
-  const auto install = Kit::Button(promo, "Install", Kit::Green, {.at = {250, 96}, .size = {400, 130}, .anchor = Kit::Bottom}, "strInstall");
+  const auto install = Kit::Button(promo, "Install", Kit::Green,
+                                   {.at = {250, 96}, .size = {400, 130}, .anchor = Kit::Bottom}, "strInstall");
   install->onClick.Add(screen, &QuestScreen::OnPromoButton);
   const auto reward = Kit::Group(promo, "Reward", {.at = {-220, 96}, .size = {480, 130}, .anchor = Kit::Bottom});
   screen.promoRewardTxt = Kit::Body(reward, "Text", Kit::Fill());

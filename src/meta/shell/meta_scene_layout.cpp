@@ -1,4 +1,5 @@
 #include "core/popups/popup_manager.h"
+#include "economy/store/shop_screen.h"
 #include "economy/top_bar/top_hud_manager.h"
 #include "meta/home/home_screen.h"
 #include "meta/inbox/inbox_popup.h"
@@ -16,7 +17,6 @@
 #include "social/clans/page/clan_screen.h"
 #include "social/leaderboards/leaderboard_db_manager.h"
 #include "social/leaderboards/leaderboards_screen.h"
-#include "economy/store/shop_screen.h"
 
 namespace Quindle {
 namespace {

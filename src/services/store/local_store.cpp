@@ -21,7 +21,9 @@ namespace {
 
 constexpr char LEDGER_FILE[] = "store.json";
 
-StoreLedger ReadLedger() { return FromJson<StoreLedger>(Json::Parse(Files::Read(LEDGER_FILE).value_or("")).value_or(Json::Object())); }
+StoreLedger ReadLedger() {
+  return FromJson<StoreLedger>(Json::Parse(Files::Read(LEDGER_FILE).value_or("")).value_or(Json::Object()));
+}
 
 bool Write(const StoreLedger& ledger) { return Files::Write(LEDGER_FILE, ToJsonText(ledger)); }
 
@@ -43,16 +45,19 @@ std::string LocalStore::LocalizedPrice(const std::string& productId) const {
 
 void LocalStore::InitiatePurchase(const std::string& productId) {
   MainThread::Post(BoundTo(*this, [this, productId] {
-    if (!m_prices.contains(productId)) return PurchaseFailed.Raise(productId, PurchaseFailureReason::ProductUnavailable);
+    if (!m_prices.contains(productId))
+      return PurchaseFailed.Raise(productId, PurchaseFailureReason::ProductUnavailable);
     ShowStoreSheet(LocalizedPrice(productId), BoundTo(*this, [this, productId](bool confirmed) {
-      confirmed ? Pay(productId) : PurchaseFailed.Raise(productId, PurchaseFailureReason::UserCancelled);
-    }));
+                     confirmed ? Pay(productId) : PurchaseFailed.Raise(productId, PurchaseFailureReason::UserCancelled);
+                   }));
   }));
 }
 
 void LocalStore::Pay(const std::string& productId) {
   StoreLedger ledger = ReadLedger();
-  const StorePurchase purchase{productId, fmt::format("{:.8}-{}-{}", Device::Instance().Id(), WallClock::UtcNow().ToUnixMilliseconds(), ++ledger.purchasesMade)};
+  const StorePurchase purchase{
+      productId, fmt::format("{:.8}-{}-{}", Device::Instance().Id(), WallClock::UtcNow().ToUnixMilliseconds(),
+                             ++ledger.purchasesMade)};
   ledger.unfinished.push_back(purchase);
   if (!Write(ledger)) return PurchaseFailed.Raise(productId, PurchaseFailureReason::PaymentDeclined);
   MainThread::Post(BoundTo(*this, [this, purchase] { Purchased.Raise(purchase); }));
@@ -60,7 +65,9 @@ void LocalStore::Pay(const std::string& productId) {
 
 void LocalStore::ConfirmPurchase(const std::string& transactionId) {
   StoreLedger ledger = ReadLedger();
-  if (std::erase_if(ledger.unfinished, [&](const StorePurchase& purchase) { return purchase.transactionId == transactionId; }) > 0) Write(ledger);
+  if (std::erase_if(ledger.unfinished,
+                    [&](const StorePurchase& purchase) { return purchase.transactionId == transactionId; }) > 0)
+    Write(ledger);
 }
 
 }  // namespace Quindle

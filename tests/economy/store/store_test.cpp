@@ -16,7 +16,9 @@ using enum eGamePopups;
 class Store : public LiveEventsTest {
  protected:
   static int Coins() { return Player().CoinsCount(); }
-  void Buy(const std::string& button) { game->Run("tap " + button + "\nuntil ConfirmPurchase\ntap ConfirmPurchase\nwait 3"); }
+  void Buy(const std::string& button) {
+    game->Run("tap " + button + "\nuntil ConfirmPurchase\ntap ConfirmPurchase\nwait 3");
+  }
 };
 
 TEST_F(Store, ThePageGrantsABundleAndCoinsOnceAndACancelledPurchaseNothing) {
@@ -110,7 +112,8 @@ TEST_F(Store, ATwoPackOfferArrivesOpensAfterAWinCountsDownAndGoesWhenBought) {
 TEST_F(Store, AnOfferWhoseIdIsAPathIsRefused) {
   Launch({.level = 9});
   OffersManager& offers = OffersManager::Instance();
-  offers.CreateOffer(eOfferType::PLAYER_SPECIFIC, *Json::Parse(R"({"Id": "../data", "OfferType": "PLAYER_SPECIFIC", "OfferPacks": [{}]})"));
+  offers.CreateOffer(eOfferType::PLAYER_SPECIFIC,
+                     *Json::Parse(R"({"Id": "../data", "OfferType": "PLAYER_SPECIFIC", "OfferPacks": [{}]})"));
   EXPECT_FALSE(offers.OfferIn(eOfferType::PLAYER_SPECIFIC));
 }
 

@@ -28,7 +28,8 @@ void SaleIcons::ShowOffers() {
     if (offers.OfferIn(type) && WallClock::Now() >= offers.OfferEnd(type)) return offers.ExpireOffer(type);
     icon.node->SetActive(offers.CanShowOffer(type));
     if (!icon.node->ActiveSelf()) continue;
-    if (const Sprite picture = Util::GetSprFromPath(OffersManager::GetIconImagePath(offers.OfferIn(type)->Id))) icon.picture->SetSprite(picture);
+    if (const Sprite picture = Util::GetSprFromPath(OffersManager::GetIconImagePath(offers.OfferIn(type)->Id)))
+      icon.picture->SetSprite(picture);
     icon.label->GetNode().Get<CountDownTimer>()->SetTime(*offers.OfferEnd(type));
   }
 }
@@ -43,7 +44,8 @@ SaleIcons& AddSaleIcons(Node& column) {
   auto& sales = column.Add<SaleIcons>();
   for (const eOfferType type : EnumValues<eOfferType>()) {
     const bool universal = type == eOfferType::UNIVERSAL;
-    const HomeIcon icon = AddHomeIcon(column, universal ? "SaleIconUniversal" : "SaleIconPlayer", "economy/coins_2", {}, universal ? Kit::Red : Kit::Green);
+    const HomeIcon icon = AddHomeIcon(column, universal ? "SaleIconUniversal" : "SaleIconPlayer", "economy/coins_2", {},
+                                      universal ? Kit::Red : Kit::Green);
     icon.label->GetNode().Add<CountDownTimer>().AddListner([type] { OffersManager::Instance().ExpireOffer(type); });
     icon.button->onClick.Add(sales, [type] { OffersManager::Instance().OpenOffer(type); });
     sales.icons[type] = icon;
