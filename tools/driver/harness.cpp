@@ -76,9 +76,9 @@ void Harness::Launch() {
   if (options.boot) app.Boot();
 }
 
-void Harness::Restart() {
+void Harness::Restart(double secondsClosed) {
   GetApp().GetEngine().SendQuit();
-  m_data->launchTime = WallClock::UtcNow();
+  m_data->launchTime = WallClock::UtcNow() + TimeSpan::FromSeconds(secondsClosed);
   m_data->app.reset();
   Launch();
   Step();

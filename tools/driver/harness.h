@@ -75,7 +75,7 @@ class Harness {
   // Leaves the game (focus lost, pause), moves the wall clock, and comes back.
   void Clock(double seconds);
   // Quits and launches again on the same folder. Every handle into the game is dead afterwards.
-  void Restart();
+  void Restart(double secondsClosed = 0);
   // Stepped so far, over all launches.
   double Seconds() const;
 

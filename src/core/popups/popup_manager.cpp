@@ -157,7 +157,9 @@ bool PopupManager::AnswerBackKey() {
     return !(map && map->IsMapOpen()) && AskToQuit(false);
   }
   if (!TutorialIsInTheWay()) {
-    if (top->CloseOnBack()) top->ClosePopup(true);
+    // The press is left to a popup that stays, which may have its own use for it.
+    if (!top->CloseOnBack()) return false;
+    top->ClosePopup(true);
   } else if (top->Popup() == eGamePopups::QUIT_CONFIRMATION) {
     top->ClosePopup(true);
   } else {

@@ -75,7 +75,11 @@ ItemsTypes BonusPhase::GetBonusPowerType() const {
 void BonusPhase::Start() { corPreWin = m_level.StartRoutine(PreWinAnimationsCor()); }
 
 Routine BonusPhase::PreWinAnimationsCor() {
-  co_await Until{[this] { return m_level.match->cascade.AreAllHitsFinished() && !m_level.bFallDownInProgress; }};
+  co_await Until{[this] {
+    return m_level.match->cascade.AreAllHitsFinished() && !m_level.bFallDownInProgress &&
+           m_level.largeObstacleManager.IsProcessingFullyCompleted() &&
+           m_level.itemGeneratorManager.IsProcessingFullyCompleted();
+  }};
   if (!InitScript::Instance()->losingLifeEveryGame) LevelLinks::ReturnLifeForWin();
   co_await Announce();
   ShowPreWinAnimSkipText(true);

@@ -1,5 +1,6 @@
 #include "level/menus/menus_layout.h"
 
+#include "core/popups/popup_manager.h"
 #include "level/menus/animation_manager.h"
 #include "level/menus/gui_events.h"
 #include "level/menus/menu_pause_new.h"
@@ -15,7 +16,7 @@ namespace {
 class PressedByBack : public Component {
  public:
   void OnUpdate() override {
-    if (!Input::BackDown()) return;
+    if (!Input::BackDown() || PopupManager::Instance()->IsPopupOpenedOrOpening()) return;
     Input::ConsumeBack();
     GetNode().Get<Button>()->Click();
   }

@@ -24,7 +24,7 @@ bool IsSwitchingScenes() { return LoadingScreen::Instance() && LoadingScreen::In
 bool TakesInput() {
   const LevelManager* level = LevelManager::THIS();
   return level && level->TakesInput() && level->IsBoardAtRest() && !level->match->reshuffle.bHandlingNoMatches &&
-         !IsSwitchingScenes();
+         level->itemGeneratorManager.IsProcessingFullyCompleted() && !IsSwitchingScenes();
 }
 
 bool IsHelpShown() { return LevelManager::THIS() && LevelManager::THIS()->objects.help->ActiveSelf(); }

@@ -1,0 +1,146 @@
+// What a day brings: the login reward, the quests and the news.
+
+#include "core/config/loaded_game_configurations.h"
+#include "core/config/records/rewards_data.h"
+#include "economy/quests/daily_quest_manager.h"
+#include "meta/news/news_manager.h"
+#include "support/meta_test.h"
+
+namespace Quindle {
+namespace {
+
+constexpr int DAY = 24 * 60 * 60;
+
+using DailyLogin = MetaTest;
+
+TEST_F(DailyLogin, SevenDaysPayTheirSevenRewardsOnceAndTheWeekBeginsAgain) {
+  Launch({.level = 2});
+  const auto week = LoadedGameConfigurations::Instance().RewardConfig()->DailyLoginReward;
+  int coins = COINS, boosters = Player().AllBoosterQuantity();
+  for (const GenericRewardData& reward : week) {
+    game->Tap("DailyRewardIcon");
+    DoubleTap("Claim");
+    game->Run("home");
+    for (const BoostersCountData& given : reward.Boosters) boosters += given.Count;
+    ExpectCoins(coins += reward.CoinReward);
+    EXPECT_EQ(Player().AllBoosterQuantity(), boosters);
+    EXPECT_FALSE(game->IsShown("DailyRewardIcon"));
+    game->Restart(DAY);
+    game->Run("home");
+  }
+  EXPECT_EQ(week.size(), 7u);
+  EXPECT_EQ(Player().DailyBonusData().StreakDay(), 1);
+}
+
+TEST_F(DailyLogin, TheDayTurnsAtLocalMidnight) {
+  // Half past six in the evening there.
+  Launch({.now = "2026-03-04T23:30:00", .zone = "America/New_York", .level = 2});
+  game->Run("tap DailyRewardIcon\ntap Claim\nhome");
+  for (const auto& [hours, offered] : {std::pair{5, false}, {1, true}}) {
+    game->Restart(hours * 3600);
+    game->Run("home");
+    EXPECT_EQ(game->IsShown("DailyRewardIcon"), offered);
+  }
+}
+
+class Quests : public MetaTest {
+ protected:
+  // The winning move finishes either quest of slot 0. Nothing finishes that of slot 1, and slot 2 has none.
+  Quests() {
+    Configure("QUEST_CONFIG", "MinLevelReq", "2");
+    Configure("QUEST_CONFIG", "QuestSlots", "3");
+    Configure("QUEST_CONFIG", "Quests", R"([
+      {"Id": "a", "SlotID": 0, "ItemType": 0, "ItemToCollect": "0", "TargetCollection": 3, "Reward": {"CoinReward": 15}},
+      {"Id": "b", "SlotID": 0, "ItemType": 0, "ItemToCollect": "ANY", "TargetCollection": 3, "Reward": {"CoinReward": 15}},
+      {"Id": "c", "SlotID": 1, "ItemType": 1, "ItemToCollect": "Shovel", "TargetCollection": 1}])");
+  }
+
+  void Visit() { game->Run("home\ntap InboxTab\ntap QuestsTab\nwait 0.5"); }
+  static std::size_t Rows() { return Sight::Find("DailyQuests/Quest").size(); }
+  static std::string FirstQuest() { return DailyQuestManager::Instance()->CurrentRunningQuest()[0]->QuestData.Id; }
+};
+
+TEST_F(Quests, OneFinishedInALevelPaysOnceAndTheNextDayBringsAnother) {
+  Launch({.zone = "Asia/Tokyo", .level = 2});
+  const std::string today = FirstQuest();
+  Visit();
+  EXPECT_EQ(Rows(), 2u);
+  game->Tap("QuestReward");
+  AwaitPopup(eGamePopups::LEVEL_GOALS);
+  WinALevel();
+  Visit();
+  const int coins = Player().CoinsCount();
+  EXPECT_EQ(TextOf("Quest/Progress"), "3/3");
+  game->Tap("QuestReward");
+  game->Run("home");
+  ExpectCoins(coins + 15);
+
+  // A later level saves the running quests over the stored ones.
+  WinALevel();
+  game->Restart();
+  Visit();
+  EXPECT_EQ(Rows(), 1u);
+  EXPECT_EQ(DailyQuestManager::RewardsWaiting(), 0);
+
+  game->Restart(3 * 3600);
+  Visit();
+  EXPECT_NE(FirstQuest(), today);
+  EXPECT_EQ(TextOf("Quest/Progress"), "0/3");
+}
+
+TEST_F(Quests, MidnightOnTheScreenEndsThemUntilTheNextArrival) {
+  Launch({.now = "2026-03-04T23:59:40", .level = 2});
+  const std::string today = FirstQuest();
+  Visit();
+  game->Wait(20);
+  EXPECT_EQ(Rows(), 0u);
+  game->Run("home\nenter");
+  Visit();
+  EXPECT_NE(FirstQuest(), today);
+  EXPECT_EQ(TextOf("Quest/Progress"), "0/3");
+}
+
+TEST_F(Quests, ASavedOneWhoseSlotIsGoneIsDropped) {
+  Launch({.level = 2});
+  Configure("QUEST_CONFIG", "QuestSlots", "1");
+  game->Restart();
+  Visit();
+  EXPECT_EQ(Rows(), 1u);
+}
+
+using News = MetaTest;
+
+TEST_F(News, ARewardPaysOnceEvenIfThePageIsLeftDuringItsFade) {
+  Launch({.level = 2});
+  const int shovels = Player().BoosterQuantity(BoostType::Shovel);
+  EXPECT_EQ(TextOf("InboxTab/Badge"), "1");
+  game->Run("tap InboxTab\ntap NewsTab\ntap news_welcome");
+  DoubleTap("CollectBtn");
+  game->Run("tap HomeTab\nwait 2");
+  ExpectCoins(COINS + 30);
+  EXPECT_FALSE(game->IsShown("InboxTab/Badge"));
+  for (const char* then : {"home", "restart\nhome"}) {
+    game->Run(then);
+    game->Run("tap InboxTab\ntap NewsTab\nwait 1");
+    if (!game->IsShown("Rewards")) game->Run("tap news_welcome\nwait 1");
+    EXPECT_TRUE(game->IsShown("RewardsCollectedPanel"));
+    EXPECT_FALSE(game->IsShown("Rewards/RewardsPanel"));
+    EXPECT_EQ(Player().BoosterQuantity(BoostType::Shovel), shovels + 1);
+  }
+}
+
+TEST_F(News, ABadTopicOrRewardIsSkippedAndTheRestGoesOn) {
+  Launch({.level = 2});
+  NewsManager::Instance().LoadData(Json::Parse(R"([
+    {"jsonData": {"topic_id": "undated", "created_on": "soon"}}, 7,
+    {"jsonData": {"topic_id": "gift", "created_on": "3/1/2026 9:00:00 AM",
+                  "reward1_id": "Unicorn", "reward1_quantity": 1, "reward2_id": "Gems", "reward2_quantity": -9,
+                  "reward3_id": "Gems", "reward3_quantity": 7, "contents": [{"category": "hologram"}]}}])")
+                                       .value());
+  game->Run("tap InboxTab\ntap NewsTab\ntap gift\ntap CollectBtn");
+  EXPECT_FALSE(game->IsShown("undated"));
+  EXPECT_EQ(Player().CoinsCount(), COINS + 7);
+}
+
+}  // namespace
+}  // namespace Quindle

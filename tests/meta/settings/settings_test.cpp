@@ -1,0 +1,76 @@
+// The settings, as the popup and as the page.
+
+#include <gmock/gmock.h>
+
+#include "core/account/offline_gs_manager.h"
+#include "core/sound/sound_base.h"
+#include "platform/data/build_settings.h"
+#include "platform/data/prefs.h"
+#include "platform/device/device.h"
+#include "platform/render/camera.h"
+#include "support/meta_test.h"
+
+namespace Quindle {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Settings : public MetaTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    Launch({.level = 7});
+    Open();
+  }
+  void Open() {
+    game->Run(GetParam() ? "home\ntap SlidingButtons/More\ntap SettingsPage" : "home\ntap SettingsButton");
+  }
+};
+
+TEST_P(Settings, SwitchesNameAndLanguageOutlastARelaunch) {
+  game->Run("tap MusicToggle\ntap SoundToggle");
+  // Past the end of the name, so that the caret is there.
+  const Rect field = Sight::Find("NameField").at(0)->WorldRect();
+  game->TapAt(Camera::WorldToScreen(field.Center() + Vec2(field.Size().x * 0.4f, 0)));
+  game->Type(std::string(16, '\b') + "Ada\n");
+  game->Run("tap LanguageButton\ntap German\ntap Confirm\nwait 2\nrestart\nhome");
+  EXPECT_EQ(Player().PlayerName(), "Ada");
+  EXPECT_EQ(SoundBase::Volume(), 0);
+  EXPECT_EQ(Prefs::GetFloat("Music"), 0);
+  Open();
+  game->Run("until Musik\ntap MusicToggle\ntap SoundToggle");
+  EXPECT_GT(SoundBase::Volume(), 0);
+  EXPECT_GT(Prefs::GetFloat("Music"), 0);
+}
+
+TEST_P(Settings, HelpCreditsMailAndPrivacyOpen) {
+  game->Run("tap SupportButton\ntap PrivacyButton");
+  const BuildSettings& build = BuildSettings::Instance();
+  ASSERT_THAT(Device::Instance().OpenedUrls(),
+              ElementsAre(StartsWith("mailto:" + build.supportMailAddress + "?subject="), build.privacyPolicyAddress));
+  EXPECT_EQ(Device::Instance().OpenedUrls()[0].find_first_of(" \n"), std::string::npos);
+
+  game->Run(
+      "tap HelpButton\ntap Topic\ntap Subtopic\nuntil Paragraph\nwait 0.5\nback\ngone Paragraph\nuntil Topic\nback");
+  game->Tap("CreditsButton");
+  AwaitPopup(eGamePopups::CREDITS_POPUP);
+  game->Run("home");
+}
+
+TEST_P(Settings, DeletingTheProfileNeedsANetworkAndConsentAndLeavesAFreshPlayer) {
+  const std::string account = OfflineGSManager::Instance()->UserID();
+  game->Run("network off\ntap DeleteProfileButton");
+  AwaitPopup(eGamePopups::NO_INTERNET_POPUP);
+  game->Run("network on");
+  Open();
+  game->Run("tap DeleteProfileButton\ntap Cancel\nwait 1\nexpect level 7");
+
+  game->Run("tap DeleteProfileButton\ntap Confirm\nuntil Action\ntap Action\nuntil playBtn\nhome\nexpect level 1");
+  EXPECT_NE(OfflineGSManager::Instance()->UserID(), account);
+  game->Run("restart\nhome\nexpect level 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Settings, testing::Bool(), [](const auto& info) { return info.param ? "Page" : "Popup"; });
+
+}  // namespace
+}  // namespace Quindle
