@@ -6,6 +6,7 @@
 #include "core/transition/scene_names.h"
 #include "level/booster_effects/booster_effects.h"
 #include "level/menus/help_pages.h"
+#include "level/menus/mechanic_help_pages.h"
 #include "level/popups/booster_intro_popup.h"
 #include "level/popups/level_goals_popup.h"
 #include "level/popups/level_retry_popup.h"
@@ -31,6 +32,7 @@ void RegisterLevel() {
   using enum eGamePopups;
   Scenes::Register(SceneNames::LEVEL, BuildLevelScene);
   RegisterHelpPages();
+  RegisterMechanicHelpPages();
   RegisterBoosterEffects();
   RegisterPopup(BOOSTER_INTRO_POPUP, BoosterIntroPopupLayout, PopupScenes::Meta,
                 [] { return PopupData{LoadedGameConfigurations::Instance().BoosterConfig()->BoosterList.back()}; });
