@@ -44,6 +44,12 @@ bool BoardIsOpen() {
   return level && level->TakesInput() && !PopupShows();
 }
 
+// Deleting the profile, logging out, and signing in to another account.
+bool AsksToReplaceProgress() {
+  constexpr const char* DIALOGS[] = {"CONFIRMATION_POPUP", "LOGOUT_CONFIRMATION", "LocalSignIn/Dialog", "ChoosePlayerProgression/Dialog"};
+  return std::ranges::any_of(DIALOGS, [](const char* dialog) { return !Sight::Find(dialog).empty(); });
+}
+
 void RequireNotNegative(std::string_view name, const Json& amount) {
   if (amount.AsInt64() < 0) throw Failure(fmt::format("the player has {} {}", amount.Dump(), name));
 }
@@ -232,6 +238,12 @@ void Monkey::Inspect() {
 
   m_screensSeen.insert(state["scene"].AsString());
   for (const Json& popup : state["popups"].Items()) m_screensSeen.insert(popup.AsString());
+
+  const int level = state["level"].AsInt();
+  if (const int before = std::exchange(m_level, level); level < before && m_game.Seconds() > m_mayLoseProgressUntil) {
+    throw Failure(fmt::format("the player fell from level {} to {}", before, level));
+  }
+  if (AsksToReplaceProgress()) m_mayLoseProgressUntil = m_game.Seconds() + Harness::PATIENCE_SECONDS;
 }
 
 Vec2 Monkey::AnyPoint() { return Screen::Size() * Vec2{m_whim.Value(), m_whim.Value()}; }

@@ -20,7 +20,7 @@ class Monkey {
 
   Monkey(Harness& game, std::uint64_t seed, Witness witness = {});
 
-  // One action and a pause; then checks that the player owns no negative amount.
+  // One action and a pause; then checks that the player owns no negative amount and has lost no level unasked.
   void Act();
   // Fails unless a sensible player could still get home, and from there into a level.
   void ProveNoDeadEnd();
@@ -54,6 +54,8 @@ class Monkey {
   Bot m_bot;
   Witness m_witness;
   int m_actions = 0;
+  int m_level = 0;
+  double m_mayLoseProgressUntil = 0;
   // Changes at every proof, so that levels and menus both get their time.
   bool m_staysInMenus = false;
   double m_secondsSetBack = 0;
