@@ -7,6 +7,7 @@
 #include "driver/sight.h"
 #include "level/level_manager.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/input_field.h"
@@ -69,7 +70,7 @@ void Monkey::Act() {
       {&Monkey::TapControl, 560, 130}, {&Monkey::TapAnywhere, 90, 170},  {&Monkey::Drag, 60, 150},
       {&Monkey::PressBack, 70, 15},    {&Monkey::TypeText, 50, 5},       {&Monkey::Progress, 130, 490},
       {&Monkey::PlayOn, 0, 40},        {&Monkey::ToggleNetwork, 15, 10}, {&Monkey::Sleep, 20, 13},
-      {&Monkey::Restart, 5, 2},
+      {&Monkey::Restart, 5, 2}, {&Monkey::Resize, 4, 4}, {&Monkey::Look, 5, 3}, {&Monkey::LeaveWhilePressing, 8, 10},
   };
   const auto weight = BoardIsOpen() ? &Habit::onBoard : &Habit::inMenus;
   int total = 0;
@@ -108,7 +109,10 @@ void Monkey::TapControl() {
   const int taps = Chance(0.15f) ? m_whim.Range(2, 5) : 1;
   Announce(fmt::format("tap {} x{}", control.path, taps));
   for (int tap = 0; tap < taps; ++tap) m_game.TapAt(control.pixels);
-  if (control.takesText) return TypeText();
+  if (control.takesText) {
+    TypeText();
+    return Look();
+  }
   if (!Chance(0.1f)) return;
   // Before whatever the first tap opens can cover it.
   const Control& other = Pick(controls);
@@ -208,6 +212,30 @@ void Monkey::Sleep() {
   Announce(fmt::format("clock {}", seconds));
   m_secondsSetBack += std::max(-seconds, 0.0);
   m_game.Clock(seconds);
+}
+
+void Monkey::LeaveWhilePressing() {
+  const Vec2 point = AnyPoint();
+  Announce(fmt::format("leave while pressing {:.0f},{:.0f}", point.x, Screen::Size().y - point.y));
+  Input::FeedPointerButton(point, true);
+  m_game.Step(m_whim.Range(1, 20));
+  Chance(0.5f) ? m_game.Back() : m_game.Clock(1);
+  Input::FeedPointerButton(AnyPoint(), false);
+  m_game.Step();
+}
+
+void Monkey::Resize() {
+  static const Vec2 SIZES[] = {{540, 960}, {540, 1200}, {768, 1024}, {1280, 720}, {270, 480}};
+  const Vec2 size = Pick(SIZES);
+  Announce(fmt::format("resize {}x{}", size.x, size.y));
+  Screen::SetSize(size);
+  m_game.Step();
+}
+
+// Nothing else draws, and a missing picture or an impossible text shows only then.
+void Monkey::Look() {
+  Announce("look");
+  m_photographer.Take();
 }
 
 void Monkey::Restart() {

@@ -10,6 +10,7 @@
 #include "driver/harness.h"
 #include "driver/level/bot.h"
 #include "platform/base/random.h"
+#include "platform/render/photographer.h"
 
 namespace Quindle {
 
@@ -40,6 +41,9 @@ class Monkey {
   void PlayOn();
   void ToggleNetwork();
   void Sleep();
+  void LeaveWhilePressing();
+  void Resize();
+  void Look();
   void Restart();
 
   void Announce(const std::string& action);
@@ -53,6 +57,7 @@ class Monkey {
   RandomGenerator m_whim;
   Bot m_bot;
   Witness m_witness;
+  Photographer m_photographer;
   int m_actions = 0;
   int m_level = 0;
   double m_mayLoseProgressUntil = 0;

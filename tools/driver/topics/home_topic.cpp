@@ -27,7 +27,9 @@ bool PopupShows() { return PopupManager::Instance() && PopupManager::Instance()-
 
 bool TutorialTalks() { return Node::FindActive("Tutorial/Narration") || Node::FindActive("Tutorial/UserNamePanel"); }
 
-bool SignInAsks() { return Node::FindActive("LocalSignIn/Dialog") != nullptr; }
+bool SignInAsks() {
+  return Node::FindActive("LocalSignIn/Dialog") || Node::FindActive("ChoosePlayerProgression/Dialog");
+}
 
 bool AtHome() {
   const HomeScreen* home = HomeScreen::Instance();
@@ -38,6 +40,7 @@ bool AtHome() {
 void TakeOneStepHome(Harness& game) {
   if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
   if (game.CanTap("CancelPurchase")) return game.Tap("CancelPurchase");
+  if (game.CanTap("localToggle")) return game.Run("tap localToggle\ntap continueBtn");
   if (Switching()) return;
   if (SignInAsks() || game.IsShown("QUIT_CONFIRMATION")) return game.Back();
   if (TutorialTalks() || LevelTutorialShows()) return FollowTutorial(game);
