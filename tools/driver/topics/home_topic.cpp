@@ -3,14 +3,12 @@
 
 #include "core/popups/popup_manager.h"
 #include "core/transition/loading_screen.h"
-#include "core/transition/scene_names.h"
 #include "driver/level/tutorial_follower.h"
 #include "driver/sight.h"
 #include "driver/topics.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
 #include "meta/shell/main_ui.h"
-#include "platform/scene/scenes.h"
 
 namespace Quindle {
 namespace {
@@ -37,12 +35,21 @@ bool AtHome() {
          !Node::FindActive("LocalAd") && !TutorialTalks() && !SignInAsks();
 }
 
+// Until the tutorial is over, the back key offers to quit where it would close a popup.
+void DeclineToQuit(Harness& game) {
+  game.Back();
+  game.Wait(CALM_SECONDS);
+  if (const auto cross = Sight::TapPoint("Window/Close")) return game.TapAt(*cross);
+  if (TutorialAsks()) FollowTutorial(game);
+}
+
 void TakeOneStepHome(Harness& game) {
   if (game.CanTap("SkipAd")) return game.Tap("SkipAd");
   if (game.CanTap("CancelPurchase")) return game.Tap("CancelPurchase");
   if (game.CanTap("localToggle")) return game.Run("tap localToggle\ntap continueBtn");
   if (Switching()) return;
-  if (SignInAsks() || game.IsShown("QUIT_CONFIRMATION")) return game.Back();
+  if (SignInAsks()) return game.Back();
+  if (game.IsShown("QUIT_CONFIRMATION")) return DeclineToQuit(game);
   if (TutorialTalks() || LevelTutorialShows()) return FollowTutorial(game);
   if (const BasePopup* popup = PopupShows() ? PopupManager::Instance()->TopPopup() : nullptr) {
     for (const char* control : {"ClaimPrize", "CloseResult", "QuitLevel"}) {
@@ -50,11 +57,6 @@ void TakeOneStepHome(Harness& game) {
     }
     // Leaving with a free booster has to be confirmed.
     if (popup->Popup() == eGamePopups::ONE_ACTION_IMAGE_POPUP && game.CanTap("Action")) return game.Tap("Action");
-    // There the back key only offers to quit.
-    if (TutorialAsks() || Scenes::IsLoaded(SceneNames::SPLASH)) {
-      const auto cross = Sight::TapPoint("Window/Close");
-      return cross ? game.TapAt(*cross) : FollowTutorial(game);
-    }
     if (popup->CloseOnBack()) return game.Back();
     // Reward shows want a tap, and offers that stay on back have a cross.
     for (const char* control : {"TapButton", "Window/Close"}) {
