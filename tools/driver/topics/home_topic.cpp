@@ -37,6 +37,7 @@ bool AtHome() {
 
 // Until the tutorial is over, the back key offers to quit where it would close a popup.
 void DeclineToQuit(Harness& game) {
+  game.Wait(CALM_SECONDS);
   game.Back();
   game.Wait(CALM_SECONDS);
   if (const auto cross = Sight::TapPoint("Window/Close")) return game.TapAt(*cross);
