@@ -47,7 +47,8 @@ bool BoardIsOpen() {
 
 // Deleting the profile, logging out, and signing in to another account.
 bool AsksToReplaceProgress() {
-  constexpr const char* DIALOGS[] = {"CONFIRMATION_POPUP", "LOGOUT_CONFIRMATION", "LocalSignIn/Dialog", "ChoosePlayerProgression/Dialog"};
+  constexpr const char* DIALOGS[] = {"CONFIRMATION_POPUP", "LOGOUT_CONFIRMATION", "LocalSignIn/Dialog",
+                                     "ChoosePlayerProgression/Dialog"};
   return std::ranges::any_of(DIALOGS, [](const char* dialog) { return !Sight::Find(dialog).empty(); });
 }
 
@@ -67,10 +68,19 @@ void Monkey::Act() {
     int onBoard;
   };
   static constexpr Habit HABITS[] = {
-      {&Monkey::TapControl, 560, 130}, {&Monkey::TapAnywhere, 90, 170},  {&Monkey::Drag, 60, 150},
-      {&Monkey::PressBack, 70, 15},    {&Monkey::TypeText, 50, 5},       {&Monkey::Progress, 130, 490},
-      {&Monkey::PlayOn, 0, 40},        {&Monkey::ToggleNetwork, 15, 10}, {&Monkey::Sleep, 20, 13},
-      {&Monkey::Restart, 5, 2}, {&Monkey::Resize, 4, 4}, {&Monkey::Look, 5, 3}, {&Monkey::LeaveWhilePressing, 8, 10},
+      {&Monkey::TapControl, 560, 130},
+      {&Monkey::TapAnywhere, 90, 170},
+      {&Monkey::Drag, 60, 150},
+      {&Monkey::PressBack, 70, 15},
+      {&Monkey::TypeText, 50, 5},
+      {&Monkey::Progress, 130, 490},
+      {&Monkey::PlayOn, 0, 40},
+      {&Monkey::ToggleNetwork, 15, 10},
+      {&Monkey::Sleep, 20, 13},
+      {&Monkey::Restart, 5, 2},
+      {&Monkey::Resize, 4, 4},
+      {&Monkey::Look, 5, 3},
+      {&Monkey::LeaveWhilePressing, 8, 10},
   };
   const auto weight = BoardIsOpen() ? &Habit::onBoard : &Habit::inMenus;
   int total = 0;
