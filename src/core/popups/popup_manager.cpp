@@ -42,7 +42,7 @@ void PopupManager::OpenPopup(eGamePopups popup, PopupData additionalData, bool o
   const auto cached = cachedPopups.find(popup);
   // A kept popup that is still showing cannot serve a second request.
   const bool reusable = cached != cachedPopups.end() && cached->second && !cached->second->ActiveSelf();
-  if (!row && !reusable) return;
+  if (!row && !reusable) return Log::Error("This scene has no template for the popup {}", EnumName(popup));
 
   if (!forceOpen && IsPopupOpenedOrOpening()) {
     queuedPopups.push_back({popup, std::move(additionalData), onTopFtue});

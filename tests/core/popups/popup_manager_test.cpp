@@ -47,6 +47,7 @@ class Popups : public PopupStage {
 TEST_F(Popups, RequestsWaitTheirTurnEvenAtTimeScaleZero) {
   Time::SetScale(0);
   OpenPopup(FRAMED);
+  game.ExpectError("no template for the popup NONE");
   OpenPopup(eGamePopups::NONE);
   OpenPopup(SLIDING);
   OpenPopup(QUIT);
