@@ -169,8 +169,10 @@ bool PopupManager::AnswerBackKey() {
 }
 
 bool PopupManager::AskToQuit(bool forceOpen) {
+  // A level has none: there the back key pauses.
+  if (!FindTemplate(eGamePopups::QUIT_CONFIRMATION)) return false;
   OpenPopup(eGamePopups::QUIT_CONFIRMATION, {}, true, forceOpen);
-  return FindTemplate(eGamePopups::QUIT_CONFIRMATION) != nullptr;
+  return true;
 }
 
 void OpenPopup(eGamePopups popup, PopupData additionalData, bool onTopFtue, bool forceOpen) {

@@ -1,15 +1,13 @@
 #include "economy/store/purchase_reports.h"
 
 #include "core/analytics/custom_analytics_event.h"
-#include "core/player/local_data_manager.h"
 #include "core/player/pending_success_purchase.h"
+#include "core/player/player.h"
 #include "economy/store/iap_manager.h"
 #include "platform/base/launch.h"
 
 namespace Quindle {
 namespace {
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 std::string PricePoint(const StoreIAPItem& pack) {
   std::string price = pack.DefaultPrice;

@@ -2,7 +2,7 @@
 
 #include "core/account/server_time.h"
 #include "core/config/loaded_game_configurations.h"
-#include "core/player/local_data_manager.h"
+#include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
@@ -17,8 +17,6 @@ namespace Quindle {
 namespace {
 
 constexpr float FEEDBACK_SECONDS = 0.8f;
-
-UserData& Player() { return LocalDataManager::Instance().UserData(); }
 
 std::string TimeText(std::int64_t seconds) { return Util::ConvertSecondsToReadableTime(seconds, true); }
 
