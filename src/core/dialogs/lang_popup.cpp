@@ -18,8 +18,8 @@ void LangPopup::OnStart() {
   for (const LangTextData& entry : manager.LanguageData()->languages) {
     const auto language = ParseEnum<SystemLanguage>(entry.language);
     if (!language) continue;
-    const auto langPanel =
-        Kit::Option(scrollContent, entry.language, {}, Kit::Literal(entry.language), scrollContent->Get<ToggleGroup>());
+    const auto langPanel = Kit::Option(scrollContent, entry.language, {}, Kit::Literal(Localized(entry.language)),
+                                       scrollContent->Get<ToggleGroup>());
     langPanel->onValueChanged.Add(*this, [this, language](bool on) {
       if (on) OnLanguageClick(*language);
     });

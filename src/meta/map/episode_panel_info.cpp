@@ -1,6 +1,7 @@
 #include "meta/map/episode_panel_info.h"
 
 #include "core/player/local_data_manager.h"
+#include "core/texts/language_manager.h"
 #include "meta/map/episode_pictures.h"
 #include "platform/data/format.h"
 
@@ -9,7 +10,7 @@ namespace Quindle {
 void EpisodePanelInfo::UpdateInfo(const EpisodeInfo& info) {
   m_episodeInfo = info;
   episodeNumberTxt->SetText(Format("Episode {0}", info.EpisodeNumber));
-  episodeNameTxt->SetLiteral(info.DisplayName);
+  episodeNameTxt->SetText(Localized(info.DisplayName));
   lvlRangerTxt->SetText(Format("Lvl {0}-{1}", info.LevelFrom, info.LevelTo));
   EpisodePictures::Thumbnail(info.EpisodeNumber).ShowOn(*episodeBg, *episodeFg);
 }

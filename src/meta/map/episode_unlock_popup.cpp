@@ -2,6 +2,7 @@
 
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/episodes_data.h"
+#include "core/texts/language_manager.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/episode_pictures.h"
 
@@ -10,7 +11,8 @@ namespace Quindle {
 void EpisodeUnlockPopup::InitData() {
   const int episode = PicturedEpisode();
   if (episode > 0)
-    episodeNameTxt->SetLiteral(LoadedGameConfigurations::Instance().EpisodesConfig()->Data[episode - 1].DisplayName);
+    episodeNameTxt->SetText(
+        Localized(LoadedGameConfigurations::Instance().EpisodesConfig()->Data[episode - 1].DisplayName));
   EpisodePictures::Thumbnail(episode).ShowOn(*episodeBg, *episodeFg);
   if (HomeScreen* home = HomeScreen::Instance()) home->LoadEpisodeBG();
 }
