@@ -67,6 +67,21 @@ TEST_F(MechanicsInPlay, PiecesSlideRoundACrateFoamSpreadsAndAnIngredientLeaves) 
   EXPECT_EQ(Left(TargetType::THRIVING), 2);
 }
 
+TEST_F(MechanicsInPlay, SeedingRaisesThePowerupsMade) {
+  const auto powerupsMade = [this](const std::string& keys) {
+    Resources::Override("Levels/2", PatternLevel{.pieces = {{{4, 8}, "1,0"}}, .keys = keys}.Text());
+    JumpIntoLevel(*game);
+    PlayLevel(*game, 1, 10);
+    return Count(ItemsTypes::RAINBOW) + MetaIngameDataBridge::Instance().GameItemsDestroyed[ItemsTypes::RAINBOW];
+  };
+  Launch(std::nullopt);
+  const int unaided = powerupsMade("");
+  const int seeded = powerupsMade(
+      "autoPowGenProbMakeEasy 100\nautoPowGenProbMakeNeutral 100\nautoPowGenProbMakeHard 100\nautoPowGenPerMove 1\n"
+      "autoPowGenMaxTotalOnGrid 9\npowupUniqueTypeMaxOnGrid RAINBOW:9");
+  EXPECT_GT(seeded, unaided);
+}
+
 TEST_F(MechanicsInPlay, EveryKindTogetherKeepsPiecesAndCellsInStep) {
   Start(ReadWholeFile("tests/board/levels/every_kind.txt").value());
   for (int move = 0; move < 8 && !IsLevelOver(); ++move) {

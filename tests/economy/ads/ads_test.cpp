@@ -69,6 +69,15 @@ TEST_F(Ads, ASkippedOrFailedAdLeavesTheContinueOfferOpen) {
   game->Run("expect limit 0\ntap Coins/Continue\nsettle\nexpect limit 5");
 }
 
+TEST_F(Ads, TheSecondContinueTakesTwoAdsInARow) {
+  Launch({.level = 10});
+  Resources::Override("Levels/10", ReadWholeFile("tests/level/one_move.txt"));
+  game->Run("enter\nplay\ntap Coins/Continue\nsettle\nplay\nuntil WatchAds\ntap WatchAds");
+  game->Until([this] { return game->State()["gameState"] == Json("Playing"); }, "the level to go on");
+  EXPECT_EQ(Player().RewardedVideoSeen(), 2);
+  game->Run("settle\nexpect limit 3\nexpect coins 50");
+}
+
 TEST_F(Ads, InterstitialsKeepToTheirLevelTheirCoolDownAndNonSpenders) {
   Configure("MISCELLANEOUS_CONFIG", "InterstitialStartLevel", "3");
   Configure("MISCELLANEOUS_CONFIG", "AdsConfig", R"({"InterstitialTimeInterval": 60})");

@@ -82,6 +82,13 @@ TEST_F(Quests, OneFinishedInALevelPaysOnceAndTheNextDayBringsAnother) {
   EXPECT_EQ(Rows(), 1u);
   EXPECT_EQ(DailyQuestManager::RewardsWaiting(), 0);
 
+  game->Run("home\ntap SettingsButton\ntap FacebookButton\nuntil nameField\nwait 0.5");
+  game->Type("Ann\nwoof\n");
+  game->Until([this] { return game->State()["scene"] == Json("splash"); }, "the sign-in's restart");
+  Visit();
+  EXPECT_EQ(Rows(), 1u);
+  EXPECT_EQ(DailyQuestManager::RewardsWaiting(), 0);
+
   game->Restart(3 * 3600);
   Visit();
   EXPECT_NE(FirstQuest(), today);

@@ -1,5 +1,7 @@
 // From home through a level and back: the reward shows, the chests, the episodes and the lives.
 
+#include <gmock/gmock.h>
+
 #include "economy/lives/lives_manager.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
@@ -151,6 +153,18 @@ TEST_F(MainRoad, WithoutALifePlayOffersARefillThatIsPaidOnceAndNeverForNothing) 
   LivesManager::Init().AddSingleLife();
   game->Run("tap Refill\nhome\nexpect lives 6");
   ExpectCoins(COINS);
+}
+
+TEST_F(MainRoad, TheBarCountsDownToTheNextLifeAlsoWhileTheGameIsClosed) {
+  Launch({.level = 2});
+  game->Run("enter\nhome\nexpect lives 4");
+  EXPECT_THAT(TextOf("LivesPanel/Value"), testing::StartsWith("29m"));
+  game->Restart(20 * 60);
+  game->Run("home\nexpect lives 4");
+  EXPECT_THAT(TextOf("LivesPanel/Value"), testing::StartsWith("9m"));
+  game->Restart(10 * 60);
+  game->Run("home\nexpect lives 5");
+  EXPECT_EQ(TextOf("LivesPanel/Value"), "Full");
 }
 
 TEST_F(MainRoad, AListedLevelAndALongAbsenceEachGiveInfiniteLivesOnce) {
