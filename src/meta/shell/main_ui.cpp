@@ -33,7 +33,7 @@ namespace {
 constexpr float PANEL_FOLD_SECONDS = 0.1f;
 constexpr float HOME_FADE_SECONDS = 0.2f;
 // Shown full size, so few pixels make the blur that lets the board stand out.
-constexpr float SNAPSHOT_RESOLUTION = 0.12f;
+constexpr float SNAPSHOT_RESOLUTION = 0.35f;
 
 void Fold(Node& panel, float from, float to) {
   Tween::Value(panel, from, to, PANEL_FOLD_SECONDS, [&panel](float height) { panel.SetLocalScale({1, height}); });
