@@ -12,6 +12,7 @@ void AddPopupsTopic(Topics& topics);
 void AddPlayerTopic(Topics& topics);
 void AddEventsTopic(Topics& topics);
 void AddLevelTopic(Topics& topics);
+void AddMechanicsTopic(Topics& topics);
 void AddLevelsTopic(Topics& topics);
 void AddBenchTopic(Topics& topics);
 void AddMonkeyTopic(Topics& topics);
@@ -34,6 +35,7 @@ const Topics& AllTopics() {
     AddPlayerTopic(topics);
     AddEventsTopic(topics);
     AddLevelTopic(topics);
+    AddMechanicsTopic(topics);
     AddLevelsTopic(topics);
     AddBenchTopic(topics);
     AddMonkeyTopic(topics);
