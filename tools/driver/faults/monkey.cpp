@@ -115,7 +115,8 @@ void Monkey::TapControl() {
                                            [this](const Control& each) { return m_timesTapped[each.path]; });
   ++m_timesTapped[control.path];
   // Otherwise every run would soon be back at the first level.
-  if (control.path.ends_with("DeleteProfileButton") && Chance(0.9f)) return;
+  const bool startsOver = control.path.ends_with("DeleteProfileButton") || control.path.ends_with("LogOutButton");
+  if (startsOver && Chance(0.95f)) return;
   const int taps = Chance(0.15f) ? m_whim.Range(2, 5) : 1;
   Announce(fmt::format("tap {} x{}", control.path, taps));
   for (int tap = 0; tap < taps; ++tap) m_game.TapAt(control.pixels);
