@@ -36,6 +36,8 @@ constexpr float HOME_FADE_SECONDS = 0.2f;
 constexpr float SNAPSHOT_RESOLUTION = 0.35f;
 
 void Fold(Node& panel, float from, float to) {
+  // A tab that is tapped as its bar folds away would lead to a page with no way back.
+  panel.GetOrAdd<CanvasGroup>().blocksPointer = to > 0;
   Tween::Value(panel, from, to, PANEL_FOLD_SECONDS, [&panel](float height) { panel.SetLocalScale({1, height}); });
 }
 

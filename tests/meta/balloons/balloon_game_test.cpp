@@ -49,6 +49,13 @@ TEST_F(BalloonGame, FivePopsPayAndSetALongPauseThatOutlastsARestart) {
   EXPECT_NEAR(Clock().ActivateTime(), BalloonClock::Config().RepeatActualTime - 1000, 15);
 }
 
+TEST_F(BalloonGame, TheTabsTakeNoTapWhileTheyFoldAway) {
+  StartAndPop(0);
+  EXPECT_TRUE(game->IsShown("ShopTab"));
+  EXPECT_FALSE(game->CanTap("ShopTab"));
+  game->Run("home\ntap ShopTab");
+}
+
 TEST_F(BalloonGame, FourPopsEndWithTheLastBalloonAndAShortPause) {
   StartAndPop(4);
   game->Swipe({500, 500}, {40, 500});
