@@ -1,46 +1,14 @@
 #include "services/ads/ad_card.h"
 
 #include "platform/animation/clip_player.h"
-#include "platform/input/input.h"
+#include "platform/base/frame_time.h"
 #include "platform/kit/kit.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/canvas.h"
+#include "services/system_dialog.h"
 
 namespace Quindle {
 namespace {
 
 constexpr float SECONDS = 5;
-
-class AdCard : public Component {
- public:
-  AdCard(bool stopsTime, std::function<void(bool)> done) : m_stopsTime(stopsTime), m_done(std::move(done)) {}
-
-  void Skip() { Finish(false); }
-  void End() { Finish(true); }
-
-  void OnCreate() override {
-    m_scaleBefore = Time::Scale();
-    if (m_stopsTime) Time::SetScale(0);
-    // Ahead of every update, so that the game below does not hear the key.
-    Engine::On(Phase::Input).Add(*this, [this] {
-      if (!Input::BackDown()) return;
-      Input::ConsumeBack();
-      Skip();
-    });
-  }
-
- private:
-  void Finish(bool watched) {
-    if (!m_done) return;
-    if (m_stopsTime && Time::Scale() == 0) Time::SetScale(m_scaleBefore);
-    GetNode().Destroy();
-    std::exchange(m_done, nullptr)(watched);
-  }
-
-  bool m_stopsTime;
-  float m_scaleBefore = 1;
-  std::function<void(bool)> m_done;
-};
 
 // Each pet of the board hops in turn.
 void AddParade(Node& stage) {
@@ -56,9 +24,7 @@ void AddParade(Node& stage) {
   }
 }
 
-void AdCardLayout(Node& root, AdCard& card, bool rewarded) {
-  root.KeepAlive();
-  root.SetSorting(Layer::System, 5).SetClock(Clock::Real).Add<Canvas>();
+void AdCardLayout(Node& root, SystemDialog& card, bool rewarded) {
   Kit::PageBackground(root);
   Kit::Rays(root, "Rays", {.size = {1500, 1500}}, Color::White().WithAlpha(0.5f));
   Kit::Pulse(Kit::Ribbon(root, "Slogan", Kit::Red, {.at = {0, 400}, .size = {920, 190}}, "strAdSlogan"));
@@ -67,18 +33,23 @@ void AdCardLayout(Node& root, AdCard& card, bool rewarded) {
                {.size = 58});
   Kit::ProgressBar(root, "Progress", Kit::Gold, {.at = {0, -560}, .size = {760, 64}});
   Kit::Button(root, "SkipAd", Kit::Grey, {.at = {-200, -110}, .size = {330, 120}, .anchor = Kit::TopRight}, "strAdSkip")
-      ->onClick.Add(card, &AdCard::Skip);
+      ->onClick.Add(card, &SystemDialog::Decline);
   root.Add<ClipPlayer>(Clip("Run")
                            .Track("Progress", Curve::Linear({{0, 0}, {SECONDS, 1}}),
                                   [](Node& bar, float t) { bar.Get<Slider>()->SetValue(t); })
-                           .Event(SECONDS, &AdCard::End));
+                           .Event(SECONDS, &SystemDialog::Accept));
 }
 
 }  // namespace
 
 void ShowAdCard(bool rewarded, std::function<void(bool)> done) {
+  auto finish = [rewarded, scaleBefore = Time::Scale(), done = std::move(done)](bool watched) {
+    if (rewarded && Time::Scale() == 0) Time::SetScale(scaleBefore);
+    done(watched);
+  };
+  if (rewarded) Time::SetScale(0);
   Node::Build("LocalAd", nullptr,
-              [&](Node& root) { AdCardLayout(root, root.Add<AdCard>(rewarded, std::move(done)), rewarded); });
+              [&](Node& root) { AdCardLayout(root, root.Add<SystemDialog>(std::move(finish)), rewarded); });
 }
 
 }  // namespace Quindle
