@@ -108,18 +108,26 @@ void Renderer::Load(const DrawList::Batch& batch) {
   if (!upload.source.expired() && upload.revision == texture.revision) return;
 
   const bool isNew = upload.source.expired();
+  const int since = std::exchange(upload.revision, texture.revision);
   upload.source = batch.texture;
-  upload.revision = texture.revision;
-  upload.opaque = true;
   if (const auto* file = std::get_if<Texture::File>(&texture.source)) {
     const glm::ivec2 size(texture.size);
+    upload.opaque = true;
     Allocate(upload, key.half ? size / 2 : size);
     ReadPage(key, upload, file->path, texture.size);
   } else if (const auto* bitmap = std::get_if<Bitmap>(&texture.source)) {
-    // A page of glyphs changes often, and a driver is slow to free what it has drawn from.
-    if (isNew) Allocate(upload, texture.size);
-    Fill(key, upload, 0, *bitmap);
+    // A page of glyphs changes often, and a driver is slow to free what it has drawn from; so only the rows that
+    // changed go again.
+    if (isNew) {
+      upload.opaque = true;
+      Allocate(upload, texture.size);
+      Fill(key, upload, 0, *bitmap);
+    } else {
+      const auto [top, bottom] = texture.RowsChangedSince(since);
+      if (top < bottom) Fill(key, upload, top, RowsOf(*bitmap, top, bottom - top));
+    }
   } else {
+    upload.opaque = true;
     Bitmap captured = Capture(*std::get<Texture::Recording>(texture.source));
     while (captured.width > 1.5f * texture.size.x) captured = Halved(captured);
     Unpremultiply(captured);

@@ -91,6 +91,16 @@ TEST_F(Drawing, SpritesOfOneAtlasShareOneCallAndThoseOffScreenCostNone) {
   EXPECT_EQ(list.batches[0].quads, 3);
 }
 
+// Small pictures share a page, which changes after it has been drawn.
+TEST_F(Drawing, WhatJoinsAPageAfterItWasDrawnIsDrawnToo) {
+  Show(Plain(RED));
+  EXPECT_EQ(ColourAt(), RED);
+  for (const std::uint32_t rgb : {GREEN, BLUE}) {
+    Show(Plain(rgb));
+    EXPECT_EQ(ColourAt(), rgb);
+  }
+}
+
 // Each picture is too large to share a page, so has a texture of its own.
 TEST_F(Drawing, TexturesLongOutOfSightGoWhenTheyTakeMoreThanTheBudgetAndComeBackWhenSeen) {
   constexpr int SIDE = 130;
