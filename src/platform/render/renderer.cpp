@@ -41,6 +41,7 @@ Renderer::Renderer(SdlPointer<SDL_Renderer> renderer, std::size_t budgetBytes)
 }
 
 void Renderer::Draw(const DrawList& list, Vec2 offset) {
+  if (!std::exchange(m_isWarm, true) && !m_isSoftware) Warm();
   // Room is made before the new picture's textures come, so that the old and the new are never held together.
   if (!SDL_GetRenderTarget(Sdl())) LetGo(list);
   // Loading a snapshot draws, so it all comes before this picture is begun.
@@ -59,6 +60,33 @@ void Renderer::Draw(const DrawList& list, Vec2 offset) {
     SDL_RenderFillRect(Sdl(), nullptr);
   }
   for (const auto& batch : list.batches) Submit(list, batch);
+}
+
+// A driver that draws on the processor compiles its code for each way of drawing when it is first used, which can
+// take longer than a frame. So the first picture, which the player waits for anyway, uses each way once: each blend,
+// with no texture and with textures whose sides are and are not powers of two. What it draws is cleared.
+void Renderer::Warm() {
+  std::vector<SdlPointer<SDL_Texture>> textures;
+  for (const int side : {3, 4}) {
+    const Bitmap pixels = BlankBitmap(side, side);
+    Upload upload;
+    Allocate(upload, {side, side});
+    Fill({}, upload, 0, pixels);
+    textures.push_back(std::move(upload.texture));
+  }
+  textures.emplace_back();
+  const std::array<DrawList::Vertex, 4> quad{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                              {{1, 0}, {255, 255, 255, 255}, {1, 0}},
+                                              {{1, 1}, {255, 255, 255, 255}, {1, 1}},
+                                              {{0, 1}, {255, 255, 255, 255}, {0, 1}}}};
+  for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+    SDL_SetRenderDrawBlendMode(Sdl(), blend);
+    for (const auto& texture : textures) {
+      if (texture) SDL_SetTextureBlendMode(texture.get(), blend);
+      DrawTriangles(texture.get(), quad);
+    }
+  }
+  SDL_RenderFlush(Sdl());
 }
 
 std::size_t Renderer::TextureBytes() const {

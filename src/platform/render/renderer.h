@@ -55,11 +55,13 @@ class Renderer {
   void Allocate(Upload& upload, glm::ivec2 size) const;
   void Fill(const Key& key, Upload& upload, int top, const Bitmap& rows) const;
   void LetGo(const DrawList& coming);
+  void Warm();
   void Submit(const DrawList& list, const DrawList::Batch& batch);
   void DrawTriangles(SDL_Texture* texture, std::span<const DrawList::Vertex> quads);
 
   SdlPointer<SDL_Renderer> m_renderer;
   bool m_isSoftware = false;
+  bool m_isWarm = false;
   const std::size_t m_budgetBytes;
   std::map<Key, Upload> m_uploads;
   std::vector<int> m_indices;
