@@ -1,5 +1,7 @@
 #include "platform/render/photographer.h"
 
+#include <cstdint>
+
 #include "platform/render/renderer.h"
 
 namespace Quindle {
@@ -23,7 +25,7 @@ Bitmap Photographer::Take() {
   DrawList list;
   list.Record(2);
   if (!m_studio || m_studio->size != list.size) {
-    m_studio = std::make_unique<Studio>(list.size, m_textureBudget.value_or(Renderer::BUDGET_BYTES));
+    m_studio = std::make_unique<Studio>(list.size, m_textureBudget.value_or(SIZE_MAX));
   }
   m_studio->renderer.Draw(list);
 

@@ -11,7 +11,8 @@ namespace Quindle {
 
 class Photographer {
  public:
-  // The textures that it keeps are bounded as a Renderer's, by the given bytes or by the usual budget.
+  // The textures that it keeps may be bounded as a Renderer's; by default it keeps all that it has drawn lately,
+  // since a picture is taken now and then and loading is slow without a graphics card.
   explicit Photographer(std::optional<std::size_t> textureBudget = {});
   ~Photographer();
 
