@@ -125,11 +125,6 @@ void RunBench(HarnessOptions options, const Command::Arguments&) {
     bench.PlayPair(first, second);
   }
   fmt::print("{}\n", bench.Report(firstFrameMs).Dump());
-  {
-    std::ifstream in("/proc/self/smaps");
-    std::ofstream out("/tmp/perf/smaps.txt");
-    out << in.rdbuf();
-  }
 }
 
 long ResidentMb() {
