@@ -149,7 +149,7 @@ void Mixer::Close() {
   m_closed = true;
 }
 
-// A device that has gone meanwhile leaves the game silent, and the next pause tries again.
+// A device that has gone meanwhile leaves the game silent, until it is next restored.
 void Mixer::Reopen() {
   if (!OpenDevice(CHANNELS)) return Log::Info("The audio device has gone: the game is silent");
   m_closed = false;

@@ -1,8 +1,9 @@
 #include "platform/render/renderer.h"
 
 #include <malloc.h>
-#include <algorithm>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <numeric>
 #include <set>
