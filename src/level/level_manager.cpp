@@ -134,7 +134,7 @@ void LevelManager::OnMove(bool bDecrementLimit) {
 }
 
 Routine LevelManager::TimeTick() {
-  while (GameStatus != GameState::PlayScreen) {
+  while (GameStatus != GetStateMapOrPlayScreen()) {
     if (IsTimed() && GameStatus == GameState::Playing && moveID > 0 && !bBoostAnimationActive) {
       if (Limit > 0) --Limit;
       if (IsBoardAtRest()) CheckWinLose();

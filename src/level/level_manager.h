@@ -32,6 +32,11 @@ class LevelManager : public LevelView, public ILevelFlow {
  public:
   using GameStateEvents = Event<>;
   struct StateEvents {
+    // The map's states, and a win: a level raises none of these.
+    GameStateEvents OnMapState;
+    GameStateEvents OnMenuPlay;
+    GameStateEvents OnMenuComplete;
+    GameStateEvents OnWin;
     GameStateEvents OnEnterGame;
     // As the board is built, and twice in each reshuffle.
     GameStateEvents OnLevelLoaded;
@@ -69,6 +74,10 @@ class LevelManager : public LevelView, public ILevelFlow {
   bool IsBoardAtRest() const;
   bool IsTutorialStepPending() const;
 
+  // A level is played on its play screen, never on a map.
+  static bool IsUsingMap() { return false; }
+  // The state in which no level is under way; it ends the clock of a timed level.
+  static GameState GetStateMapOrPlayScreen() { return GameState::PlayScreen; }
   static int FetchCurrentLevel();
   const std::string& GetHelpPrefabName() const { return LC->strHelpPrefabName; }
   const std::vector<Ref<Square>>& GetSquaresArray() const { return LC->squaresArray; }
@@ -89,6 +98,7 @@ class LevelManager : public LevelView, public ILevelFlow {
   void OnPowerupComboDetonated() override { ++report.nPowerupCombosDetonated; }
   void InitBar() override;
 
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;

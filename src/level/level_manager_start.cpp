@@ -13,6 +13,7 @@
 #include "level/level_manager.h"
 #include "level/menus/animation_manager.h"
 #include "match/match_engine.h"
+#include "platform/animation/clip_player.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 
@@ -23,6 +24,13 @@ namespace {
 constexpr int PRAISE_FROM_COMBO = 4;
 
 }  // namespace
+
+void LevelManager::OnCreate() {
+  LevelView::OnCreate();
+  for (const Ref<Node>& tool : {objects.txtEditorStatus, objects.bntLevelEdit, objects.bntLevelRestart}) {
+    if (tool) tool->Destroy();
+  }
+}
 
 void LevelManager::OnStart() {
   InitLevelConfig(true);
@@ -37,8 +45,12 @@ void LevelManager::OnStart() {
   match->cascade.gratzMinComboDepth = PRAISE_FROM_COMBO;
 
   SetGameStatus(GameState::PlayScreen);
+  if (objects.LevelsMap) objects.LevelsMap->SetActive(false);
   BuildExplosionPool();
   skill.Begin();
+  targetsRoot->SetActive(false);
+  objects.bonusRoot->SetActive(false);
+  if (!objects.bonusIcon) objects.bonusIcon = objects.bonusRoot->Find("hlg/icon");
   objects.helpButton->SetActive(false);
   try {
     LoadLevel();
@@ -48,6 +60,8 @@ void LevelManager::OnStart() {
   }
   LevelLinks::TakeLifeForLevel();
   SetGameStatus(GameState::PrepareGame);
+  objects.animTargetRoot = targetsRoot->Get<ClipPlayer>();
+  objects.animBonusRoot = objects.bonusRoot->Get<ClipPlayer>();
   CustomAnalyticsEvent::SetCurrentScreen("screen_game");
   LevelLinks::LoadInterstitial();
   report.LogLevelStartEvent();
@@ -96,6 +110,8 @@ void LevelManager::EnableMapOrPlayScreen(bool enable) {
 }
 
 void LevelManager::PrepareGame() {
+  targetsRoot->SetActive(false);
+  for (const Ref<Node>& mark : objects.StarAnims()) mark->SetActive(false);
   EnableMapOrPlayScreen(false);
   GameField->SetPosition({0, 0});
   firstSquarePosition = GameField->Position();

@@ -58,10 +58,26 @@ void LevelReport::Log(EventLevelOverEventArgs record) {
   CustomAnalyticsEvent::LogEvent("event_level_over", record);
 }
 
-EventLevelOverEventArgs LevelReport::Record(std::string outcome, int limitLeft) {
+std::array<std::pair<BoostType, int*>, 7> LevelReport::BoosterUses() {
   using enum BoostType;
-  for (const BoostType booster : {Hand, Shovel, ClearRowLR, ClearRowRL, ClearColTB, ClearColBT, MeteorShower}) {
-    if (const int uses = m_boosterUses[booster]; uses > 0) boostersUsedList.push_back({booster, uses});
+  return {{{Hand, &nBoostHandUsed},
+           {Shovel, &nBoostShovelUsed},
+           {ClearRowLR, &nBoostClearRowLRUsed},
+           {ClearRowRL, &nBoostClearRowRLUsed},
+           {ClearColTB, &nBoostClearColTBUsed},
+           {ClearColBT, &nBoostClearColBTUsed},
+           {MeteorShower, &nBoostMeteorShowerUsed}}};
+}
+
+void LevelReport::CountBoosterUse(BoostType booster) {
+  for (const auto& [kind, uses] : BoosterUses()) {
+    if (kind == booster) ++*uses;
+  }
+}
+
+EventLevelOverEventArgs LevelReport::Record(std::string outcome, int limitLeft) {
+  for (const auto& [booster, uses] : BoosterUses()) {
+    if (*uses > 0) boostersUsedList.push_back({booster, *uses});
   }
   const MatchEngine& match = *m_level.match;
   return {.LevelId = m_level.currentLevel,
