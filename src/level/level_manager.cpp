@@ -7,7 +7,6 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/music_base.h"
 #include "core/transition/scene_names.h"
-#include "level/flow/level_links.h"
 #include "level/flow/level_match_host.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/in_game_character_controller.h"
@@ -16,6 +15,7 @@
 #include "level/popups/level_reward_popup.h"
 #include "match/hints/ai.h"
 #include "match/match_engine.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
 
 namespace Quindle {
 namespace {
@@ -119,7 +119,7 @@ void LevelManager::LevelSkipEvent() {
   skill.CountLoss();
   report.LogSkip();
   AnimationManager::GotoMetaMainScreen();
-  LevelLinks::PushScore();
+  LeaderboardDBManager::PushScore();
 }
 
 void LevelManager::OnMove(bool bDecrementLimit) {

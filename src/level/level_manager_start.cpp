@@ -6,7 +6,9 @@
 #include "core/dialogs/dialogs.h"
 #include "core/player/local_data_manager.h"
 #include "core/transition/scene_names.h"
-#include "level/flow/level_links.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/lives/lives_manager.h"
+#include "level/ads/free_booster_ad_panel.h"
 #include "level/flow/level_match_host.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/hud_layout.h"
@@ -22,6 +24,14 @@ namespace {
 
 // Praise after every plain match would soon mean nothing.
 constexpr int PRAISE_FROM_COMBO = 4;
+
+// Unless infinite lives run; the mark tells the win whether there is a life to give back.
+void TakeLifeForLevel() {
+  const auto lives = LivesManager::Instance();
+  if (!lives) return;
+  if (!lives->IsInfiniteActive() && lives->LivesCount() >= 1) lives->DeductLife();
+  lives->SetIsInfiniteActiveCached(lives->IsInfiniteActive());
+}
 
 }  // namespace
 
@@ -58,12 +68,12 @@ void LevelManager::OnStart() {
     RefuseLevel(error.what());
     return;
   }
-  LevelLinks::TakeLifeForLevel();
+  TakeLifeForLevel();
   SetGameStatus(GameState::PrepareGame);
   objects.animTargetRoot = targetsRoot->Get<ClipPlayer>();
   objects.animBonusRoot = objects.bonusRoot->Get<ClipPlayer>();
   CustomAnalyticsEvent::SetCurrentScreen("screen_game");
-  LevelLinks::LoadInterstitial();
+  if (AdsManager* ads = AdsManager::Instance()) ads->LoadInterstitial();
   report.LogLevelStartEvent();
 }
 
@@ -142,7 +152,7 @@ void LevelManager::InitLevel() {
   objects.helpButton->SetActive(hasHelp);
 
   skill.OnLevelStarted();
-  LevelLinks::InitFreeBoosterAdPanel(LC->limit);
+  if (const auto adPanel = FreeBoosterAdPanel::Instance()) adPanel->Init(LC->limit);
   continues.DrawAdChance(currentLevel);
 }
 

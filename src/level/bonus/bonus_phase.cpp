@@ -8,8 +8,8 @@
 #include "core/config/records/rewards_data.h"
 #include "core/sound/sound_base.h"
 #include "core/util/paths.h"
+#include "economy/lives/lives_manager.h"
 #include "level/bonus/gift_effects.h"
-#include "level/flow/level_links.h"
 #include "level/hud/hud_layout.h"
 #include "level/level_manager.h"
 #include "level/rules/level_rules.h"
@@ -25,6 +25,17 @@ namespace {
 
 constexpr float WELL_DONE_SECONDS = 3;
 constexpr float COIN_SIZE = 0.9f;
+
+// The life that the level's start took, unless infinite lives ran then.
+void ReturnLifeForWin() {
+  const auto lives = LivesManager::Instance();
+  if (!lives) return;
+  if (lives->IsInfiniteActiveCached()) {
+    lives->SetIsInfiniteActiveCached(false);
+  } else {
+    lives->AddSingleLife();
+  }
+}
 
 std::size_t Index(ItemsTypes type) { return static_cast<std::size_t>(type); }
 
@@ -79,7 +90,7 @@ Routine BonusPhase::PreWinAnimationsCor() {
            m_level.largeObstacleManager.IsProcessingFullyCompleted() &&
            m_level.itemGeneratorManager.IsProcessingFullyCompleted();
   }};
-  if (!InitScript::Instance()->losingLifeEveryGame) LevelLinks::ReturnLifeForWin();
+  if (!InitScript::Instance()->losingLifeEveryGame) ReturnLifeForWin();
   co_await Announce();
   ShowPreWinAnimSkipText(true);
   if (BonusGameAvailable()) co_await ConvertLimit();
