@@ -96,8 +96,7 @@ void LevelManager::EnterWin() {
   skill.OnWin();
   UserData& player = LocalDataManager::Instance().UserData();
   player.OnLevelComplete();
-  objects.rewardPopup->GetNode().SetActive(true);
-  objects.rewardPopup->InitRewards();
+  StartRoutine(ShowScreenPostDelay(objects.rewardPopup->GetNode()));
   CustomAnalyticsEvent::SetUserProperty("current_level", std::to_string(player.CurrentMatchThreeLevel()));
   GameField->SetActive(false);
   Pet().ForceState(CharacterStates::WinReaction);
@@ -164,9 +163,18 @@ void LevelManager::ShowMenu(Node& menu) {
 }
 
 Routine LevelManager::ShowScreenPostDelay(Ref<Node> screen) {
+  if (screen->Name() == "MetaRewardPopup") {
+    GetLevelReward();
+    co_return;
+  }
   const auto menu = screen->Get<AnimationManager>();
   if (menu && menu->onEnableDelay > 0) co_await Seconds{menu->onEnableDelay};
   screen->SetActive(true);
+}
+
+void LevelManager::GetLevelReward() {
+  objects.rewardPopup->GetNode().SetActive(true);
+  objects.rewardPopup->InitRewards();
 }
 
 Routine LevelManager::ShowPopupPostDelay(float seconds, eGamePopups popup, PopupData data) {

@@ -80,13 +80,16 @@ class LevelManager : public LevelView, public ILevelFlow {
   static GameState GetStateMapOrPlayScreen() { return GameState::PlayScreen; }
   static int FetchCurrentLevel();
   const std::string& GetHelpPrefabName() const { return LC->strHelpPrefabName; }
+  LevelDifficulty GetLevelDifficulty() const { return LC->levelDifficulty; }
   const std::vector<Ref<Square>>& GetSquaresArray() const { return LC->squaresArray; }
   // Where the board's node comes to rest after sliding in.
   Vec2 FieldRestPosition() const;
 
   // Shows the pause menu or the help, if the level is being played and neither shows.
   void ShowMenu(Node& menu);
+  // Shows it once its menu's delay has passed; the reward popup shows at once, with the win's rewards.
   Routine ShowScreenPostDelay(Ref<Node> screen);
+  void GetLevelReward();
   Routine ShowPopupPostDelay(float seconds, eGamePopups popup, PopupData data);
 
   // Loads the meta screens in the background, and holds their activation for whoever asks for the operation.

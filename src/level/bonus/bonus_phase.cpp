@@ -66,9 +66,9 @@ BonusPhase::BonusPhase(LevelManager& level) : m_level(level) {
 void BonusPhase::InitBonusCount() {
   const auto rewards = LoadedGameConfigurations::Instance().RewardConfig();
   const auto row =
-      std::ranges::find(rewards->LevelEndRewards, m_level.LC->levelDifficulty, &LevelRewardData::Difficulty);
+      std::ranges::find(rewards->LevelEndRewards, m_level.GetLevelDifficulty(), &LevelRewardData::Difficulty);
   if (row == rewards->LevelEndRewards.end()) {
-    Log::Warning("No level-end reward for the difficulty {}", EnumName(m_level.LC->levelDifficulty));
+    Log::Warning("No level-end reward for the difficulty {}", EnumName(m_level.GetLevelDifficulty()));
     return;
   }
   bonusCount = std::max(0, row->Reward.CoinReward);

@@ -30,7 +30,7 @@ void LevelReport::LogLevelStartEvent() const {
   const MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
   AnalyticsParameters parameters{{"level_id", m_level.currentLevel},
                                  {"skill_level", SkillBand()},
-                                 {"level_difficulty", ToLower(EnumName(m_level.LC->levelDifficulty))},
+                                 {"level_difficulty", ToLower(EnumName(m_level.GetLevelDifficulty()))},
                                  {"Targets", m_level.LC->GetTargetsCSV()}};
   if (const auto& rush = Role<IPowerRushStatus>::Get(); rush && rush->CurrentEventIds()) {
     parameters.push_back({"event_thunder_tier", handOver.PowerRushTierBeforeLevel});
@@ -96,7 +96,7 @@ EventLevelOverEventArgs LevelReport::Record(std::string outcome, int limitLeft) 
           .BoostersUsed = boostersUsedList,
           .SkillLevel = SkillBand(),
           .TotalTimeSpent = levelTimeSpent,
-          .LevelDifficulty = EnumName(m_level.LC->levelDifficulty)};
+          .LevelDifficulty = EnumName(m_level.GetLevelDifficulty())};
 }
 
 std::string LevelReport::CreateTargetsAndPercenCompletionJsonForEvents() const {

@@ -141,7 +141,7 @@ void PreFailedNew::ClosePopup(bool playSound) {
   } else {
     if (levelOverArgs) Level().report.Log(*levelOverArgs);
     OffersManager::Instance().CheckForAutoPlacement(ePlacementForOffer::INGAME_LEVEL_LOSS);
-    OpenPopup(Level().LC->levelDifficulty == LevelDifficulty::HARD ? LEVEL_RETRY_HARD : LEVEL_RETRY);
+    OpenPopup(Level().GetLevelDifficulty() == LevelDifficulty::HARD ? LEVEL_RETRY_HARD : LEVEL_RETRY);
   }
   BasePopup::ClosePopup(playSound);
 }
