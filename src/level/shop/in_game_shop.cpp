@@ -22,9 +22,10 @@ void InGameShop::OnStart() {
   topPanel->SetTrigger("AnimIn");
 }
 
-void InGameShop::ClosePopup(bool playSound) {
+void InGameShop::ClosePopup(bool) {
   if (!closeInitiated && topPanel) topPanel->SetTrigger("AnimOut");
-  BasePopup::ClosePopup(playSound);
+  // However it is closed, it is heard to close.
+  BasePopup::ClosePopup(true);
 }
 
 void InGameShop::OnDarkLayerClicked() { ClosePopup(true); }
