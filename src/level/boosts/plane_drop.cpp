@@ -65,7 +65,7 @@ Routine PlaneDrop::Deliver(std::vector<ItemsTypes> powerups) {
 void PlaneDrop::Drop(ItemsTypes type, Vec2 from, Item& target) {
   // A downloaded tier may list anything.
   if (!Item::GetSprite(target.COLOR, type)) return;
-  SoundBase::PlayOneShot(AudioClip::Named("plane_drop"), 1);
+  SoundBase::PlayOneShot(acNPCPlaneDrop, 1);
   Node& parcel = Node::Create("PlanePowerup").SetSorting(Layer::Flights, npcPlanePowerupSortingOrder).SetPosition(from);
   parcel.Add<SpriteRenderer>(Item::GetSprite(target.COLOR, type));
   BonusTrail().Instantiate(&parcel);
