@@ -17,6 +17,7 @@
 #include "match/match_engine.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 
 namespace Quindle {
@@ -43,6 +44,8 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnStart() {
+  // The level is framed from here; the scene's layout has placed the camera by now.
+  camera.mainCamInitPos = objects.camera->GetNode().Position();
   InitLevelConfig(true);
   preBoosts.Update_map_prelevelPowerupPLUODeltas();
   Scenes::SetActive(SceneNames::LEVEL);
