@@ -207,8 +207,9 @@ void InputField::ShowSelection() {
 
   Node& text = m_text->GetNode();
   while (m_marks.size() < lines.size()) {
+    // In line order, and all of them under the caret.
     Node& mark = text.AddChild("Selection");
-    mark.SetSiblingIndex(0);
+    mark.SetSiblingIndex(static_cast<int>(m_marks.size()));
     m_marks.push_back(mark.Add<Image>(selectionColor).GetNode());
   }
   for (size_t line = 0; line < m_marks.size(); ++line) {

@@ -123,6 +123,25 @@ TEST_F(TextTest, AFieldSelectsCopiesAndPastesWithinItsLimit) {
   EXPECT_EQ(field->GetText(), "<awsa b 1234567");
 }
 
+TEST_F(TextTest, ASelectionOverWrappedLinesIsShadedLineByLine) {
+  const auto field = Kit::TextField(canvas, "Field", {.size = {500, 300}});
+  const Node& text = field->GetNode().Child("Window/Text");
+  field->SetText("paws and claws and tails and whiskers");
+  field->Focus();
+  Type({{.key = EditKey::SelectAll}});
+
+  std::vector<Rect> shaded;
+  for (int child = 0; child < text.ChildCount(); ++child) {
+    const Node& mark = text.Child(child);
+    if (mark.Name() == "Selection" && mark.ActiveSelf())
+      shaded.push_back(Rect::Around(mark.LocalPosition(), mark.Size()));
+  }
+  ASSERT_GE(shaded.size(), 2u);
+  // One band for each line, each below the one before, and none wider than the text.
+  for (size_t line = 1; line < shaded.size(); ++line) EXPECT_LT(shaded[line].max.y, shaded[line - 1].min.y + 1);
+  for (const Rect& band : shaded) EXPECT_LE(band.Size().x, text.Size().x + 1);
+}
+
 TEST_F(TextTest, AFieldMayHideItselfAsItsEditEnds) {
   const auto field = Kit::TextField(canvas, "Field", {});
   field->onEndEdit.Add(canvas, [&](const std::string& text) {
