@@ -66,5 +66,34 @@ TEST_F(Deal, ADeadBoardIsReshuffledForFreeAroundItsWiredPieces) {
   EXPECT_EQ(Level().Limit, 20);
 }
 
+TEST_F(Deal, ReshuffledPiecesStayHiddenUntilTheirHopLandsOrShowAtOnceWithoutAHop) {
+  for (const bool hops : {true, false}) {
+    SCOPED_TRACE(hops ? "with hops" : "without");
+    Start(PatternLevel{.pieces = {{{8, 8}, "1,0"}}}.Text());
+    Item& onlyMove = *Level().GetSquare(8, 8)->item;
+    onlyMove.currentType = ItemsTypes::NONE;
+    onlyMove.SetColor(PatternLevel::ColorAt({8, 8}));
+    if (!hops) Engine().reshuffle.prefabNoMoreMatchBlend = nullptr;
+
+    Await(GameState::RegenLevel);
+    const auto hidden = [] {
+      return std::ranges::count_if(Level().GetSquaresArray(), [](const Ref<Square>& cell) {
+        return cell->item && !cell->item->sprRenderer->Enabled();
+      });
+    };
+    int mostHidden = 0;
+    bool flew = false;
+    game->Until([&] {
+      mostHidden = std::max(mostHidden, static_cast<int>(hidden()));
+      flew = flew || Node::FindActive("NoMoreMatchBlend");
+      return Level().GameStatus == GameState::Playing;
+    });
+    EXPECT_EQ(flew, hops);
+    EXPECT_EQ(mostHidden > 0, hops);
+    Settle(*game);
+    ExpectPlayable();
+  }
+}
+
 }  // namespace
 }  // namespace Quindle
