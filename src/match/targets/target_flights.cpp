@@ -68,8 +68,16 @@ Routine LevelTargets::StartAnimateCollectable(Ref<Node> item, Collectable collec
     co_await Seconds{collectable.sded->GetEffectParams(collectable.layerIndx, collectable.iClr).effDuration};
   } else {
     if (goal.indxPreFlyAnim >= 0 && goal.indxPreFlyAnim < std::ssize(targetPreFlyAnimList)) {
+      // The clip plays on a root of its own, which flies in the copy's place from then on.
       const Clip& clip = targetPreFlyAnimList[goal.indxPreFlyAnim];
-      item->Add<ClipPlayer>().Play(clip);
+      Node& root = Node::Create("rootCollectable")
+                       .SetSorting(Layer::Flights, board.sortingOrderCollectable)
+                       .SetPosition(item->Position())
+                       .SetLocalRotation(item->Rotation())
+                       .SetLocalScale(item->WorldScale());
+      item->SetParent(&root);
+      item = root;
+      root.Add<ClipPlayer>().Play(clip);
       co_await Seconds{clip.Length()};
     }
     co_await Fly(item, collectable);
