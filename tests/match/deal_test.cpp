@@ -85,7 +85,12 @@ TEST_F(Deal, ReshuffledPiecesStayHiddenUntilTheirHopLandsOrShowAtOnceWithoutAHop
     bool flew = false;
     game->Until([&] {
       mostHidden = std::max(mostHidden, static_cast<int>(hidden()));
-      flew = flew || Node::FindActive("NoMoreMatchBlend");
+      if (const Ref<Node> hop = Node::FindActive("NoMoreMatchBlend"); hop && !flew) {
+        flew = true;
+        // Before it takes off, a hop looks as large as the piece it stands for.
+        const Ref<SpriteRenderer> look = hop->GetInChildren<SpriteRenderer>();
+        EXPECT_EQ(look->GetNode().WorldScale(), Level().GetSquare(0, 0)->item->sprRenderer->GetNode().WorldScale());
+      }
       return Level().GameStatus == GameState::Playing;
     });
     EXPECT_EQ(flew, hops);
