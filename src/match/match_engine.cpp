@@ -14,6 +14,13 @@ void QuickenPace(MatchEngine& engine) {
   engine.cascade.fallDownWFS_03 = 0.15f;
   engine.cascade.fallDownWFS_05 = 0.05f;
   engine.detonations.delayEffectFirecracker = engine.detonations.delayEffectExplosive = 0.02f;
+  // A rainbow's rays follow each other closely: a board of a dozen targets is done in well under a second.
+  RainbowRays& rainbow = engine.rainbow;
+  rainbow.effectRainbow_timeBetwRays = 0.035f;
+  rainbow.effectRainbow_rayTime = 0.16f;
+  rainbow.effectRainbow_itemGlowTime = 0.3f;
+  rainbow.effectRainbow_rayHitDisapearDelay = 0.26f;
+  rainbow.effectRainbow_expDelay = 0.05f;
 }
 
 // The looks and sounds that the level scene gives the parts, and the tuning it gives them.
