@@ -1,7 +1,10 @@
+#include "core/transition/scene_names.h"
 #include "level/level_fixture.h"
 #include "match/hints/ai.h"
 #include "match/match_engine.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/scene/scenes.h"
 #include "support/pattern_level.h"
 
 namespace Quindle {
@@ -98,6 +101,18 @@ TEST_F(Deal, ReshuffledPiecesStayHiddenUntilTheirHopLandsOrShowAtOnceWithoutAHop
     Settle(*game);
     ExpectPlayable();
   }
+}
+
+TEST_F(Deal, ATimedLevelRingsItsClockForTheLengthOfTheClockClip) {
+  Launch(LevelText("1/60", OUT_OF_REACH));
+  Scenes::Load(SceneNames::LEVEL);
+  game->Until([] { return Node::FindActive("LevelStartTimeBased(Clone)"); }, "the clock");
+  const double rang = game->Seconds();
+  const Ref<Node> clock = Node::FindActive("LevelStartTimeBased(Clone)");
+  const float length = clock->Get<ClipPlayer>()->FindClip(clock->Name())->Length();
+  EXPECT_GT(length, 0.5f);
+  game->Until([&] { return !clock; }, "its end");
+  EXPECT_NEAR(game->Seconds() - rang, length, 0.05);
 }
 
 }  // namespace
