@@ -124,7 +124,8 @@ void LevelTargets::Land(Node& item, int targetIndx) {
 
   // A powerup lands in the very call that sets it off, before its cascade has begun.
   const bool still = !board.IsCollectableFlying() && !board.bFallDownInProgress && !board.dragBlocked &&
-                     m_engine.cascade.IsAllItemsFallDown() && m_engine.cascade.AreAllHitsFinished();
+                     !m_engine.cascade.IsIngredientFalling() && m_engine.cascade.IsAllItemsFallDown() &&
+                     m_engine.cascade.AreAllHitsFinished();
   if (board.GameStatus == GameState::Playing && still) m_engine.host.CheckWinLose();
   board.itemGeneratorManager.OnItemCollected(targetIndx);
   SoundBase::PlayTargetCollectSnd(goal.type);
