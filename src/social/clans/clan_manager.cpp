@@ -175,11 +175,25 @@ void ClanManager::GetChatMessages(Done callback) {
   if (!Utility::CheckInternet()) m_isMessageLoaded = false;
   if (m_isMessageLoaded) return callback(true);
   if (!m_myClan || !CanSend()) return callback(false);
+  if (!std::exchange(m_watchesConnection, true))
+    Client().AvailabilityChanged.Add(*this, &ClanManager::OnBackendAvailability);
   const std::string clanId = m_myClan->ClanId();
   Client().ListTeamChat(clanId, CHAT_LENGTH, [this, callback, clanId](const BackendResponse& response) {
     if (!Succeeded("The chat list", response) || !m_myClan || m_myClan->ClanId() != clanId) return callback(false);
     RebuildMessages(response.scriptData["messages"].Items());
     callback(true);
+  });
+}
+
+void ClanManager::OnBackendAvailability(bool available) {
+  if (!available) {
+    m_chatMissedPushes = m_chatMissedPushes || m_isMessageLoaded;
+    return;
+  }
+  if (!std::exchange(m_chatMissedPushes, false) || !m_isMessageLoaded) return;
+  m_isMessageLoaded = false;
+  GetChatMessages([this](bool loaded) {
+    if (loaded) chatRefetched.Raise();
   });
 }
 

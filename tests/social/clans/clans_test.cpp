@@ -212,6 +212,17 @@ TEST_F(ClanPage, PlayersWordsAreNeitherMarkersNorPathsNorMarkup) {
   EXPECT_EQ(ClanBadgeSprite("../../kit/coin"), ClanBadgeSprite("clan_badge_1"));
 }
 
+TEST_F(ClanPage, WhatWasSaidWhileTheConnectionWasLostShowsWhenItReturns) {
+  JoinOwls();
+  const auto giver = others->Add("Al");
+  others->Join(giver, owls);
+  game.Run("network off\nwait 30");
+  others->Say(mia, owls, "Are you there?");
+  others->Say(giver, owls, ASK_LIVES);
+  game.Run("network on\nuntil Are you there?\nuntil LifeRequest");
+  EXPECT_EQ(ClanBadgeCount(), 2);
+}
+
 TEST_F(ClanPage, ARemovalThatWasNotHeardOfClearsTheClanAtTheNextVisit) {
   JoinOwls();
   game.Run("home");
