@@ -68,7 +68,8 @@ class ClanManager : public Object, public ClanRules {
   std::int64_t SecondsUntilNextLifeRequest() const;
 
   // Fetches once; pushed messages keep the list current from then on. The backend keeps no pushes for a player who has
-  // been away, so a list that was loaded is fetched again when the connection comes back, and `chatRefetched` raised.
+  // been away, so a list that was loaded is fetched again when the connection comes back or the app wakes from a
+  // pause, and `chatRefetched` raised.
   void GetChatMessages(Done callback);
   // The message is listed when it comes back as a push.
   void SendMessage(const std::string& msg, Done callback = {});
@@ -85,14 +86,15 @@ class ClanManager : public Object, public ClanRules {
   // Adds the clan's id. False, sending nothing, without a clan or while signed out.
   bool SendForClan(const char* key, Json attributes, Done callback = {});
   void RebuildMessages(const std::vector<Json>& newestFirst);
-  void OnBackendAvailability(bool available);
+  // A pause stops the listening for pushes as surely as a lost connection does.
+  void OnConnection(bool connected);
 
   bool m_isDataLoaded = false;
   std::optional<ClanInfo> m_myClan;
   std::string m_playerId;
   bool m_isMessageLoaded = false;
   bool m_watchesConnection = false;
-  // The connection was lost while the list was loaded.
+  // The connection was lost, or the app paused, while the list was loaded.
   bool m_chatMissedPushes = false;
   std::vector<ChatMessageInfo> m_messageList;
   std::vector<std::string> m_lifeSendToList;
