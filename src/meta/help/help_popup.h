@@ -9,7 +9,6 @@
 
 namespace Quindle {
 
-class Accordion;
 class ScrollView;
 class Text;
 
@@ -19,7 +18,6 @@ class HelpTopicPanel : public Component {
   // The title in the texts of the player's language; without one, the topic keeps the layout's.
   void FillDetail(const TopicInfo& topic, const HelpContents& helpContents);
 
-  Ref<Accordion> element;
   Ref<Text> text;
   // Takes the subtopics' buttons.
   Ref<Node> subtopics;

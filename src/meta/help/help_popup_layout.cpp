@@ -20,7 +20,6 @@ void HelpLayout(Node& root) {
 HelpTopicPanel& AddHelpTopic(Node& list) {
   const Kit::FoldoutParts foldout = Kit::Foldout(list, "Topic", "strHelp");
   auto& panel = foldout.accordion->GetNode().Add<HelpTopicPanel>();
-  panel.element = foldout.accordion;
   panel.text = foldout.title;
   panel.subtopics = foldout.body;
   return panel;

@@ -8,7 +8,6 @@
 
 namespace Quindle {
 
-class Accordion;
 class InboxPopup;
 
 class NewsItemPanel : public Component {
@@ -18,7 +17,6 @@ class NewsItemPanel : public Component {
   // Refreshes the topic's age.
   void UpdatePanel();
 
-  Ref<Accordion> element;
   Ref<Text> headingTxt;
   Ref<Text> descriptionTxt;
   Ref<Text> timerTxt;

@@ -7,7 +7,6 @@ namespace Quindle {
 NewsItemPanel& AddNewsItemPanel(Node& list, const std::string& topicId) {
   const Kit::FoldoutParts foldout = Kit::Foldout(list, topicId, {}, 230);
   auto& panel = foldout.accordion->GetNode().Add<NewsItemPanel>();
-  panel.element = foldout.accordion;
   panel.newsContents = foldout.body;
 
   Node& header = foldout.toggle->GetNode();
