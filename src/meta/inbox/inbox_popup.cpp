@@ -47,11 +47,7 @@ void InboxPopup::UpdateNewsIndicator() {
   ShowCount(*newsCountIndicator, NewsManager::Instance().NewsItemCountWithRewardToCollect());
 }
 
-int InboxPopup::UpdateQuestIndicator() {
-  const int waiting = DailyQuestManager::RewardsWaiting();
-  ShowCount(*questCountIndicator, waiting);
-  return waiting;
-}
+void InboxPopup::UpdateQuestIndicator() { ShowCount(*questCountIndicator, DailyQuestManager::RewardsWaiting()); }
 
 void InboxPopup::UpdateLivesPanel() {
   const auto& gifts = LivesManager::Init().LivesInventoryList();

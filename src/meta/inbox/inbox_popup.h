@@ -23,8 +23,8 @@ class InboxPopup : public Singleton<InboxPopup, BaseScreen> {
   void UpdateIndicators();
   void UpdateLivesIndicator();
   void UpdateNewsIndicator();
-  // Gives the number of finished quests whose reward waits.
-  int UpdateQuestIndicator();
+  // The finished quests whose reward waits.
+  void UpdateQuestIndicator();
   void UpdateLivesPanel();
   void UpdateNewsPanel();
   void ToggleLivesDelegate(bool isOn);
