@@ -55,6 +55,9 @@ class LevelView : public Component, public BoardState, public BoardTuning, publi
   // Keyed by the names of a part's two directions, joined by "_".
   const SpriteData& GetConveyorPartSpriteData(const std::string& key) const;
   Sprite GetPortalTexture(PortalGraphicType type) const;
+  // The first template of that cell kind, 0 when there is none.
+  static int GetLargeObstaclePrefabIndx(SquareTypes type);
+  static int GetItemGeneratorPrefabIndx(SquareTypes type);
 
   // Cells
 

@@ -39,7 +39,7 @@ class LargeObjects : public LevelTest {
     return obstacle ? obstacle->LayersLeft() : 0;
   }
   static int StagesLeft() {
-    const ItemGenerator* generator = Level().itemGeneratorManager.GetItemGeneratorAt(Cell(0, 1));
+    const ItemGenerator* generator = Level().itemGeneratorManager.GetItemGeneratorAt(0, 1);
     return generator ? generator->igInst->StagesLeftToCollect() : 0;
   }
 };
@@ -142,8 +142,26 @@ TEST_F(LargeObjects, TheBunnyGivesItsCarrotOnlyWhileItIsUp) {
   Load("TARGETS DC_02:9\nItem Generators |[0,1,3,0,1]");
   MatchAbove();
   EXPECT_EQ(Left(), 9);
-  FireStripes();
+  game->Run("tap 8,1\ntap 8,1");
+  // It is pulled up where it stood, and counts once it is gone.
+  game->Until(
+      [] {
+        return std::ranges::any_of(Node::FindAll<SpriteRenderer>(),
+                                   [](const auto& picture) { return picture->GetNode().Name() == "Carrot"; });
+      },
+      "the carrot");
+  EXPECT_EQ(Left(), 9);
+  Settle(*game);
   EXPECT_EQ(Left(), 8);
+}
+
+TEST_F(LargeObjects, AGeneratorWhoseGoalIsMetElsewhereFreesItsCells) {
+  Load("TARGETS PWR_EXPLOSIVE:1,ITEM1:900\nItem Generators |[0,1,2,0,0]");
+  Level().LC->targets.at(0).left = 0;
+  Level().itemGeneratorManager.OnItemCollected(0);
+  Settle(*game);
+  EXPECT_TRUE(Cell(0, 1).CanGoInto());
+  EXPECT_TRUE(Cell(1, 2).item);
 }
 
 TEST_F(LargeObjects, AGeneratorWithNoPieceToReplaceLeavesTheBoardPlayable) {
@@ -158,7 +176,7 @@ TEST_F(LargeObjects, AGeneratorWithNoPieceToReplaceLeavesTheBoardPlayable) {
   Settle(*game);
   FireStripes();
   EXPECT_EQ(StagesLeft(), 3);
-  EXPECT_FALSE(Level().itemGeneratorManager.GetItemGeneratorAt(Cell(0, 1))->igInst->IsPlaceOnBoardInProgress());
+  EXPECT_FALSE(Level().itemGeneratorManager.GetItemGeneratorAt(0, 1)->igInst->IsPlaceOnBoardInProgress());
   game->Run("swipe 0,0 1,0\nsettle\nexpect limit 18");
 }
 

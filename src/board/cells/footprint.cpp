@@ -26,11 +26,18 @@ void Footprint::FixSquaresObstacleType(LevelConfig& LC) const {
   ForEachPosition([&LC](int c, int r) { LC.levelSquares.at(LC.IndexOf(c, r)).obstacle = SquareTypes::EMPTY; });
 }
 
-Node& Footprint::Place(std::string name, float depth) {
+void Footprint::UpdateSquaresList() {
   const LevelView& board = *LevelView::THIS();
-  ForEachPosition([&](int c, int r) { squares.push_back(board.GetSquare(c, r)); });
+  squares.clear();
+  ForEachPosition([&](int c, int r) {
+    if (Ref<Square> square = board.GetSquare(c, r)) squares.push_back(std::move(square));
+  });
+}
+
+Node& Footprint::Place(Node& object, float depth) const {
+  const LevelView& board = *LevelView::THIS();
   const Vec2 middle = Vec2(colSpan - 1, 1 - rowSpan) * Vec2(board.squareWidth, board.squareHeight) / 2.f;
-  return squares.front()->GetNode().AddChild(std::move(name)).SetLocalPosition(middle).SetLocalDepth(depth);
+  return object.SetParent(&squares.front()->GetNode(), false).SetLocalPosition(middle).SetLocalDepth(depth);
 }
 
 void Footprint::SetType(SquareTypes type) const {
@@ -50,14 +57,20 @@ void Footprint::GetSqHit(Vec2 mousePos, Ref<Square>& sq) const {
 }
 
 void SquaresHit::Add(const Square& sq, bool byPowerup, int matchClr) {
-  SquareHit& hit = m_hits[&sq];
-  hit.byPowerup |= byPowerup;
-  if (matchClr >= 0) hit.matchClr = matchClr;
+  const auto [colour, first] = mapSqToMatchClr.try_emplace(&sq, matchClr);
+  if (!first && matchClr >= 0) colour->second = matchClr;
+  mapSqToByPowerup[&sq] |= byPowerup;
 }
 
-const SquareHit* SquaresHit::Find(const Square& sq) const {
-  const auto found = m_hits.find(&sq);
-  return found == m_hits.end() ? nullptr : &found->second;
+std::optional<SquareHit> SquaresHit::Find(const Square& sq) const {
+  const auto colour = mapSqToMatchClr.find(&sq);
+  if (colour == mapSqToMatchClr.end()) return std::nullopt;
+  return SquareHit{.byPowerup = mapSqToByPowerup.at(&sq), .matchClr = colour->second};
+}
+
+void SquaresHit::Clear() {
+  mapSqToByPowerup.clear();
+  mapSqToMatchClr.clear();
 }
 
 void ReadEntries(std::string_view entries, std::size_t leastNumbers,
