@@ -157,9 +157,11 @@ TEST_F(LargeObjects, TheBunnyGivesItsCarrotOnlyWhileItIsUp) {
 
 TEST_F(LargeObjects, AGeneratorWhoseGoalIsMetElsewhereFreesItsCells) {
   Load("TARGETS PWR_EXPLOSIVE:1,ITEM1:900\nItem Generators |[0,1,2,0,0]");
+  EXPECT_TRUE(Level().itemGeneratorManager.HasItemGenerator(Cell(1, 2)));
   Level().LC->targets.at(0).left = 0;
   Level().itemGeneratorManager.OnItemCollected(0);
   Settle(*game);
+  EXPECT_FALSE(Level().itemGeneratorManager.HasItemGenerator(Cell(1, 2)));
   EXPECT_TRUE(Cell(0, 1).CanGoInto());
   EXPECT_TRUE(Cell(1, 2).item);
 }

@@ -43,7 +43,7 @@ enum class ItemGeneratorType {
   ItemGen_17,
   ItemGen_18,
   ItemGen_19,
-  ItemGen_20,
+  ItemGen_20
 };
 QUINDLE_ENUM_NAMES(ItemGeneratorType, ItemGen_01, ItemGen_02, ItemGen_03, ItemGen_04, ItemGen_05, ItemGen_06,
                    ItemGen_07, ItemGen_08, ItemGen_09, ItemGen_10, ItemGen_11, ItemGen_12, ItemGen_13, ItemGen_14,
@@ -60,7 +60,7 @@ enum class DirectCollectItemType {
   DCItem_07,
   DCItem_08,
   DCItem_09,
-  DCItem_10,
+  DCItem_10
 };
 
 // The cells that a generator of that kind covers; NONE for a number outside the kinds.
