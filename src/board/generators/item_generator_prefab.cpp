@@ -7,6 +7,7 @@
 #include "board/level_view.h"
 #include "core/util/chance.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/particles.h"
 #include "platform/base/launch.h"
 #include "platform/base/random.h"
 
@@ -204,13 +205,20 @@ Routine ItemGeneratorPrefab::corPlaceOnBoard(GeneratedItem gi) {
 
   // With no piece to replace, the item is lost, and the generator carries on.
   const Ref<Item> piece = ChoosePieceToReplace();
+  Ref<Node> trail;
   if (piece) {
     piece->nextType = gi.itemType;
     piece->nextTypeClr = gi.itemClr;
     piece->nextTypeStartAtLayer = gi.itemLayer;
     piece->nextTypeSpecialPrefabIndx = gi.itemSpecialPrefabIndx;
-    if (gi.prefabItemTrail) gi.prefabItemTrail.Instantiate(flying);
+    if (gi.prefabItemTrail) trail = gi.prefabItemTrail.Instantiate(flying);
     co_await FlyTo(flying, piece->GetNode().Position());
+  }
+  // The trail's last sparks settle on the cell.
+  if (trail && piece && piece->square) {
+    trail->SetParent(&piece->square->GetNode());
+    for (const Ref<ParticleEmitter>& emitter : trail->GetAllInChildren<ParticleEmitter>()) emitter->Stop();
+    trail->Destroy(1);
   }
   flying->Destroy();
   if (piece && piece->square && piece->nextType == gi.itemType) {
