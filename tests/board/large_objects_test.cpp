@@ -83,6 +83,7 @@ TEST_F(LargeObjects, EachObstacleTakesItsOwnHits) {
 
 TEST_F(LargeObjects, OnlyTheDealtBushesHoldAPrize) {
   Load("TARGETS LO_MULTISTAGE_HIDDEN:9\nLarge Obstacles hidden=1,hiddenAt=[1]|[0,1,6,6,2] [4,7,6,6,2]");
+  EXPECT_FLOAT_EQ(Level().largeObstacleManager.GetPartialCompletion(TargetType::LO_MULTISTAGE_HIDDEN), 0.125f);
   MatchAbove();
   EXPECT_EQ(Layers(), 0);
   EXPECT_EQ(Left(), 9);
@@ -98,14 +99,21 @@ TEST_F(LargeObjects, SandUnderAnObstacleNeverOpensItsCell) {
 TEST_F(LargeObjects, AHiddenObjectIsFoundWithItsLastLayer) {
   Load("TARGETS HIDDEN_OBJECT:9\nHidden Objects [0,0,1] [2,0,0]", ANY_OTHER_COLOR,
        {.cells = {{{0, 0}, "20"}, {{1, 0}, "20"}, {{2, 0}, "20"}, {{2, 1}, "20"}}});
+  const auto completion = [] { return Level().hiddenObjectManager.GetPartialCompletion(TargetType::HIDDEN_OBJECT); };
+  EXPECT_FLOAT_EQ(completion(), 0.25f) << "two objects under two layers each";
   MatchAbove();
   EXPECT_EQ(Left(), 8);
   FireStripes();
   EXPECT_EQ(Left(), 7);
+  EXPECT_EQ(completion(), 0);
+  EXPECT_FALSE(Level().hiddenObjectManager.HasHiddenObjectBelow(Cell(2, 1)));
 }
 
 TEST_F(LargeObjects, AGeneratorAdvancesOneStageHoweverManyCellsAreHit) {
   Load("Item Generators |[0,1,1,0,2]");
+  EXPECT_FLOAT_EQ(Level().itemGeneratorManager.GetPartialCompletion(TargetType::PWR_VERTICAL_STRIPPED), 0.0625f)
+      << "three stages and the one layer of its item";
+  EXPECT_EQ(Level().itemGeneratorManager.GetPartialCompletion(TargetType::PWR_EXPLOSIVE), 0);
   MatchAbove();
   EXPECT_EQ(StagesLeft(), 2);
   FireStripes();

@@ -28,6 +28,7 @@ class HiddenObjectManager {
   bool HasHiddenObjectBelow(const Square& sq) const;
   float GetPartialCompletion(TargetType type) const;
 
+ private:
   class HiddenObject {
    public:
     // Revealed objects stay so; none is ever Collected.
@@ -52,9 +53,6 @@ class HiddenObjectManager {
     eState state = eState::Hidden;
   };
 
-  const std::vector<HiddenObject>& HiddenObjects() const { return hiddenObjects; }
-
- private:
   std::vector<HiddenObject> hiddenObjects;
 };
 
