@@ -38,7 +38,7 @@ class LevelView : public Component, public BoardState, public BoardTuning, publi
   LevelView();
 
   // None until Initialize, and once the level's scene is gone.
-  static const Ref<LevelView>& THIS() { return s_inst; }
+  static const Ref<LevelView>& inst() { return s_inst; }
 
   void InitLevelConfig(bool inPlayer);
   void Initialize();

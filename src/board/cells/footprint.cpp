@@ -10,13 +10,13 @@
 namespace Quindle {
 
 Footprint::Footprint(int col, int row, int colSpan, int rowSpan)
-    : col(LevelText::RequireInRange(col, 0, LevelView::THIS()->LC->maxCols - 1, "column")),
-      row(LevelText::RequireInRange(row, 0, LevelView::THIS()->LC->maxRows - 1, "row")),
+    : col(LevelText::RequireInRange(col, 0, LevelView::inst()->LC->maxCols - 1, "column")),
+      row(LevelText::RequireInRange(row, 0, LevelView::inst()->LC->maxRows - 1, "row")),
       colSpan(colSpan),
       rowSpan(rowSpan) {}
 
 void Footprint::ForEachPosition(const std::function<void(int, int)>& visit) const {
-  const LevelConfig& LC = *LevelView::THIS()->LC;
+  const LevelConfig& LC = *LevelView::inst()->LC;
   for (int c = col; c < std::min(col + colSpan, LC.maxCols); ++c) {
     for (int r = row; r < std::min(row + rowSpan, LC.maxRows); ++r) visit(c, r);
   }
@@ -27,7 +27,7 @@ void Footprint::FixSquaresObstacleType(LevelConfig& LC) const {
 }
 
 void Footprint::UpdateSquaresList() {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   squares.clear();
   ForEachPosition([&](int c, int r) {
     if (Ref<Square> square = board.GetSquare(c, r)) squares.push_back(std::move(square));
@@ -35,7 +35,7 @@ void Footprint::UpdateSquaresList() {
 }
 
 Node& Footprint::Place(Node& object, float depth) const {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   const Vec2 middle = Vec2(colSpan - 1, 1 - rowSpan) * Vec2(board.squareWidth, board.squareHeight) / 2.f;
   return object.SetParent(&squares.front()->GetNode(), false).SetLocalPosition(middle).SetLocalDepth(depth);
 }
@@ -51,7 +51,7 @@ bool Footprint::Covers(const Square& sq) const {
 void Footprint::GetSqHit(Vec2 mousePos, Ref<Square>& sq) const {
   const Vec2 pointer = Camera::ScreenToWorld(mousePos);
   const auto under = std::ranges::find_if(squares, [pointer](const Square* square) {
-    return Rect::Around(square->Position(), Vec2(LevelView::THIS()->squareWidth)).Contains(pointer);
+    return Rect::Around(square->Position(), Vec2(LevelView::inst()->squareWidth)).Contains(pointer);
   });
   if (under != squares.end()) sq = *under;
 }

@@ -26,7 +26,7 @@ void ItemGenerator::UpdateSquaresList() {
 }
 
 Routine ItemGenerator::ProcessSquaresHit(const SquaresHit& squaresHit) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   if (lastProcessedPlayerOp != board.playerOpID || lastProcessedCombo != board.combo) squaresHitCurrFall.clear();
   if (IsFullyCollected()) co_return;
   int nHits = 0, nHitsPowerup = 0;
@@ -64,7 +64,7 @@ void ItemGenerator::OnStageAnimCompleted(bool bAllTargetsReached) {
   } else if (igInst->destructible) {
     igInst->StartDestruct();
   }
-  LevelView::THIS()->itemGeneratorManager.OnIGStageAnimCompleted(*this, bAllTargetsReached);
+  LevelView::inst()->itemGeneratorManager.OnIGStageAnimCompleted(*this, bAllTargetsReached);
 }
 
 bool ItemGenerator::ClearIfDestroyed() {
@@ -74,7 +74,7 @@ bool ItemGenerator::ClearIfDestroyed() {
 }
 
 void ItemGenerator::Collect(float refillDelay) {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   state = eState::FullyCollected;
   board.itemGeneratorManager.OnIGCollected();
   const SquareTypes kind = footprint.Squares().front()->type;
@@ -92,7 +92,7 @@ void ItemGenerator::Collect(float refillDelay) {
 }
 
 bool ItemGenerator::WasHitInCurrentPlayerOp(bool bExcludeBooster) const {
-  return (bExcludeBooster ? lastProcessedPlayerOp : lastProcessedPlayerOpPersist) == LevelView::THIS()->playerOpID;
+  return (bExcludeBooster ? lastProcessedPlayerOp : lastProcessedPlayerOpPersist) == LevelView::inst()->playerOpID;
 }
 
 std::optional<int> ItemGenerator::HasPendingTarget(TargetType type) const {

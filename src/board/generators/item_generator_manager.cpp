@@ -76,7 +76,7 @@ std::vector<ItemGenerator*> ItemGeneratorManager::Standing() const {
 }
 
 void ItemGeneratorManager::OnSquareHit(Square& sq, bool byPowerup, int matchClr) {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   if (ItemGenerators.empty() || board.GameStatus == GameState::PreWinAnimations) return;
   squaresHit.Add(sq, byPowerup, matchClr);
   bProcessing = true;
@@ -85,7 +85,7 @@ void ItemGeneratorManager::OnSquareHit(Square& sq, bool byPowerup, int matchClr)
 }
 
 Routine ItemGeneratorManager::ProcessSquaresHit() {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   bInProcessingSquaresHit = true;
   co_await EndOfFrame{};
   co_await EndOfFrame{};
@@ -103,7 +103,7 @@ Routine ItemGeneratorManager::ProcessSquaresHit() {
 }
 
 bool ItemGeneratorManager::IsBoardBusy() const {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   return board.bFallDownInProgress || board.IsCollectableFlying() || !board.IsAllDestoyFinished() ||
          PlaceOnBoardInProgress() || IGDestroyInProgress();
 }
@@ -128,7 +128,7 @@ void ItemGeneratorManager::OnBoosterUsed() {
 }
 
 void ItemGeneratorManager::OnFallComplete() {
-  if (LevelView::THIS()->playerOpID > 0) DoAutoTransitions();
+  if (LevelView::inst()->playerOpID > 0) DoAutoTransitions();
 }
 
 void ItemGeneratorManager::DoAutoTransitions() {
@@ -143,7 +143,7 @@ void ItemGeneratorManager::OnItemCollected(int targetIndx) {
   for (const ItemGenerator* generator : Standing()) generator->igInst->DestructIfTargetReached();
   // A generator whose goal was met elsewhere must still leave the board, though no hit starts a pass.
   if (IGDestroyInProgress() && !corProcessSquaresHit.Running())
-    corProcessSquaresHit = LevelView::THIS()->StartRoutine(ProcessSquaresHit());
+    corProcessSquaresHit = LevelView::inst()->StartRoutine(ProcessSquaresHit());
 }
 
 void ItemGeneratorManager::OnIGStageAnimCompleted(ItemGenerator& aIG, bool /*bAllTargetsReached*/) {

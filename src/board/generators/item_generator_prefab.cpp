@@ -17,7 +17,7 @@ namespace {
 constexpr float FALL_OFF_SECONDS = 2;
 constexpr float FLIGHT_END = 0.5f;
 
-LevelView& Board() { return *LevelView::THIS(); }
+LevelView& Board() { return *LevelView::inst(); }
 
 template <class Enum>
 TargetType After(TargetType first, Enum offset) {

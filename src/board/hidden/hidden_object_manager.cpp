@@ -72,7 +72,7 @@ int HiddenObjectManager::HiddenObject::GetCoveredBlockCount() const {
 bool HiddenObjectManager::HiddenObject::CheckIfRevealed() {
   if (state != eState::Hidden || GetCoveredBlockCount() > 0) return false;
   state = eState::Revealed;
-  Role<ILevelFlow>::Get()->PopupScore(LevelView::THIS()->scoreForHiddenObject, picture->Position(), -1);
+  Role<ILevelFlow>::Get()->PopupScore(LevelView::inst()->scoreForHiddenObject, picture->Position(), -1);
   if (Role<ILevelTargets>::Get()->CheckCollectedHiddenObjectTarget(*picture, picture->Get<SpriteRenderer>()->sprite)) {
     picture->Destroy();
   } else {

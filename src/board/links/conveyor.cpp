@@ -18,7 +18,7 @@ ConveyorPartDir Direction(CellCoords from, CellCoords to) {
 // One cell that way, in the field's space.
 Vec2 Stride(ConveyorPartDir dir) {
   const auto [dx, dy] = PartDirToCoordDelta(dir);
-  return {dx * LevelView::THIS()->squareWidth, -dy * LevelView::THIS()->squareHeight};
+  return {dx * LevelView::inst()->squareWidth, -dy * LevelView::inst()->squareHeight};
 }
 
 }  // namespace

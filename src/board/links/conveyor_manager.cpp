@@ -32,7 +32,7 @@ void ConveyorManager::LoadConveyor(std::string_view strConveyor) {
 
     std::vector<CellCoords> cells;
     for (std::string_view token : tokens)
-      cells.push_back(LevelView::THIS()->LC->RequireCell(LevelText::ParseCell(token)));
+      cells.push_back(LevelView::inst()->LC->RequireCell(LevelText::ParseCell(token)));
     conveyors.emplace_back(steps, startDelay, cells);
   } catch (const LevelFormatError& error) {
     Log::Error("Invalid conveyor format: {0}. Expected for e.g.: 1, .5 | [0,0] [0,1] [1,1] [1,0]\n{1}", strConveyor,
@@ -54,7 +54,7 @@ void ConveyorManager::OnMove() {
 bool ConveyorManager::IsStepPending() const { return std::ranges::any_of(conveyors, &Conveyor::IsStepPending); }
 
 Routine ConveyorManager::StepConveyors() {
-  const BoardTuning& tuning = *LevelView::THIS();
+  const BoardTuning& tuning = *LevelView::inst();
   bSteppingConveyors = true;
   for (Conveyor& conveyor : conveyors) {
     if (!conveyor.IsStepPending()) continue;

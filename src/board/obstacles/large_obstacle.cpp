@@ -63,7 +63,7 @@ void LargeObstacle::CreateInstance() {
     layers.push_back({layer, design.matchColor});
   }
   if (type == ColorChanging)
-    UpdateColorChangerLayers(!LevelView::THIS()->largeObstacleManager.IsLevelColor(currColorChangerClr));
+    UpdateColorChangerLayers(!LevelView::inst()->largeObstacleManager.IsLevelColor(currColorChangerClr));
 }
 
 void LargeObstacle::UpdateSquaresList() {
@@ -74,7 +74,7 @@ void LargeObstacle::UpdateSquaresList() {
 void LargeObstacle::RemoveCollectable() { layers.front().node->DestroyChildren(); }
 
 void LargeObstacle::UpdateColorChangerLayers(bool bUpdateClr) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   if (bUpdateClr) currColorChangerClr = board.largeObstacleManager.NextLevelColor(currColorChangerClr);
   for (Layer& layer : layers) {
     layer.color = currColorChangerClr;
@@ -98,7 +98,7 @@ bool LargeObstacle::Accepts(const SquareHit& hit) const {
 }
 
 Routine LargeObstacle::ProcessSquaresHit(const SquaresHit& squaresHit) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   if (lastProcessedMove != board.moveID || lastProcessedCombo != board.combo) squaresHitCurrFall.clear();
   if (IsFullyCollected()) co_return;
   int nHits = 0, nHitsPowerup = 0;
@@ -162,7 +162,7 @@ bool LargeObstacle::ProcessHits_MultiStage(int nHits, const std::vector<int>* ma
 }
 
 bool LargeObstacle::SendToGoal(Pick pick) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   const int goal = board.GetTargetIndx(targetType);
   const SpriteRenderer* picture = layers[pick.index].node->GetInChildren<SpriteRenderer>();
   if (goal < 0 || board.LC->targets[goal].left <= 0 || !picture) return false;
@@ -179,7 +179,7 @@ bool LargeObstacle::SendToGoal(Pick pick) {
 }
 
 EffectParams LargeObstacle::EffectOf(Pick pick) const {
-  const sqDestroyEffectData* record = LevelView::THIS()->GetSqDestroyEffectData(SquareType());
+  const sqDestroyEffectData* record = LevelView::inst()->GetSqDestroyEffectData(SquareType());
   return record ? record->GetEffectParams(pick.index, pick.color) : EffectParams();
 }
 
@@ -195,7 +195,7 @@ void LargeObstacle::GetSqHit(Vec2 mousePos, Ref<Square>& sq) const {
 }
 
 Routine LargeObstacle::Collect() {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   state = eState::FullyCollected;
   board.largeObstacleManager.OnLOCollected();
   loInst->SetActive(false);

@@ -27,7 +27,7 @@ void LargeObstacleManager::LoadLargeObstacles(std::string_view strLargeObstacles
   corsRunning.clear();
   bProcessing = bInProcessingSquaresHit = false;
   largeObstacles.clear();
-  levelClrs = LevelView::THIS()->GetProbableColors();
+  levelClrs = LevelView::inst()->GetProbableColors();
   const std::string_view text = LevelText::Trim(strLargeObstacles);
   if (text.empty()) return;
   try {
@@ -85,11 +85,11 @@ void LargeObstacleManager::OnSquareHit(Square& sq, bool byPowerup, int matchClr)
   squaresHit.Add(sq, byPowerup, matchClr);
   bProcessing = true;
   corProcessSquaresHit.Stop();
-  corProcessSquaresHit = LevelView::THIS()->StartRoutine(ProcessSquaresHit());
+  corProcessSquaresHit = LevelView::inst()->StartRoutine(ProcessSquaresHit());
 }
 
 Routine LargeObstacleManager::ProcessSquaresHit() {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   bInProcessingSquaresHit = true;
   co_await EndOfFrame{};
   co_await EndOfFrame{};
@@ -122,7 +122,7 @@ void LargeObstacleManager::UpdateColorChangerLayers() {
 bool LargeObstacleManager::IsLevelColor(int color) const { return std::ranges::count(levelClrs, color) > 0; }
 
 int LargeObstacleManager::NextLevelColor(int color) const {
-  const int limit = LevelView::THIS()->LC->colorLimit;
+  const int limit = LevelView::inst()->LC->colorLimit;
   for (int next = color, tries = 0; tries < limit; ++tries) {
     next = next + 1 < limit ? next + 1 : 0;
     if (IsLevelColor(next)) return next;

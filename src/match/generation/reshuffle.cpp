@@ -99,7 +99,7 @@ Routine Flight(Vec2 start, Sprite oldLook, Ref<Square> to, std::function<void()>
     co_await Seconds{landing.Length()};
   }
   if (piece) piece->RendererEnable(true);
-  go.Destroy(LevelView::THIS()->itemFallAlphaTweenTime);
+  go.Destroy(LevelView::inst()->itemFallAlphaTweenTime);
   onLanded();
 }
 
