@@ -1,9 +1,11 @@
 // Large obstacles, hidden objects and generators in the running game.
 
 #include "board/generators/item_generator.h"
+#include "board/generators/item_generator_manager.h"
 #include "board/obstacles/large_obstacle.h"
 #include "level/level_fixture.h"
 #include "platform/data/files.h"
+#include "platform/render/camera.h"
 #include "support/pattern_level.h"
 
 namespace Quindle {
@@ -119,6 +121,43 @@ TEST_F(LargeObjects, AGeneratorAdvancesOneStageHoweverManyCellsAreHit) {
   FireStripes();
   EXPECT_EQ(Count(ItemsTypes::VERTICAL_STRIPPED), 1) << "a powerup makes it dispense at once";
   EXPECT_EQ(StagesLeft(), 3);
+}
+
+TEST_F(LargeObjects, AGeneratorCountsACellOncePerStepUntilABoosterClearsItsMarks) {
+  Load("Item Generators |[0,1,1,0,2]");
+  ItemGeneratorManager& generators = Level().itemGeneratorManager;
+  const auto hit = [&] {
+    generators.OnSquareHit(Cell(1, 2), false, -1);
+    game->Until([&] { return generators.IsProcessingFullyCompleted(); }, "the pass");
+    game->Wait(0.5);
+  };
+  hit();
+  EXPECT_EQ(StagesLeft(), 2);
+  hit();
+  EXPECT_EQ(StagesLeft(), 2) << "the same cell in the same step";
+  generators.OnBoosterUsed();
+  hit();
+  EXPECT_EQ(StagesLeft(), 1);
+}
+
+TEST_F(LargeObjects, ATapOnAWideObjectFindsTheCellUnderThePointer) {
+  Load("Item Generators |[0,1,1,0,0] [4,4,0,0]\nLarge Obstacles |[2,4,0,0,5]");
+  const auto tapped = [](const auto& manager, Square& onto, const Square& under) {
+    Ref<Square> sq = &onto;
+    manager.GetSqHit(Camera::WorldToScreen(under.Position()), sq);
+    return sq.Get();
+  };
+  EXPECT_EQ(tapped(Level().itemGeneratorManager, Cell(0, 1), Cell(1, 2)), &Cell(1, 2));
+  EXPECT_EQ(tapped(Level().itemGeneratorManager, Cell(4, 4), Cell(5, 5)), &Cell(4, 4)) << "one cell wide";
+  EXPECT_EQ(tapped(Level().largeObstacleManager, Cell(2, 4), Cell(3, 5)), &Cell(3, 5));
+}
+
+TEST_F(LargeObjects, TheBunnyStaysDownUntilTheFirstMove) {
+  Load("TARGETS DC_02:9\nItem Generators |[0,1,3,0,1]");
+  Level().itemGeneratorManager.OnFallComplete();
+  EXPECT_EQ(StagesLeft(), 2);
+  MatchAbove();
+  EXPECT_EQ(StagesLeft(), 1);
 }
 
 TEST_F(LargeObjects, TheStrongboxAnswersOnlyPowerupsAndGoesWhenEmpty) {
