@@ -13,6 +13,10 @@ ItemGenerator::ItemGenerator(int c, int r, int prefabIndx, int startAtStage)
       footprint(c, r, prefab.colSpan, prefab.rowSpan),
       startAtStage(LevelText::RequireInRange(startAtStage, 0, prefab.stages - 1, "start stage")) {}
 
+ItemGenerator::~ItemGenerator() {
+  if (igInst) igInst->callbackOnStageAnimCompleted = nullptr;
+}
+
 void ItemGenerator::CreateInstance() {
   igInst = ItemGeneratorManager::CreateInstance(prefab, startAtStage);
   UpdateSquaresList();

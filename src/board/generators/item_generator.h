@@ -15,6 +15,10 @@ class ItemGenerator {
 
   // Throws LevelFormatError for a number that is out of range.
   ItemGenerator(int c, int r, int prefabIndx, int startAtStage);
+  // Its object may outlive it by a frame, and must not call it back.
+  ~ItemGenerator();
+  ItemGenerator(const ItemGenerator&) = delete;
+  ItemGenerator& operator=(const ItemGenerator&) = delete;
 
   void CreateInstance();
   // Finds its cells, and gives them its kind.
