@@ -62,8 +62,11 @@ void LargeObstacle::CreateInstance() {
     layer.AddChild(i == 0 ? "collectable" : "Picture").Add<SpriteRenderer>(design.sprite);
     layers.push_back({layer, design.matchColor});
   }
-  if (type == ColorChanging)
-    UpdateColorChangerLayers(!LevelView::inst()->largeObstacleManager.IsLevelColor(currColorChangerClr));
+  if (type == ColorChanging) InitColorChanger();
+}
+
+void LargeObstacle::InitColorChanger() {
+  UpdateColorChangerLayers(!LevelView::inst()->largeObstacleManager.IsLevelColor(currColorChangerClr));
 }
 
 void LargeObstacle::UpdateSquaresList() {
@@ -82,6 +85,10 @@ void LargeObstacle::UpdateColorChangerLayers(bool bUpdateClr) {
     TweenSprite(*layer.node->GetInChildren<SpriteRenderer>(), Sprite::Named(prefab.sprColorChanger[layer.color]),
                 prefab.clrChangePeriod);
   }
+}
+
+int LargeObstacle::GetLayerColor(int iLayer) const {
+  return iLayer >= 0 && iLayer < LayersLeft() ? layers[iLayer].color : 0;
 }
 
 int LargeObstacle::GetLayerIndxWithColor(int clr) const {
@@ -133,7 +140,7 @@ std::optional<LargeObstacle::Pick> LargeObstacle::ChooseLayer(const std::vector<
     }
     if (nHitsPowerup == 0) return std::nullopt;
   }
-  return Pick{LayersLeft() - 1, IsMultiStage(type) ? layers.back().color : 0};
+  return Pick{LayersLeft() - 1, IsMultiStage(type) ? GetLayerColor(LayersLeft() - 1) : 0};
 }
 
 bool LargeObstacle::ProcessHits_MultiLayer(int nHits, const std::vector<int>* matchColors, int nHitsPowerup) {

@@ -31,6 +31,8 @@ class LargeObstacle : public Object {
   // One stage for each hit; the last two go together, and send the prize.
   bool ProcessHits_MultiStage(int nHits, const std::vector<int>* matchColors, int nHitsPowerup);
   void OnBoosterUsed() { lastProcessedMove = lastProcessedCombo = -1; }
+  // Its layers take its start colour, or the next of the level's colours when the level has not that one.
+  void InitColorChanger();
   void UpdateColorChangerLayers(bool bUpdateClr);
   // It then holds no prize.
   void RemoveCollectable();
@@ -58,6 +60,8 @@ class LargeObstacle : public Object {
   };
 
   SquareTypes SquareType() const;
+  // 0 for a layer that it does not have.
+  int GetLayerColor(int iLayer) const;
   int GetLayerIndxWithColor(int clr) const;
   bool Accepts(const SquareHit& hit) const;
   std::optional<Pick> ChooseLayer(const std::vector<int>* matchColors, int nHitsPowerup) const;
