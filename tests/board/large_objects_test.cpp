@@ -6,6 +6,7 @@
 #include "level/level_fixture.h"
 #include "platform/data/files.h"
 #include "platform/render/camera.h"
+#include "platform/scene/physics.h"
 #include "support/pattern_level.h"
 
 namespace Quindle {
@@ -183,6 +184,23 @@ TEST_F(LargeObjects, AGeneratorServesItsGoalAndGoesOnceThatIsMet) {
   FireStripes();
   EXPECT_EQ(Left(), 0);
   EXPECT_TRUE(Cell(0, 1).CanGoInto());
+}
+
+TEST_F(LargeObjects, ALetterThatNoGoalWantsFallsOffAndTheMailboxStays) {
+  Load("Item Generators |[0,1,0,0]");
+  game->Run("swipe 3,0 2,0");
+  game->Until([] { return Level().itemGeneratorManager.IsProcessing(); }, "the hit");
+  game->Wait(0.6);
+  EXPECT_EQ(StagesLeft(), 1) << "ready for the next round";
+  const auto flung = [] { return Node::FindAll<FlungBody>().size(); };
+  EXPECT_EQ(flung(), 1u);
+  Settle(*game);
+  game->Wait(2);
+  EXPECT_EQ(flung(), 0u);
+  EXPECT_FALSE(Cell(0, 1).CanGoInto());
+  FireStripes();
+  EXPECT_EQ(StagesLeft(), 1);
+  EXPECT_FALSE(Cell(0, 1).CanGoInto());
 }
 
 TEST_F(LargeObjects, TheBunnyGivesItsCarrotOnlyWhileItIsUp) {
