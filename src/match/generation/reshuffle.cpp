@@ -246,7 +246,7 @@ Routine Reshuffle::Fly(Flight flight, int oldColor, float launchDelay) {
     co_await Seconds{acNoMoreMatchItemMoveStop->Length()};
   }
   if (piece) piece->RendererEnable(true);
-  go.Destroy(LevelView::THIS()->itemFallAlphaTweenTime);
+  go.Destroy(LevelView::inst()->itemFallAlphaTweenTime);
   --nMovesProcessing;
 }
 
