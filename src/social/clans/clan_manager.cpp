@@ -78,6 +78,7 @@ void ClanManager::LoadMyClanDetail(Done callback) {
     } else if (response.scriptData.Has("result")) {
       TakeClan(response.scriptData);
     } else {
+      // The backend answers so for a player in no clan: one removed while away must not go on seeing its chat.
       DropClan();
     }
     callback(m_myClan.has_value());
