@@ -20,8 +20,8 @@ void ShopList::ScrollToCoins() {
 
 void ShopList::PurchaseIAP(const StoreIAPItem& pack, Ref<Node> rewardPanel) {
   IAPManager::Instance()->OnPurchaseClicked(
-      pack.ProductIDAndroid,
-      [announces = announcesResults, coins = pack.Contents().CoinReward, rewardPanel](bool successful) {
+      pack.ProductIDAndroid, [announces = announcesResults, coins = pack.Contents().CoinReward, rewardPanel](
+                                 const std::string&, bool successful, PurchaseFailureReason) {
         if (announces) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
         if (successful) ShowCollectFeedback(rewardPanel, coins);
       });

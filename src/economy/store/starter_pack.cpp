@@ -68,8 +68,8 @@ void StarterPackPopup::UpdateTime() {
 
 void StarterPackPopup::OnBuyPack() {
   IAPManager::Instance()->OnPurchaseClicked(
-      iapData->ProductIDAndroid,
-      [popup = Ref(this), panel = rewardPanel, coins = iapData->Contents().CoinReward](bool successful) {
+      iapData->ProductIDAndroid, [popup = Ref(this), panel = rewardPanel, coins = iapData->Contents().CoinReward](
+                                     const std::string&, bool successful, PurchaseFailureReason) {
         if (!successful) return ShowFailureFeedback();
         ShowToast("strPurchaseSuccessfull");
         ShowCollectFeedback(panel, coins);

@@ -69,7 +69,7 @@ TEST_F(Store, APurchaseCutShortAtAnyFileStepIsGrantedOnceOrWasNeverPaid) {
       paid |= !dead && step == FileStep::Rename && path.find("store.json") != path.npos;
       return dead;
     });
-    IAPManager::Instance()->OnPurchaseClicked("coins_250", [](bool) {});
+    IAPManager::Instance()->OnPurchaseClicked("coins_250", [](const std::string&, bool, PurchaseFailureReason) {});
     game->Run("until ConfirmPurchase\ntap ConfirmPurchase\nwait 1");
     const int stepsOfPurchase = steps;
     game->Run("restart\nhome");
@@ -112,9 +112,9 @@ TEST_F(Store, ATwoPackOfferArrivesOpensAfterAWinCountsDownAndGoesWhenBought) {
 TEST_F(Store, AnOfferWhoseIdIsAPathIsRefused) {
   Launch({.level = 9});
   OffersManager& offers = OffersManager::Instance();
-  offers.CreateOffer(eOfferType::PLAYER_SPECIFIC,
-                     *Json::Parse(R"({"Id": "../data", "OfferType": "PLAYER_SPECIFIC", "OfferPacks": [{}]})"));
-  EXPECT_FALSE(offers.OfferIn(eOfferType::PLAYER_SPECIFIC));
+  offers.TakeOffer(eOfferType::PLAYER_SPECIFIC,
+                   *Json::Parse(R"({"Id": "../data", "OfferType": "PLAYER_SPECIFIC", "OfferPacks": [{}]})"));
+  EXPECT_TRUE(offers.OffersData().OffersList.empty());
 }
 
 TEST(CrossPromotion, SwitchesAfterItsHoursAndPaysOnceForAnInstall) {

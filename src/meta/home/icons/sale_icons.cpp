@@ -24,13 +24,21 @@ void SaleIcons::UpdateOfferDetails() {
 void SaleIcons::ShowOffers() {
   if (!m_asked) return;
   OffersManager& offers = OffersManager::Instance();
+  OffersSaveData& slots = offers.OffersSaveData();
   for (const auto& [type, icon] : icons) {
-    if (offers.OfferIn(type) && WallClock::Now() >= offers.OfferEnd(type)) return offers.ExpireOffer(type);
-    icon.node->SetActive(offers.CanShowOffer(type));
-    if (!icon.node->ActiveSelf()) continue;
-    if (const Sprite picture = Util::GetSprFromPath(OffersManager::GetIconImagePath(offers.OfferIn(type)->Id)))
-      icon.picture->SetSprite(picture);
-    icon.label->GetNode().Get<CountDownTimer>()->SetTime(*offers.OfferEnd(type));
+    const bool player = type == eOfferType::PLAYER_SPECIFIC;
+    const bool showable = player ? offers.CanShowPlayerOffer() : offers.CanShowUniversalOffer();
+    const auto end = player ? slots.PlayerOfferEnd() : slots.UniversalOfferEnd();
+    const bool running = showable && end && WallClock::Now() < *end;
+    icon.node->SetActive(running);
+    if (showable && !running) player ? slots.ExpirePlayerOffer() : slots.ExpireUniversalOffer();
+    if (!running) continue;
+    const auto& offer = player ? offers.CurrentPlayerOfferData() : offers.CurrentUniversalOfferData();
+    if (!offer->IconImageUrl.empty()) {
+      if (const Sprite picture = Util::GetSprFromPath(OffersManager::GetIconImagePath(offer->Id)))
+        icon.picture->SetSprite(picture);
+    }
+    icon.label->GetNode().Get<CountDownTimer>()->SetTime(*end);
   }
 }
 
@@ -46,8 +54,13 @@ SaleIcons& AddSaleIcons(Node& column) {
     const bool universal = type == eOfferType::UNIVERSAL;
     const HomeIcon icon = AddHomeIcon(column, universal ? "SaleIconUniversal" : "SaleIconPlayer", "economy/coins_2", {},
                                       universal ? Kit::Red : Kit::Green);
-    icon.label->GetNode().Add<CountDownTimer>().AddListner([type] { OffersManager::Instance().ExpireOffer(type); });
-    icon.button->onClick.Add(sales, [type] { OffersManager::Instance().OpenOffer(type); });
+    icon.label->GetNode().Add<CountDownTimer>().AddListner([universal] {
+      OffersSaveData& slots = OffersManager::Instance().OffersSaveData();
+      universal ? slots.ExpireUniversalOffer() : slots.ExpirePlayerOffer();
+    });
+    icon.button->onClick.Add(sales, [universal] {
+      universal ? OffersManager::Instance().OpenUniversalOffer() : OffersManager::Instance().OpenPlayerOffer();
+    });
     sales.icons[type] = icon;
   }
   return sales;
