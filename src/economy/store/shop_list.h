@@ -1,6 +1,8 @@
 // The packs on sale, combos above coins, as the shop page and the in-level shop both list them.
 #pragma once
 
+#include <functional>
+
 #include "core/config/records/store_iap_data.h"
 #include "platform/kit/place.h"
 #include "platform/ui/scroll_view.h"
@@ -9,8 +11,8 @@ namespace Quindle {
 
 class ShopList : public Component {
  public:
-  // `rewardPanel` is what the row shows of the pack; a success is celebrated from there.
-  void PurchaseIAP(const StoreIAPItem& pack, Ref<Node> rewardPanel);
+  // `celebrate` runs once the pack has been granted; it can outlive the row.
+  void PurchaseIAP(const StoreIAPItem& pack, std::function<void()> celebrate);
   void ScrollToCoins();
 
   // The rows are filled when the list is first shown.
@@ -21,7 +23,6 @@ class ShopList : public Component {
   bool announcesResults = true;
 
  private:
-  void AddComboRow(const StoreIAPItem& pack, int index);
   void AddCoinRow(const StoreIAPItem& pack, int index);
 };
 

@@ -16,20 +16,6 @@ Ref<Button> AddBuyButton(Node& row, const StoreIAPItem& pack, const Kit::Place& 
 
 }  // namespace
 
-void ShopList::AddComboRow(const StoreIAPItem& pack, int index) {
-  Node& slot = *Kit::Group(scrollList->Content(), pack.InternalProductId, {.size = {ROW_WIDTH, 440}});
-  Node& row = Kit::Panel(slot, "Frame", index % 2 ? Kit::Red : Kit::Purple, Kit::Fill(0, 24, 0, 0))->GetNode();
-  const auto paper = Kit::Paper(row, "Paper", Kit::TopBand(250, 22, 22));
-  Node& contents = AddPackContents(paper->GetNode(), pack.Contents(), index + 1, 920);
-  Kit::Title(row, "Name", {.at = {320, 84}, .size = {560, 96}, .anchor = Kit::BottomLeft}, pack.TitleStringId,
-             {.size = 70, .align = TextAlign::Left});
-  if (!pack.PackTag.empty())
-    Kit::Badge(row, "PopularBanner", pack.PackTag, {.at = {-190, -6}, .size = {300, 70}, .anchor = Kit::TopRight},
-               Kit::Gold);
-  AddBuyButton(row, pack, {.at = {-185, 84}, .size = {310, 120}, .anchor = Kit::BottomRight})
-      ->onClick.Add(*this, [this, pack, &contents] { PurchaseIAP(pack, contents); });
-}
-
 void ShopList::AddCoinRow(const StoreIAPItem& pack, int index) {
   Node& row =
       Kit::Card(scrollList->Content(), pack.InternalProductId, Kit::Cream, {.size = {ROW_WIDTH, 196}})->GetNode();
@@ -41,7 +27,9 @@ void ShopList::AddCoinRow(const StoreIAPItem& pack, int index) {
   Kit::Note(row, "Name", {.at = {-40, -44}, .size = {380, 56}}, pack.TitleStringId,
             {.size = 44, .align = TextAlign::Left});
   AddBuyButton(row, pack, {.at = {-185, 4}, .size = {310, 124}, .anchor = Kit::Right})
-      ->onClick.Add(*this, [this, pack, &picture] { PurchaseIAP(pack, picture); });
+      ->onClick.Add(*this, [this, pack, picture = Ref(picture)] {
+        PurchaseIAP(pack, [picture, coins = pack.Contents().CoinReward] { ShowCollectFeedback(picture, coins); });
+      });
 }
 
 ShopList& AddShopList(Node& parent, const Kit::Place& place) {

@@ -81,7 +81,8 @@ TEST_F(Store, APurchaseCutShortAtAnyFileStepIsGrantedOnceOrWasNeverPaid) {
 TEST_F(Store, TheStarterPackStaysThroughALevelAndGoesAtItsGrant) {
   Launch({.level = 9});
   Player().InitStarterPack();
-  game->Run("until StarterPackIcon\nenter\nhome\ntap StarterPackIcon\nwait 1");
+  // The home page made before the sale began had no icon.
+  game->Run("enter\nhome\nuntil StarterPackIcon\nenter\nhome\ntap StarterPackIcon\nwait 1");
   const int before = Coins();
   Buy("Content/Buy");
   game->Run("home");
