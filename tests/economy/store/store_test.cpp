@@ -130,6 +130,7 @@ TEST(CrossPromotion, SwitchesAfterItsHoursAndPaysOnceForAnInstall) {
   };
   Harness game({.level = 9, .noTutorial = true, .beforeServices = promoteTwoGames});
   game.Run("home\ntap InboxTab\ntap QuestsTab\nuntil CrossPromo/Install");
+  EXPECT_FALSE(game.IsShown("NoTasks"));
   const std::string first = Player().PromoData().PromoId();
   game.Run("home\nclock 3700\nrestart\nhome");
   const std::string second = Player().PromoData().PromoId();
