@@ -187,7 +187,7 @@ void OffersManager::AddPendingPurchaseReward(const StoreIAPItem& pack, bool awai
   const auto reward = FromJson<GenericRewardData>(*json);
   GrantQuietly(reward);
   if (reward.InfiniteLivesDuration > 0) LivesManager::Init().AddInfinityLives();
-  PurchaseReports::BookGrant(pack, reward, awaited);
+  PurchaseReports::AnalyticsEvents(pack, reward, awaited);
 }
 
 }  // namespace Quindle

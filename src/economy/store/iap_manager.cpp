@@ -123,7 +123,7 @@ bool IAPManager::GrantOnce(const StorePurchase& purchase) {
       if (reward.InfiniteLivesDuration > 0) LivesManager::Init().AddInfinityLives();
       if (pack->PackType == eStoreIAPItemType::STARTER_PACK)
         LocalDataManager::Instance().UserData().ExpireStarterPack();
-      PurchaseReports::BookGrant(*pack, reward, awaited);
+      PurchaseReports::AnalyticsEvents(*pack, reward, awaited);
     }
     if (!awaited) LocalDataManager::Instance().UserData().MainUIUpdateCallback.Raise();
   });

@@ -66,6 +66,27 @@ TEST_F(Offers, AnOfferThatNoSlotHoldsIsDroppedAndItsSlotAskedForAgain) {
   EXPECT_EQ(Slots().UniversalOfferId, "picnic");
 }
 
+TEST_F(Offers, OnlyAnOfferThatOpenedByItselfStampsItsPlacementAndOneThatHasEndedClosesAtOnce) {
+  Launch({.level = 26});
+  using enum ePlacementForOffer;
+  game->Run("until SaleIconUniversal\ntap SaleIconUniversal");
+  AwaitPopup(eGamePopups::OFFER_DOUBLE_POPUP);
+  EXPECT_TRUE(OfferPlacementManager::CanShowOffer("picnic", HOME_LEVEL_WON));
+  // The coins show above the popup, but only inform.
+  EXPECT_TRUE(game->IsShown("GemsPanel"));
+  EXPECT_FALSE(game->IsShown("GemsPanel/Plus"));
+  game->Run("back\nwait 1");
+  EXPECT_TRUE(game->IsShown("GemsPanel/Plus"));
+  Manager().OpenUniversalOffer(HOME_LEVEL_WON);
+  AwaitPopup(eGamePopups::OFFER_DOUBLE_POPUP);
+  EXPECT_FALSE(OfferPlacementManager::CanShowOffer("picnic", HOME_LEVEL_WON));
+  game->Run("back\nwait 1");
+
+  Slots().UniversalOfferEndTime = OfferTimeText(WallClock::Now().AddSeconds(-1));
+  Manager().OpenUniversalOffer();
+  game->Run("wait 2\nexpect popups []");
+}
+
 TEST_F(Offers, APlacementRestsForItsOwnTimeAfterTheOfferOpenedThere) {
   Launch({.level = 9});
   using enum ePlacementForOffer;
