@@ -91,6 +91,19 @@ TEST_F(Store, TheStarterPackStaysThroughALevelAndGoesAtItsGrant) {
   EXPECT_FALSE(StarterPackSecondsLeft());
 }
 
+TEST_F(Store, AtItsEndTheStarterPackSaysSoOnceAndGoes) {
+  Launch({.level = 9});
+  Player().InitStarterPack();
+  game->Run("enter\nhome\nuntil StarterPackIcon");
+  game->Run("clock " + std::to_string(3 * 86400 + 60));
+  AwaitPopup(STARTER_PACK_POPUP);
+  EXPECT_TRUE(game->IsShown("Expired"));
+  EXPECT_FALSE(game->IsShown("Timer"));
+  EXPECT_FALSE(StarterPackSecondsLeft());
+  game->Run("back\nwait 2\nexpect popups []");
+  EXPECT_FALSE(game->IsShown("StarterPackIcon"));
+}
+
 TEST_F(Store, ATwoPackOfferArrivesOpensAfterAWinCountsDownAndGoesWhenBought) {
   Launch({.zone = "Asia/Tokyo", .level = 26});
   game->Run("until SaleIconUniversal\nenter");
