@@ -14,7 +14,6 @@
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
 #include "platform/outside/backend_client.h"
-#include "platform/time/wall_clock.h"
 
 namespace Quindle {
 namespace {

@@ -11,7 +11,6 @@
 #include "core/widgets/text_feedback_manager.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/pack_contents.h"
-#include "platform/animation/clip_player.h"
 #include "platform/time/wall_clock.h"
 
 namespace Quindle {
@@ -66,22 +65,24 @@ void StarterPackPanel::ShowPanel(bool forceShowPopup) {
   if (!start) return;
   timePeriod = Duration();
   timeToExpire = start->AddSeconds(timePeriod);
-  if (const DateTime now = Now(); now < timeToExpire) {
-    eventText->SetText(TimeText(static_cast<std::int64_t>((timeToExpire - now).TotalSeconds())));
-    if (forceShowPopup) OnClick();
-  }
+  if (ShowTimeLeft() && forceShowPopup) OnClick();
   SecondsTimer::Init().SecondUpdate.Add(*this, &StarterPackPanel::SecondsUpdate);
   mainPanel->SetActive(true);
 }
 
 void StarterPackPanel::SecondsUpdate() {
-  const DateTime now = Now();
-  if (now < timeToExpire)
-    return eventText->SetText(TimeText(static_cast<std::int64_t>((timeToExpire - now).TotalSeconds())));
+  if (ShowTimeLeft()) return;
   eventText->SetText(Localized("strExpired"));
   isExpired = true;
   SecondsTimer::Init().SecondUpdate.Remove(*this);
   OnClick();
+}
+
+bool StarterPackPanel::ShowTimeLeft() {
+  const DateTime now = Now();
+  if (now >= timeToExpire) return false;
+  eventText->SetText(TimeText(static_cast<std::int64_t>((timeToExpire - now).TotalSeconds())));
+  return true;
 }
 
 void StarterPackPanel::OnClick() {

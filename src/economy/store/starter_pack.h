@@ -39,6 +39,9 @@ class StarterPackPanel : public Singleton<StarterPackPanel> {
   Ref<Text> eventText;
 
  private:
+  // False once the end has come.
+  bool ShowTimeLeft();
+
   DateTime timeToExpire;
   bool isExpired = false;
   float timePeriod = 0;
