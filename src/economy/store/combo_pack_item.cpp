@@ -26,8 +26,7 @@ void ComboPackItem::UpdateUI() {
 
 void ComboPackItem::OnPurchase() {
   SoundBase::PlayClick();
-  shop->PurchaseIAP(iapData,
-                    [item = Ref(this)] { item ? item->ShowCollectFeedback() : Quindle::ShowCollectFeedback({}, 0); });
+  shop->PurchaseIAP(iapData.ProductIDAndroid);
 }
 
 void ComboPackItem::ShowCollectFeedback() { Quindle::ShowCollectFeedback(rewardPanel, iapData.Contents().CoinReward); }

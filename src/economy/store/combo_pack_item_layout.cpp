@@ -6,7 +6,7 @@ namespace Quindle {
 
 ComboPackItem& AddComboPackRow(ShopList& list, const StoreIAPItem& pack, int index) {
   constexpr float ROW_WIDTH = 1000;
-  Node& slot = *Kit::Group(list.scrollList->Content(), pack.InternalProductId, {.size = {ROW_WIDTH, 440}});
+  Node& slot = *Kit::Group(list.comboPacksPanel, pack.InternalProductId, {.size = {ROW_WIDTH, 440}});
   Node& row = Kit::Panel(slot, "Frame", index % 2 ? Kit::Red : Kit::Purple, Kit::Fill(0, 24, 0, 0))->GetNode();
   auto& item = row.Add<ComboPackItem>();
   const auto paper = Kit::Paper(row, "Paper", Kit::TopBand(250, 22, 22));

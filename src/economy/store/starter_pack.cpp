@@ -8,9 +8,9 @@
 #include "core/texts/language_manager.h"
 #include "core/timers/seconds_timer.h"
 #include "core/util/time_stamps.h"
-#include "core/widgets/text_feedback_manager.h"
-#include "economy/store/iap_manager.h"
 #include "economy/store/pack_contents.h"
+#include "economy/store/shop_list.h"
+#include "economy/store/shop_screen.h"
 #include "platform/time/wall_clock.h"
 
 namespace Quindle {
@@ -102,6 +102,8 @@ void StarterPackPanel::OnExpire() {
 }
 
 void StarterPackPopup::InitData() {
+  // The shop page sells the pack, and hands its collect feedback back here.
+  if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->list->starterPackRef = Ref(this);
   SecondsTimer::Init().SecondUpdate.Add(*this, &StarterPackPopup::UpdateTime);
   UpdateTime();
 }
@@ -131,16 +133,7 @@ void StarterPackPopup::OnPopupCloseComplete() {
 
 void StarterPackPopup::OnBuyPack() {
   SoundBase::PlayClick();
-  IAPManager::Instance()->OnPurchaseClicked(iapData->ProductIDAndroid,
-                                            [popup = Ref(this), coins = iapData->Contents().CoinReward](
-                                                const std::string&, bool successful, PurchaseFailureReason) {
-                                              if (!successful) return ShowFailureFeedback();
-                                              ShowToast("strPurchaseSuccessfull");
-                                              if (popup) return popup->ShowCollectFeedback();
-                                              // The pack was granted and has ended; the popup closed meanwhile.
-                                              Quindle::ShowCollectFeedback({}, coins);
-                                              StarterPackPanel::OnExpire();
-                                            });
+  if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->list->PurchaseIAP(iapData->ProductIDAndroid);
 }
 
 void StarterPackPopup::ShowCollectFeedback() {
