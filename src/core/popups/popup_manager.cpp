@@ -16,7 +16,7 @@ bool PopupManager::TutorialIsInTheWay() {
   auto& local = LocalDataManager::Instance();
   if (local.SkipFtue()) return false;
   const auto& unforced = Role<IUnforcedTutorial>::Get();
-  return local.UserData().IsFtueRunning() || (unforced && unforced->IsUnforceStepRunning());
+  return local.UserData().IsFtueRunning() || (unforced && unforced->UnforceStepRunning());
 }
 
 PopupManager& PopupManager::AddToScene(Node& canvas, PopupScenes scene) {
