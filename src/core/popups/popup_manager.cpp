@@ -12,16 +12,12 @@
 
 namespace Quindle {
 
-namespace {
-
-bool TutorialIsInTheWay() {
+bool PopupManager::TutorialIsInTheWay() {
   auto& local = LocalDataManager::Instance();
   if (local.SkipFtue()) return false;
   const auto& unforced = Role<IUnforcedTutorial>::Get();
   return local.UserData().IsFtueRunning() || (unforced && unforced->UnforceStepRunning());
 }
-
-}  // namespace
 
 PopupManager& PopupManager::AddToScene(Node& canvas, PopupScenes scene) {
   Node& root = canvas.AddChild("PopupManager").Stretch().SetClock(Clock::Real);

@@ -24,6 +24,8 @@ class PopupManager : public Singleton<PopupManager> {
 
   // Gives a scene its manager, the two popup layers and the text toast, all under that canvas.
   static PopupManager& AddToScene(Node& canvas, PopupScenes scene);
+  // A tutorial's step covers the popups: one opened meanwhile could neither be used nor closed.
+  static bool TutorialIsInTheWay();
 
   // A kind that this scene does not offer is ignored.
   void OpenPopup(eGamePopups popup, PopupData additionalData = {}, bool onTopFtue = false, bool forceOpen = false);

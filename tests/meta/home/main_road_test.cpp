@@ -126,7 +126,7 @@ TEST_F(MainRoad, AnOfferIconGoesWithItsOfferWhenItsTimeRunsOut) {
   EXPECT_FALSE(game->IsShown("SaleIconPlayer"));
   game->Run("clock 432000\nwait 2");
   EXPECT_FALSE(game->IsShown("SaleIconUniversal"));
-  EXPECT_FALSE(OffersManager::Instance().OfferIn(eOfferType::UNIVERSAL));
+  EXPECT_TRUE(OffersManager::Instance().OffersSaveData().UniversalOfferId.empty());
 }
 
 TEST_F(MainRoad, TheMapOpensAtThePlayersEpisode) {

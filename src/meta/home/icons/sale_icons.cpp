@@ -34,23 +34,29 @@ void SaleIcons::ShowOffers() {
 
 // An expiry changes the offers, which shows them all again.
 void SaleIcons::ShowOffer(eOfferType type, Node& icon, Image& picture, void (SaleIcons::*timeUp)()) {
-  const std::optional<DateTime> end = Offers().OfferEnd(type);
-  if (Offers().OfferIn(type) && end && WallClock::Now() >= *end) return (this->*timeUp)();
-  icon.SetActive(Offers().CanShowOffer(type));
-  if (!icon.ActiveSelf()) return;
-  if (const Sprite own = Util::GetSprFromPath(OffersManager::GetIconImagePath(Offers().OfferIn(type)->Id)))
-    picture.SetSprite(own);
-  if (end) icon.GetInChildren<CountDownTimer>()->SetTime(*end);
+  const bool player = type == eOfferType::PLAYER_SPECIFIC;
+  const bool showable = player ? Offers().CanShowPlayerOffer() : Offers().CanShowUniversalOffer();
+  const OffersSaveData& slots = Offers().OffersSaveData();
+  const std::optional<DateTime> end = player ? slots.PlayerOfferEnd() : slots.UniversalOfferEnd();
+  if (showable && !(end && WallClock::Now() < *end)) return (this->*timeUp)();
+  icon.SetActive(showable);
+  if (!showable) return;
+  const auto& offer = player ? Offers().CurrentPlayerOfferData() : Offers().CurrentUniversalOfferData();
+  if (!offer->IconImageUrl.empty()) {
+    if (const Sprite own = Util::GetSprFromPath(OffersManager::GetIconImagePath(offer->Id))) picture.SetSprite(own);
+  }
+  icon.GetInChildren<CountDownTimer>()->SetTime(*end);
 }
 
-void SaleIcons::OnSalePlayer() { Offers().OpenOffer(eOfferType::PLAYER_SPECIFIC); }
-void SaleIcons::OnSaleUniversal() { Offers().OpenOffer(eOfferType::UNIVERSAL); }
+void SaleIcons::OnSalePlayer() { Offers().OpenPlayerOffer(); }
+void SaleIcons::OnSaleUniversal() { Offers().OpenUniversalOffer(); }
 void SaleIcons::OnSalePlayerTimeUp() { TimeUp(eOfferType::PLAYER_SPECIFIC, *saleIconPlayer); }
 void SaleIcons::OnSaleUniversalTimeUp() { TimeUp(eOfferType::UNIVERSAL, *saleIconUniversal); }
 
 void SaleIcons::TimeUp(eOfferType type, Node& icon) {
   icon.SetActive(false);
-  Offers().ExpireOffer(type);
+  OffersSaveData& slots = Offers().OffersSaveData();
+  type == eOfferType::PLAYER_SPECIFIC ? slots.ExpirePlayerOffer() : slots.ExpireUniversalOffer();
 }
 
 SaleIcons& AddSaleIcons(Node& column) {
