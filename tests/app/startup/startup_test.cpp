@@ -5,8 +5,10 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/music_base.h"
 #include "core/sound/sound_base.h"
+#include "core/transition/loading_screen.h"
 #include "core/transition/scene_names.h"
 #include "driver/harness.h"
+#include "economy/store/iap_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/data/build_settings.h"
 #include "platform/device/display.h"
@@ -35,10 +37,15 @@ TEST(Startup, ANewPlayerChoosesAndAReturningOneGoesStraightThrough) {
     UntilHome(game);
     game.Run("expect level 2");
 
-    // As after a change of account.
+    // As after a change of account: the whole start again, but the launch's objects stay single.
     Scenes::Load(SceneNames::SPLASH);
     game.Step(2);
     UntilHome(game);
+    game.Until([] { return LoadingScreen::Instance(); }, "the cover");
+    game.Step(2);
+    EXPECT_EQ(Node::FindAll<LoadingScreen>().size(), 1u);
+    EXPECT_EQ(Node::FindAll<MusicBase>().size(), 1u);
+    EXPECT_EQ(Node::FindAll<IAPManager>().size(), 1u);
   }
 }
 
