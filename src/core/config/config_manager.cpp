@@ -28,7 +28,9 @@ void ConfigManager::InitConfigManager(std::shared_ptr<ContentBundle> bundle) {
   for (const eGameConfigurations config : EnumValues<eGameConfigurations>()) readDefault(EnumName(config));
   readDefault(std::string(EPISODES_CONFIG));
 
-  LoadedGameConfigurations::Instance().LoadConfigs(*this);
+  LoadedGameConfigurations& records = LoadedGameConfigurations::Instance();
+  records.SetConfigManager(*this);
+  records.LoadConfigs();
   LocalDataManager::Instance().LoadLevelAssets(configAsset);
   OnConfigsLoaded.Raise();
   configLoaded = true;
