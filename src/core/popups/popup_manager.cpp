@@ -91,8 +91,10 @@ bool PopupManager::IsPopupOpened(eGamePopups popup) const {
 bool PopupManager::IsPopupOpenedOrOpening() const { return popupOpenInProgress || TopPopup(); }
 
 void PopupManager::OnUpdate() {
-  // A popup that was destroyed without closing must not hold up the queue.
-  if (std::erase_if(popupStack, [](const auto& popup) { return !popup; }) > 0) OpenNextQueued();
+  // A popup that was destroyed without closing must not hold up the queue; while others stay open, the queue keeps
+  // its order.
+  const bool lost = std::erase_if(popupStack, [](const auto& popup) { return !popup; }) > 0;
+  if (lost && !IsPopupOpenedOrOpening()) OpenNextQueued();
   if (Input::BackDown() && AnswerBackKey()) Input::ConsumeBack();
 }
 

@@ -77,6 +77,20 @@ TEST_F(Popups, ACoveredPopupClosesItselfAndTheQueueWaitsForAnEmptyStack) {
   EXPECT_THAT(Settled(), ElementsAre(SLIDING));
 }
 
+TEST_F(Popups, APopupDestroyedOverAnotherKeepsTheQueuesOrder) {
+  OpenPopup(FRAMED);
+  Settled();
+  OpenPopup(QUIT, {}, false, true);
+  for (const int value : {1, 2}) OpenPopup(SLIDING, {value});
+  ASSERT_THAT(Settled(), ElementsAre(FRAMED, QUIT));
+
+  PopupManager::Instance()->TopPopup()->GetNode().Destroy();
+  EXPECT_THAT(Settled(), ElementsAre(FRAMED));
+  PopupManager::Instance()->PopFromStack();
+  ASSERT_THAT(Settled(), ElementsAre(SLIDING));
+  EXPECT_EQ(made->value, 1);
+}
+
 TEST_F(Popups, ACloseDuringTheOpeningIsDeferredAndASecondTapPaysNothing) {
   OpenPopup(FRAMED);
   made->ClosePopup();
