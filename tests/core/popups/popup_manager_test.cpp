@@ -77,7 +77,7 @@ TEST_F(Popups, ACoveredPopupClosesItselfAndTheQueueWaitsForAnEmptyStack) {
   EXPECT_THAT(Settled(), ElementsAre(SLIDING));
 }
 
-TEST_F(Popups, APopupDestroyedOverAnotherKeepsTheQueuesOrder) {
+TEST_F(Popups, APopupDestroyedOpenOrOpeningNeitherBlocksNorReordersTheQueue) {
   OpenPopup(FRAMED);
   Settled();
   OpenPopup(QUIT, {}, false, true);
@@ -89,6 +89,19 @@ TEST_F(Popups, APopupDestroyedOverAnotherKeepsTheQueuesOrder) {
   PopupManager::Instance()->PopFromStack();
   ASSERT_THAT(Settled(), ElementsAre(SLIDING));
   EXPECT_EQ(made->value, 1);
+
+  // One destroyed while it opens.
+  made->GetNode().Destroy();
+  ASSERT_THAT(Settled(), ElementsAre(SLIDING));
+  EXPECT_EQ(made->value, 2);
+  PopupManager::Instance()->PopFromStack();
+  ASSERT_THAT(Settled(), IsEmpty());
+  OpenPopup(FRAMED);
+  OpenPopup(SLIDING, {3});
+  game.Step();
+  made->GetNode().Destroy();
+  ASSERT_THAT(Settled(), ElementsAre(SLIDING));
+  EXPECT_EQ(made->value, 3);
 }
 
 TEST_F(Popups, ACloseDuringTheOpeningIsDeferredAndASecondTapPaysNothing) {
