@@ -121,5 +121,39 @@ TEST(Utilities, AWeightOfZeroIsNeverDrawn) {
   EXPECT_TRUE(Util::SelectItemsFromProbabilitiesList(std::vector{0, 0}, 3).empty());
 }
 
+TEST(Utilities, ChancesShufflesAndSearchesHoldAtTheirEdges) {
+  Engine engine;
+  for (int draw = 0; draw < 200; ++draw) {
+    ASSERT_FALSE(Util::IsEventProbable(0));
+    ASSERT_TRUE(Util::IsEventProbable(100));
+    ASSERT_TRUE(Util::CheckProbability(0));
+    ASSERT_FALSE(Util::CheckProbability(101));
+  }
+  std::vector<int> none, one{7}, five{1, 2, 3, 4, 5};
+  Util::ShuffleList(none);
+  Util::ShuffleList(one);
+  Util::ShuffleList(five);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(one, std::vector{7});
+  EXPECT_THAT(five, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+  EXPECT_FLOAT_EQ(Util::Lerp(0, 10, 20, 0.25f), 5);
+  EXPECT_FLOAT_EQ(Util::Lerp(0, 10, 20, 0.75f), 15);
+  EXPECT_FLOAT_EQ(Util::Lerp(0, 10, 20, 2), 20);
+
+  struct Mark : Component {};
+  Node& root = Node::Create("Root");
+  Node& branch = root.AddChild("Branch");
+  Node& deep = branch.AddChild("Twin");
+  root.AddChild("Twin").Add<Mark>();
+  Node& leaf = deep.AddChild("Leaf");
+  EXPECT_EQ(Util::Find("Twin", root).Get(), &deep);
+  EXPECT_EQ(Util::Find("Root", root).Get(), &root);
+  EXPECT_FALSE(Util::FindInDecendents("Nowhere", root));
+  leaf.Add<Mark>();
+  EXPECT_FALSE(Util::GetComponentInParent<Mark>(leaf));
+  EXPECT_EQ(Util::GetComponentInUpTree<Mark>(leaf).Get(), leaf.Get<Mark>().Get());
+  EXPECT_EQ(Util::GetComponentInUpTree<Mark>(deep).Get(), root.Child("Twin").Get<Mark>().Get());
+}
+
 }  // namespace
 }  // namespace Quindle
