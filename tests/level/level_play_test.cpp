@@ -1,4 +1,5 @@
 #include "level/level_fixture.h"
+#include "level/popups/level_reward_popup.h"
 #include "match/match_engine.h"
 #include "platform/data/prefs.h"
 #include "platform/input/input.h"
@@ -23,8 +24,14 @@ TEST_F(LevelPlay, TheLastGoalOnTheLastMoveWinsAndPaysOnce) {
   EXPECT_EQ(Prefs::GetInt("SkillPoints"), 260);
   EXPECT_EQ(Prefs::GetInt("Level.002.StarsCount"), 1);
   EXPECT_TRUE(MetaIngameDataBridge::Instance().levelCompleted);
+  EXPECT_EQ(MetaIngameDataBridge::Instance().starsEarned, 1);
+  EXPECT_EQ(MetaIngameDataBridge::Instance().levelRewardCoins, Level().bonus.bonusCount);
   EXPECT_EQ(LevelOvers(), 1u);
   EXPECT_TRUE(Reported({"level_id", 2}) && Reported({"level_win", "won"}));
+  // The coins' line is placed where the layout put its place.
+  game->Run("until +" + std::to_string(Level().bonus.bonusCount));
+  const LevelRewardPopup& popup = *Level().objects.rewardPopup;
+  EXPECT_EQ(popup.rewardParent->Find("CoinRewardLine(Clone)")->Position(), popup.objlayoutRef->Child(0).Position());
 }
 
 TEST_F(LevelPlay, AMatchLeftOnTheBoardAfterTheLastDetonationIsTakenBeforeTheWin) {
