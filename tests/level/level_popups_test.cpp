@@ -55,6 +55,29 @@ TEST_F(LevelPopups, ContinuesCostMoreEachTimeAndGivingUpReportsThemOnce) {
   EXPECT_TRUE(Reported({"level_win", "lost"}) && Reported({"extra_moves", 10}) && Reported({"gems_spent", 260}));
 }
 
+// From level 10 on, the offers include ads.
+TEST_F(LevelPopups, AnAdContinueCountsItsAdsAndBringsNoBonusBoosters) {
+  Launch(LevelText("0/9", OUT_OF_REACH), {.level = 10, .noTutorial = true});
+  JumpIntoLevel(*game);
+  Player().AddCoins(300 - Player().CoinsCount());
+  PreFailedNew& first = RunOut();
+  game->Run("until x1\ngone Coins/Gains/Plus");
+  first.Continue();
+  game->Run("wait 1");
+
+  RunOut();
+  game->Run("until Coins/Gains/Plus\nuntil x2");
+  const std::size_t powerups = Level().preBoosts.GetAllExtaItems().size();
+  game->Run("tap WatchAds");
+  Await(GameState::Playing);
+  game->Run("wait 1\nexpect limit 3\nexpect coins 200");
+  EXPECT_EQ(Level().preBoosts.GetAllExtaItems().size(), powerups);
+  EXPECT_EQ(Level().continues.nRetryAdwatch, 2);
+  EXPECT_EQ(Level().continues.nRetryAttempt, 2);
+  EXPECT_FALSE(Level().continues.noBoostOnExtraMoves);
+  EXPECT_EQ(LevelOvers(), 0u);
+}
+
 TEST_F(LevelPopups, TooFewCoinsBuyNoContinue) {
   Start(LevelText("0/9", OUT_OF_REACH));
   Player().AddCoins(99 - Player().CoinsCount());

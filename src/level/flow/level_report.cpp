@@ -103,8 +103,9 @@ std::string LevelReport::CreateTargetsAndPercenCompletionJsonForEvents() const {
   std::vector<GoalCompletion> goals;
   for (const TargetData& goal : m_level.LC->targets)
     goals.push_back({EnumName(goal.type), goal.count, m_level.goals.Left(goal)});
-  const std::string text = TargetsAndPercentCompletionText(goals);
-  Prefs::SetString("TargetsAndPercentCompletion", text);
+  // Without a text, the stored one is kept; it belongs to an earlier level, so the record does not take it.
+  std::string text = TargetsAndPercentCompletionText(goals);
+  if (!text.empty()) Prefs::SetString("TargetsAndPercentCompletion", text);
   return text;
 }
 

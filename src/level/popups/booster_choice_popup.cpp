@@ -52,7 +52,10 @@ void BoosterChoicePopup::UpdateUI() {
     const auto picture = PictureOf(boost);
     if (!picture || IsInGameBoostType(boost) || boosterObjList.contains(boost)) continue;
     Node& tile = AddBoosterTile(*boostersPanel, boost, *picture);
-    tile.Child(COUNT_BADGE).Get<Button>()->onClick.Add(*this, [this, boost] { SelectBooster(boost, false); });
+    tile.Child(COUNT_BADGE).Get<Button>()->onClick.Add(*this, [this, boost] {
+      SelectBooster(boost, false);
+      SoundBase::PlayClick();
+    });
     tile.Child(BUY_BUTTON).Get<Button>()->onClick.Add(*this, [this, boost] { BuyBoost(boost); });
     boosterObjList[boost] = tile;
     ShowChoice(boost);
@@ -99,6 +102,7 @@ void BoosterChoicePopup::BuyBoost(BoostType boost) {
 }
 
 void BoosterChoicePopup::OnBoosterAd() {
+  SoundBase::PlayClick();
   if (std::exchange(m_adRequested, true)) return;
   AdsManager::ShowRewardedAd(BoundTo(*this, [this](bool error) { AdCallback(error); }), AD_PLACEMENT);
 }
@@ -126,6 +130,7 @@ void BoosterChoicePopup::DisableAds() {
 
 bool BoosterChoicePopup::StartLevel() {
   if (std::exchange(m_decided, true)) return false;
+  SoundBase::PlayClick();
   LoadingScreen::Instance()->LoadingAction(false, true);
   LocalNotificationManager::CancelNotification(eLocalNotification::GOT_LIFE);
   LocalNotificationManager::CancelNotification(eLocalNotification::LIVES_FULL);
