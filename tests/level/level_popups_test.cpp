@@ -1,4 +1,5 @@
 #include "core/popups/popup_manager.h"
+#include "core/transition/loading_screen.h"
 #include "level/level_fixture.h"
 #include "level/popups/level_goals_popup.h"
 #include "level/popups/pre_failed_new.h"
@@ -118,6 +119,20 @@ TEST_F(LevelPopups, TheGoalsPopupKeepsTheChoiceForPlayAndAsksBeforeAFreeBoosterI
   AwaitPopup(LEVEL_GOALS);
   game->Run("tap Rainbow/Select\nenter");
   EXPECT_EQ(Count(ItemsTypes::RAINBOW), 1);
+}
+
+// The cover's scene comes a few frames after home: a Play pressed before it must wait for it, not crash.
+TEST_F(LevelPopups, PlayBeforeTheCoverHasComeStartsNothing) {
+  Launch(LevelText("0/9", OUT_OF_REACH));
+  OpenPopup(LEVEL_GOALS, {}, false, true);
+  auto& popup = AwaitPopup<LevelGoalsPopup>(LEVEL_GOALS);
+  LoadingScreen::Instance()->GetNode().Destroy();
+  game->Run("wait 0.1");
+  ASSERT_FALSE(LoadingScreen::Instance());
+  popup.OnPlay();
+  game->Run("wait 1");
+  EXPECT_TRUE(PopupManager::Instance()->IsPopupOpened(LEVEL_GOALS));
+  EXPECT_EQ(game->State()["scene"].AsString(), "mainui");
 }
 
 TEST_F(LevelPopups, TheShopsTopBarComesDownWithItAndGoesBackUpAsItCloses) {

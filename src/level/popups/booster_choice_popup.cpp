@@ -129,9 +129,11 @@ void BoosterChoicePopup::DisableAds() {
 }
 
 bool BoosterChoicePopup::StartLevel() {
-  if (std::exchange(m_decided, true)) return false;
+  // The cover's scene comes a few frames after home. A Play before it changes nothing and can be pressed again.
+  const Ref<LoadingScreen> cover = LoadingScreen::Instance();
+  if (!cover || std::exchange(m_decided, true)) return false;
   SoundBase::PlayClick();
-  LoadingScreen::Instance()->LoadingAction(false, true);
+  cover->LoadingAction(false, true);
   LocalNotificationManager::CancelNotification(eLocalNotification::GOT_LIFE);
   LocalNotificationManager::CancelNotification(eLocalNotification::LIVES_FULL);
   return true;
