@@ -1,6 +1,7 @@
 // What the board does between a swap and the next: where a match's powerup forms, how blasts spread, where thriving
 // cells grow and where ingredients may enter, on the whole level.
 #include "level/level_fixture.h"
+#include "match/hints/ai.h"
 #include "match/match_engine.h"
 #include "support/pattern_level.h"
 
@@ -60,6 +61,29 @@ TEST_F(Cascade, AMatchsPowerupFormsOnThePlayersPieceElseInTheMiddleAndKeepsAStro
                 swap.pending == NONE ? glm::ivec2(swap.powerup.col, swap.powerup.row) : glm::ivec2(-1, -1));
     }
   }
+}
+
+TEST_F(Cascade, ASwapsMatchHoldsTheBoardUntilItIsStillThenPraisesAndHandsItBack) {
+  Start(LevelText("0/20", OUT_OF_REACH));
+  const auto praised = [] {
+    return std::ranges::any_of(Level().objects.gratzWords, [](const Ref<Node>& word) { return word->ActiveSelf(); });
+  };
+  ASSERT_FALSE(praised());
+  // The level scene waits for deeper combos; by default one step is enough.
+  Engine().cascade.gratzMinComboDepth = 1;
+  Match();
+  game->Until([] { return Level().bFallDownInProgress; }, "the cascade");
+  // The swap's own match counted as the first step.
+  EXPECT_GE(Level().combo, 1);
+  EXPECT_TRUE(Level().dragBlocked);
+  EXPECT_FALSE(Engine().ai.allowShowTip);
+
+  game->Until([] { return !Level().bFallDownInProgress; }, "a still board");
+  EXPECT_TRUE(praised());
+  EXPECT_EQ(Level().combo, 0);
+  EXPECT_FALSE(Level().dragBlocked);
+  EXPECT_TRUE(Engine().ai.allowShowTip);
+  EXPECT_EQ(Level().Limit, 19);
 }
 
 TEST_F(Cascade, AnExplosivesBlastSpreadsInAWaveWhileATntsPiecesGoAtOnceUnshaken) {
