@@ -110,6 +110,23 @@ TEST_F(Cascade, AnExplosivesBlastSpreadsInAWaveWhileATntsPiecesGoAtOnceUnshaken)
   }
 }
 
+TEST_F(Cascade, APowerupSurvivesTheStepThatMadeItAndGoesInTheNext) {
+  Start(PatternLevel{.pieces = {{{4, 4}, "1,0"}}}.Text());
+  Square& cell = *Level().GetSquare(4, 4);
+  const Ref<Item> made = cell.item;
+  made->createdFromNextTypeAtPlayerOpId = Level().playerOpID;
+  made->createdFromNextTypeAtCombo = Level().combo;
+  made->DestroyItem({.showScore = true, .byPowerup = true});
+  EXPECT_EQ(cell.item, made);
+  EXPECT_FALSE(made->Destroying());
+
+  ++Level().combo;
+  made->DestroyItem({.showScore = true, .byPowerup = true});
+  EXPECT_NE(cell.item, made);
+  --Level().combo;
+  Settle(*game);
+}
+
 TEST_F(Cascade, AThrivingCellGrowsOnceAMoveOntoAPlainPieceUnlessOneWasDestroyed) {
   Start(PatternLevel{
       .pieces = {{{4, 3}, "1,0"}, {{3, 4}, "5,0"}}, .cells = {{{4, 4}, "17"}}, .keys = "TARGETS THRIVING:1"}
