@@ -54,6 +54,27 @@ TEST_F(Deal, AnIdlePlayerIsShownTheMoveUntilTheyMakeIt) {
   EXPECT_FALSE(Node::FindActive("HintBorder(Clone)") || nudged());
 }
 
+TEST_F(Deal, TheHintReturnsAtDoublingIntervals) {
+  Start(LevelText("0/20", OUT_OF_REACH));
+  Level().GetSquare(6, 6)->item->currentType = ItemsTypes::NONE;
+  const auto nudged = [] {
+    return std::ranges::any_of(Engine().queries.GetItems(), [](const Ref<Item>& item) {
+      return item->anim->CurrentState().starts_with("hintMove");
+    });
+  };
+  std::vector<double> shown;
+  bool wasNudged = false;
+  game->Until(
+      [&] {
+        if (nudged() && !wasNudged) shown.push_back(game->Seconds());
+        wasNudged = nudged();
+        return shown.size() == 3;
+      },
+      "three showings", 40);
+  EXPECT_NEAR(shown[1] - shown[0], 6, 0.1);
+  EXPECT_NEAR(shown[2] - shown[1], 12, 0.1);
+}
+
 TEST_F(Deal, ADeadBoardIsReshuffledForFreeAroundItsWiredPieces) {
   Start(PatternLevel{.pieces = {{{8, 8}, "1,0"}}, .cells = {{{4, 4}, "130"}}}.Text());
   const Ref<Item> wired = Level().GetSquare(4, 4)->item;

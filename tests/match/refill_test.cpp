@@ -67,6 +67,24 @@ TEST_F(Refill, TheMoodFollowsHowFarThePlayerIsBehind) {
   }
 }
 
+TEST_F(Refill, MakeEasyChancesFadeWithThePiecesThatAFallHasMade) {
+  Start(LevelText("0/20", OUT_OF_REACH));
+  DynamicDifficulty& difficulty = Engine().difficulty;
+  // By default a cosine of 0.4 a piece: gone from the fifth piece to the twelfth, then back for large falls.
+  const struct {
+    int made;
+    float percent;
+  } cosine[] = {{0, 50}, {1, 46.05f}, {2, 34.84f}, {3, 18.12f}, {4, 0}, {11, 0}, {12, 4.37f}, {16, 49.66f}};
+  for (const auto& point : cosine)
+    EXPECT_NEAR(difficulty.MakeEasyProbProcessDrop(50, point.made), point.percent, 0.01f);
+
+  difficulty.makeEasyDropFunc = eMakeEasyProbDropFunc::Exponential;
+  EXPECT_NEAR(difficulty.MakeEasyProbProcessDrop(50, 2), 50 / std::pow(3.f, 5.f), 1e-3f);
+  difficulty.makeEasyDropFunc = eMakeEasyProbDropFunc::Sync;
+  EXPECT_NEAR(difficulty.MakeEasyProbProcessDrop(50, 5), 50 * std::sin(2.f) / 2, 1e-3f);
+  EXPECT_EQ(difficulty.MakeEasyProbProcessDrop(50, 10), 0);
+}
+
 TEST_F(Refill, SeedingMakesOneShapeAMoveOfAnAllowedKind) {
   Start(LevelText("0/9", OUT_OF_REACH,
                   "autoPowGenProbMakeNeutral 100\nautoPowGenPerMove 1\nautoPowGenMaxTotalOnGrid 5\n"

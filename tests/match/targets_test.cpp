@@ -1,4 +1,6 @@
 #include "level/level_fixture.h"
+#include "match/match_engine.h"
+#include "support/pattern_level.h"
 
 namespace Quindle {
 namespace {
@@ -18,6 +20,24 @@ TEST_F(Targets, APreFlightClipPlaysOnARootThatFliesToTheGoalInTheCopysPlace) {
   game->Until([] { return !Node::FindActive("rootCollectable"); }, "every root gone");
   EXPECT_EQ(Level().LC->targets[0].left, 897);
   EXPECT_FALSE(root);
+}
+
+TEST_F(Targets, ABlockCountsForItsGoalOnlyWhenItsLastLayerGoesAndWhileTheGoalWantsMore) {
+  Start(PatternLevel{.pieces = {{{8, 8}, "1,0"}}, .cells = {{{4, 4}, "20"}}, .keys = "TARGETS DOUBLE_BLOCK:1"}.Text());
+  LevelTargets& targets = Level().match->targets;
+  Square& block = *Level().GetSquare(4, 4);
+  ASSERT_EQ(block.type, SquareTypes::BLOCK);
+  EXPECT_TRUE(targets.HasTarget(block));
+  const auto flies = [&](int layer) {
+    const int before = Level().nCollectiblesFlying;
+    targets.CheckCollectedTarget(block, nullptr, layer);
+    return Level().nCollectiblesFlying > before;
+  };
+  EXPECT_FALSE(flies(1));
+  EXPECT_TRUE(flies(0));
+  Level().GetTarget(TargetType::DOUBLE_BLOCK)->left = 0;
+  EXPECT_FALSE(flies(0));
+  EXPECT_FALSE(targets.HasTarget(block));
 }
 
 }  // namespace

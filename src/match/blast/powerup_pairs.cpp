@@ -177,6 +177,7 @@ bool PowerupPairs::CheckTNTAndTNT(Item* item1, Item* item2) {
 
 void PowerupPairs::DetonateTNTAndTNTPhase(const Item& tnt) const {
   if (tnt.currentType != TNT) return;
+  // Swept pieces go without a blast of their own; this burst shows where they went.
   ShowEffect(prefabEffect_CmbExplosiveExplosive, tnt.GetNode().Position());
   Sweep(m_engine.queries.GetItemsAround(*tnt.square, 3), &tnt);
 }
