@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "board/cells/square.h"
+#include "board/generators/item_generator_prefab.h"
+#include "board/obstacles/large_obstacle_prefab.h"
 #include "core/sound/sound_base.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -137,6 +139,21 @@ const BlastData* LevelView::GetBlastDataFromType(eBlastType type) const {
   const auto found = std::ranges::find(blastData, type, &BlastData::type);
   return found == blastData.end() ? nullptr : &*found;
 }
+
+namespace {
+
+template <class Prefabs>
+int FirstMatching(const Prefabs& prefabs, SquareTypes type) {
+  const auto found =
+      std::ranges::find_if(prefabs, [type](const auto& prefab) { return prefab.MatchesSquareType(type); });
+  return found == prefabs.end() ? 0 : static_cast<int>(found - prefabs.begin());
+}
+
+}  // namespace
+
+int LevelView::GetLargeObstaclePrefabIndx(SquareTypes type) { return FirstMatching(LargeObstaclePrefabs(), type); }
+
+int LevelView::GetItemGeneratorPrefabIndx(SquareTypes type) { return FirstMatching(ItemGeneratorPrefabs(), type); }
 
 const sqDestroyEffectData* LevelView::GetSqDestroyEffectData(SquareTypes type) const {
   const auto found = std::ranges::find(sqDestroyEffects, type, &sqDestroyEffectData::sqType);

@@ -38,7 +38,7 @@ class LevelView : public Component, public BoardState, public BoardTuning, publi
   LevelView();
 
   // None until Initialize, and once the level's scene is gone.
-  static const Ref<LevelView>& THIS() { return s_inst; }
+  static const Ref<LevelView>& inst() { return s_inst; }
 
   void InitLevelConfig(bool inPlayer);
   void Initialize();
@@ -55,6 +55,9 @@ class LevelView : public Component, public BoardState, public BoardTuning, publi
   // Keyed by the names of a part's two directions, joined by "_".
   const SpriteData& GetConveyorPartSpriteData(const std::string& key) const;
   Sprite GetPortalTexture(PortalGraphicType type) const;
+  // The first template of that cell kind, 0 when there is none.
+  static int GetLargeObstaclePrefabIndx(SquareTypes type);
+  static int GetItemGeneratorPrefabIndx(SquareTypes type);
 
   // Cells
 

@@ -132,6 +132,22 @@ TEST_F(Cells, APieceFallsWhereNothingElseCan) {
   }
 }
 
+TEST_F(Cells, ACellKnowsWhatStopsPiecesComingFromAbove) {
+  const struct {
+    const char* cells;
+    const char* header;
+    bool stopped;  // for cell 0,2
+  } CASES[] = {
+      {"10/10/10", "", false}, {"00/10/10", "", false},
+      {"14/10/10", "", true},  {"10/13/10", "", true},
+      {"10/10/13", "", true},  {"10/10/10", "TotalPartitionSets 1\nPartitionSet 0 0 | [(0,0)-(0,1)]", true},
+  };
+  for (const auto& [cells, header, stopped] : CASES) {
+    Load(cells, "", header);
+    EXPECT_EQ(Cell(0, 2).HasSolidOrPartitionAbove(), stopped) << cells << " " << header;
+  }
+}
+
 TEST_F(Cells, FillingIsTracedThroughPortalsAndEndsOnARing) {
   Load("10 10/10 10", "0", "Portals [(0,1)-(1,0)]");
   Cell(1, 0).portalOut = Cell(0, 1).portalIn;

@@ -1,9 +1,12 @@
 // Large obstacles, hidden objects and generators in the running game.
 
 #include "board/generators/item_generator.h"
+#include "board/generators/item_generator_manager.h"
 #include "board/obstacles/large_obstacle.h"
 #include "level/level_fixture.h"
 #include "platform/data/files.h"
+#include "platform/render/camera.h"
+#include "platform/scene/physics.h"
 #include "support/pattern_level.h"
 
 namespace Quindle {
@@ -39,7 +42,7 @@ class LargeObjects : public LevelTest {
     return obstacle ? obstacle->LayersLeft() : 0;
   }
   static int StagesLeft() {
-    const ItemGenerator* generator = Level().itemGeneratorManager.GetItemGeneratorAt(Cell(0, 1));
+    const ItemGenerator* generator = Level().itemGeneratorManager.GetItemGeneratorAt(0, 1);
     return generator ? generator->igInst->StagesLeftToCollect() : 0;
   }
 };
@@ -83,6 +86,7 @@ TEST_F(LargeObjects, EachObstacleTakesItsOwnHits) {
 
 TEST_F(LargeObjects, OnlyTheDealtBushesHoldAPrize) {
   Load("TARGETS LO_MULTISTAGE_HIDDEN:9\nLarge Obstacles hidden=1,hiddenAt=[1]|[0,1,6,6,2] [4,7,6,6,2]");
+  EXPECT_FLOAT_EQ(Level().largeObstacleManager.GetPartialCompletion(TargetType::LO_MULTISTAGE_HIDDEN), 0.125f);
   MatchAbove();
   EXPECT_EQ(Layers(), 0);
   EXPECT_EQ(Left(), 9);
@@ -98,19 +102,63 @@ TEST_F(LargeObjects, SandUnderAnObstacleNeverOpensItsCell) {
 TEST_F(LargeObjects, AHiddenObjectIsFoundWithItsLastLayer) {
   Load("TARGETS HIDDEN_OBJECT:9\nHidden Objects [0,0,1] [2,0,0]", ANY_OTHER_COLOR,
        {.cells = {{{0, 0}, "20"}, {{1, 0}, "20"}, {{2, 0}, "20"}, {{2, 1}, "20"}}});
+  const auto completion = [] { return Level().hiddenObjectManager.GetPartialCompletion(TargetType::HIDDEN_OBJECT); };
+  EXPECT_FLOAT_EQ(completion(), 0.25f) << "two objects under two layers each";
   MatchAbove();
   EXPECT_EQ(Left(), 8);
   FireStripes();
   EXPECT_EQ(Left(), 7);
+  EXPECT_EQ(completion(), 0);
+  EXPECT_FALSE(Level().hiddenObjectManager.HasHiddenObjectBelow(Cell(2, 1)));
 }
 
 TEST_F(LargeObjects, AGeneratorAdvancesOneStageHoweverManyCellsAreHit) {
   Load("Item Generators |[0,1,1,0,2]");
+  EXPECT_FLOAT_EQ(Level().itemGeneratorManager.GetPartialCompletion(TargetType::PWR_VERTICAL_STRIPPED), 0.0625f)
+      << "three stages and the one layer of its item";
+  EXPECT_EQ(Level().itemGeneratorManager.GetPartialCompletion(TargetType::PWR_EXPLOSIVE), 0);
   MatchAbove();
   EXPECT_EQ(StagesLeft(), 2);
   FireStripes();
   EXPECT_EQ(Count(ItemsTypes::VERTICAL_STRIPPED), 1) << "a powerup makes it dispense at once";
   EXPECT_EQ(StagesLeft(), 3);
+}
+
+TEST_F(LargeObjects, AGeneratorCountsACellOncePerStepUntilABoosterClearsItsMarks) {
+  Load("Item Generators |[0,1,1,0,2]");
+  ItemGeneratorManager& generators = Level().itemGeneratorManager;
+  const auto hit = [&] {
+    generators.OnSquareHit(Cell(1, 2), false, -1);
+    game->Until([&] { return generators.IsProcessingFullyCompleted(); }, "the pass");
+    game->Wait(0.5);
+  };
+  hit();
+  EXPECT_EQ(StagesLeft(), 2);
+  hit();
+  EXPECT_EQ(StagesLeft(), 2) << "the same cell in the same step";
+  generators.OnBoosterUsed();
+  hit();
+  EXPECT_EQ(StagesLeft(), 1);
+}
+
+TEST_F(LargeObjects, ATapOnAWideObjectFindsTheCellUnderThePointer) {
+  Load("Item Generators |[0,1,1,0,0] [4,4,0,0]\nLarge Obstacles |[2,4,0,0,5]");
+  const auto tapped = [](const auto& manager, Square& onto, const Square& under) {
+    Ref<Square> sq = &onto;
+    manager.GetSqHit(Camera::WorldToScreen(under.Position()), sq);
+    return sq.Get();
+  };
+  EXPECT_EQ(tapped(Level().itemGeneratorManager, Cell(0, 1), Cell(1, 2)), &Cell(1, 2));
+  EXPECT_EQ(tapped(Level().itemGeneratorManager, Cell(4, 4), Cell(5, 5)), &Cell(4, 4)) << "one cell wide";
+  EXPECT_EQ(tapped(Level().largeObstacleManager, Cell(2, 4), Cell(3, 5)), &Cell(3, 5));
+}
+
+TEST_F(LargeObjects, TheBunnyStaysDownUntilTheFirstMove) {
+  Load("TARGETS DC_02:9\nItem Generators |[0,1,3,0,1]");
+  Level().itemGeneratorManager.OnFallComplete();
+  EXPECT_EQ(StagesLeft(), 2);
+  MatchAbove();
+  EXPECT_EQ(StagesLeft(), 1);
 }
 
 TEST_F(LargeObjects, TheStrongboxAnswersOnlyPowerupsAndGoesWhenEmpty) {
@@ -138,12 +186,49 @@ TEST_F(LargeObjects, AGeneratorServesItsGoalAndGoesOnceThatIsMet) {
   EXPECT_TRUE(Cell(0, 1).CanGoInto());
 }
 
+TEST_F(LargeObjects, ALetterThatNoGoalWantsFallsOffAndTheMailboxStays) {
+  Load("Item Generators |[0,1,0,0]");
+  game->Run("swipe 3,0 2,0");
+  game->Until([] { return Level().itemGeneratorManager.IsProcessing(); }, "the hit");
+  game->Wait(0.6);
+  EXPECT_EQ(StagesLeft(), 1) << "ready for the next round";
+  const auto flung = [] { return Node::FindAll<FlungBody>().size(); };
+  EXPECT_EQ(flung(), 1u);
+  Settle(*game);
+  game->Wait(2);
+  EXPECT_EQ(flung(), 0u);
+  EXPECT_FALSE(Cell(0, 1).CanGoInto());
+  FireStripes();
+  EXPECT_EQ(StagesLeft(), 1);
+  EXPECT_FALSE(Cell(0, 1).CanGoInto());
+}
+
 TEST_F(LargeObjects, TheBunnyGivesItsCarrotOnlyWhileItIsUp) {
   Load("TARGETS DC_02:9\nItem Generators |[0,1,3,0,1]");
   MatchAbove();
   EXPECT_EQ(Left(), 9);
-  FireStripes();
+  game->Run("tap 8,1\ntap 8,1");
+  // It is pulled up where it stood, and counts once it is gone.
+  game->Until(
+      [] {
+        return std::ranges::any_of(Node::FindAll<SpriteRenderer>(),
+                                   [](const auto& picture) { return picture->GetNode().Name() == "Carrot"; });
+      },
+      "the carrot");
+  EXPECT_EQ(Left(), 9);
+  Settle(*game);
   EXPECT_EQ(Left(), 8);
+}
+
+TEST_F(LargeObjects, AGeneratorWhoseGoalIsMetElsewhereFreesItsCells) {
+  Load("TARGETS PWR_EXPLOSIVE:1,ITEM1:900\nItem Generators |[0,1,2,0,0]");
+  EXPECT_TRUE(Level().itemGeneratorManager.HasItemGenerator(Cell(1, 2)));
+  Level().LC->targets.at(0).left = 0;
+  Level().itemGeneratorManager.OnItemCollected(0);
+  Settle(*game);
+  EXPECT_FALSE(Level().itemGeneratorManager.HasItemGenerator(Cell(1, 2)));
+  EXPECT_TRUE(Cell(0, 1).CanGoInto());
+  EXPECT_TRUE(Cell(1, 2).item);
 }
 
 TEST_F(LargeObjects, AGeneratorWithNoPieceToReplaceLeavesTheBoardPlayable) {
@@ -158,7 +243,7 @@ TEST_F(LargeObjects, AGeneratorWithNoPieceToReplaceLeavesTheBoardPlayable) {
   Settle(*game);
   FireStripes();
   EXPECT_EQ(StagesLeft(), 3);
-  EXPECT_FALSE(Level().itemGeneratorManager.GetItemGeneratorAt(Cell(0, 1))->igInst->IsPlaceOnBoardInProgress());
+  EXPECT_FALSE(Level().itemGeneratorManager.GetItemGeneratorAt(0, 1)->igInst->IsPlaceOnBoardInProgress());
   game->Run("swipe 0,0 1,0\nsettle\nexpect limit 18");
 }
 

@@ -1,4 +1,6 @@
 #include "level/level_fixture.h"
+#include "level/popups/level_reward_popup.h"
+#include "match/match_engine.h"
 #include "platform/data/prefs.h"
 #include "platform/input/input.h"
 
@@ -22,8 +24,35 @@ TEST_F(LevelPlay, TheLastGoalOnTheLastMoveWinsAndPaysOnce) {
   EXPECT_EQ(Prefs::GetInt("SkillPoints"), 260);
   EXPECT_EQ(Prefs::GetInt("Level.002.StarsCount"), 1);
   EXPECT_TRUE(MetaIngameDataBridge::Instance().levelCompleted);
+  EXPECT_EQ(MetaIngameDataBridge::Instance().starsEarned, 1);
+  EXPECT_EQ(MetaIngameDataBridge::Instance().levelRewardCoins, Level().bonus.bonusCount);
   EXPECT_EQ(LevelOvers(), 1u);
   EXPECT_TRUE(Reported({"level_id", 2}) && Reported({"level_win", "won"}));
+  // The coins' line is placed where the layout put its place.
+  game->Run("until +" + std::to_string(Level().bonus.bonusCount));
+  const LevelRewardPopup& popup = *Level().objects.rewardPopup;
+  EXPECT_EQ(popup.rewardParent->Find("CoinRewardLine(Clone)")->Position(), popup.objlayoutRef->Child(0).Position());
+}
+
+TEST_F(LevelPlay, AMatchLeftOnTheBoardAfterTheLastDetonationIsTakenBeforeTheWin) {
+  Start(LevelText("0/1", "ITEM1:3"));
+  Match();
+  // After the striped piece has gone off.
+  game->Until([] {
+    return Level().gameStatus() == GameState::PreWinAnimations && Level().objects.goPreWinAnimSkipText->ActiveSelf() &&
+           Level().preBoosts.GetAllExtaItems().empty() && Level().IsBoardAtRest();
+  });
+  const int score = Level().score.Score();
+  for (int col = 0; col < 3; ++col) {
+    Item& piece = *Level().GetSquare(col, 6)->item;
+    ASSERT_EQ(piece.currentType, ItemsTypes::NONE);
+    piece.SetColor(0);
+  }
+  ASSERT_FALSE(Level().match->combineManager.GetMatches().empty());
+  Await(GameState::Win);
+
+  EXPECT_TRUE(Level().match->combineManager.GetMatches().empty());
+  EXPECT_GT(Level().score.Score(), score);
 }
 
 TEST_F(LevelPlay, LeftOverSecondsBecomePowerupsAndASkipStillPaysForThem) {
@@ -77,14 +106,19 @@ TEST_F(LevelPlay, TheClockStartsWithTheFirstMoveStandsInMenusAndStopsAtZero) {
   game->Run("wait 1.1\nexpect gameState PreFailed");
 }
 
+// A level with too many goals for the analysts' text reports none, and keeps the text that was stored.
 TEST_F(LevelPlay, QuittingCountsAsALossOnlyPastHalfTheLimit) {
-  for (const auto& [left, points] : {std::pair(5, 250), {4, 235}}) {
-    Start(LevelText("0/10", OUT_OF_REACH));
+  constexpr char SIX_GOALS[] = "ITEM1:900,ITEM2:900,ITEM3:900,ITEM4:900,ITEM5:900,ITEM6:900";
+  for (const auto& [left, points, goals, text] :
+       {std::tuple(5, 250, OUT_OF_REACH, R"({"ITEM1:"0})"), {4, 235, SIX_GOALS, ""}}) {
+    Start(LevelText("0/10", goals));
     Level().Limit = left;
+    Prefs::SetString("TargetsAndPercentCompletion", "earlier");
     game->Run("tap Pause\ntap Exit");
     game->Until([] { return !LevelManager::THIS(); });
     EXPECT_EQ(Prefs::GetInt("SkillPoints", 250), points);
-    EXPECT_TRUE(Reported({"level_win", "skip"}));
+    EXPECT_TRUE(Reported({"level_win", "skip"}) && Reported({"Targets", text}));
+    EXPECT_EQ(Prefs::GetString("TargetsAndPercentCompletion"), *text ? text : "earlier");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Lives(), 4);
   }

@@ -1,7 +1,9 @@
 #include "core/popups/popup_manager.h"
+#include "core/transition/loading_screen.h"
 #include "level/level_fixture.h"
 #include "level/popups/level_goals_popup.h"
 #include "level/popups/pre_failed_new.h"
+#include "level/shop/in_game_shop.h"
 #include "match/hints/ai.h"
 
 namespace Quindle {
@@ -54,6 +56,29 @@ TEST_F(LevelPopups, ContinuesCostMoreEachTimeAndGivingUpReportsThemOnce) {
   EXPECT_TRUE(Reported({"level_win", "lost"}) && Reported({"extra_moves", 10}) && Reported({"gems_spent", 260}));
 }
 
+// From level 10 on, the offers include ads.
+TEST_F(LevelPopups, AnAdContinueCountsItsAdsAndBringsNoBonusBoosters) {
+  Launch(LevelText("0/9", OUT_OF_REACH), {.level = 10, .noTutorial = true});
+  JumpIntoLevel(*game);
+  Player().AddCoins(300 - Player().CoinsCount());
+  PreFailedNew& first = RunOut();
+  game->Run("until x1\ngone Coins/Gains/Plus");
+  first.Continue();
+  game->Run("wait 1");
+
+  RunOut();
+  game->Run("until Coins/Gains/Plus\nuntil x2");
+  const std::size_t powerups = Level().preBoosts.GetAllExtaItems().size();
+  game->Run("tap WatchAds");
+  Await(GameState::Playing);
+  game->Run("wait 1\nexpect limit 3\nexpect coins 200");
+  EXPECT_EQ(Level().preBoosts.GetAllExtaItems().size(), powerups);
+  EXPECT_EQ(Level().continues.nRetryAdwatch, 2);
+  EXPECT_EQ(Level().continues.nRetryAttempt, 2);
+  EXPECT_FALSE(Level().continues.noBoostOnExtraMoves);
+  EXPECT_EQ(LevelOvers(), 0u);
+}
+
 TEST_F(LevelPopups, TooFewCoinsBuyNoContinue) {
   Start(LevelText("0/9", OUT_OF_REACH));
   Player().AddCoins(99 - Player().CoinsCount());
@@ -94,6 +119,42 @@ TEST_F(LevelPopups, TheGoalsPopupKeepsTheChoiceForPlayAndAsksBeforeAFreeBoosterI
   AwaitPopup(LEVEL_GOALS);
   game->Run("tap Rainbow/Select\nenter");
   EXPECT_EQ(Count(ItemsTypes::RAINBOW), 1);
+}
+
+// The cover's scene comes a few frames after home: a Play pressed before it must wait for it, not crash.
+TEST_F(LevelPopups, PlayBeforeTheCoverHasComeStartsNothing) {
+  Launch(LevelText("0/9", OUT_OF_REACH));
+  OpenPopup(LEVEL_GOALS, {}, false, true);
+  auto& popup = AwaitPopup<LevelGoalsPopup>(LEVEL_GOALS);
+  LoadingScreen::Instance()->GetNode().Destroy();
+  game->Run("wait 0.1");
+  ASSERT_FALSE(LoadingScreen::Instance());
+  popup.OnPlay();
+  game->Run("wait 1");
+  EXPECT_TRUE(PopupManager::Instance()->IsPopupOpened(LEVEL_GOALS));
+  EXPECT_EQ(game->State()["scene"].AsString(), "mainui");
+}
+
+TEST_F(LevelPopups, TheShopsTopBarComesDownWithItAndGoesBackUpAsItCloses) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  OpenPopup(SHOP_INGAME, {}, false, true);
+  const auto shown = [] { return Node::FindAll<InGameShop>(); };
+  game->Until([&] { return !shown().empty() && shown().front()->topPanel; });
+  InGameShop& shop = *shown().front();
+  const Node& band = *shop.topPanelObj;
+  const Node& bar = band.Child("TopHud");
+  const auto offset = [&] { return bar.WorldRect().min.y - band.WorldRect().min.y; };
+  EXPECT_GE(offset(), band.WorldRect().Size().y) << "it starts above the screen";
+  AwaitPopup(SHOP_INGAME);
+  game->Wait(1);
+  EXPECT_NEAR(offset(), 0, 0.01f);
+
+  shop.ClosePopup(false);
+  game->Step(6);
+  EXPECT_GT(offset(), 0);
+  game->Wait(1);
+  EXPECT_EQ(PopupManager::Instance()->TopPopup(), nullptr);
+  EXPECT_EQ(Level().gameStatus(), GameState::Playing);
 }
 
 }  // namespace

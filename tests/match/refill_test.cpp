@@ -67,6 +67,24 @@ TEST_F(Refill, TheMoodFollowsHowFarThePlayerIsBehind) {
   }
 }
 
+TEST_F(Refill, MakeEasyChancesFadeWithThePiecesThatAFallHasMade) {
+  Start(LevelText("0/20", OUT_OF_REACH));
+  DynamicDifficulty& difficulty = Engine().difficulty;
+  // By default a cosine of 0.4 a piece: gone from the fifth piece to the twelfth, then back for large falls.
+  const struct {
+    int made;
+    float percent;
+  } cosine[] = {{0, 50}, {1, 46.05f}, {2, 34.84f}, {3, 18.12f}, {4, 0}, {11, 0}, {12, 4.37f}, {16, 49.66f}};
+  for (const auto& point : cosine)
+    EXPECT_NEAR(difficulty.MakeEasyProbProcessDrop(50, point.made), point.percent, 0.01f);
+
+  difficulty.makeEasyDropFunc = eMakeEasyProbDropFunc::Exponential;
+  EXPECT_NEAR(difficulty.MakeEasyProbProcessDrop(50, 2), 50 / std::pow(3.f, 5.f), 1e-3f);
+  difficulty.makeEasyDropFunc = eMakeEasyProbDropFunc::Sync;
+  EXPECT_NEAR(difficulty.MakeEasyProbProcessDrop(50, 5), 50 * std::sin(2.f) / 2, 1e-3f);
+  EXPECT_EQ(difficulty.MakeEasyProbProcessDrop(50, 10), 0);
+}
+
 TEST_F(Refill, SeedingMakesOneShapeAMoveOfAnAllowedKind) {
   Start(LevelText("0/9", OUT_OF_REACH,
                   "autoPowGenProbMakeNeutral 100\nautoPowGenPerMove 1\nautoPowGenMaxTotalOnGrid 5\n"
@@ -79,6 +97,28 @@ TEST_F(Refill, SeedingMakesOneShapeAMoveOfAnAllowedKind) {
   EXPECT_EQ(Engine().refill.powupTypeToCountOnGrid[ItemsTypes::RAINBOW], 1);
   EXPECT_TRUE(std::ranges::any_of(Engine().combineManager.GetCombine(true),
                                   [](const ItemList& group) { return group.size() == 5; }));
+}
+
+TEST_F(Refill, SeedingLeavesAPatternThatOneSwapCompletesAndCountsItOnTheBoard) {
+  Start(LevelText(
+      "0/9", OUT_OF_REACH,
+      "autoPowPatternGenProbMakeNeutral 100\nautoPowPatternGenPerMove2 1,1,1,1,1\n"
+      "autoPowPatternGenMaxTotalOnGrid2 5,5,5,5,5\npowupPatternUniqueTypeMaxOnGrid2 VERTICAL_STRIPPED:3,3,3,3,3\n"));
+  PowerupSeeding& seeding = Engine().seeding;
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < 7; ++col) Vacate({{col, row}});
+  }
+  Engine().fallPlanner.ComputeFallPaths();
+  Engine().refill.GenColorForNewItems();
+  EXPECT_EQ(seeding.GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes::VERTICAL_STRIPPED), 1);
+  EXPECT_EQ(seeding.GetTotalPowerupPatternsOnGrid(), 1);
+
+  // Recounted from the board, the seeded pattern is there; no other kind was allowed, so none is counted.
+  seeding.UpdatePowerupPatternCounts();
+  EXPECT_GE(seeding.GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes::VERTICAL_STRIPPED), 1);
+  EXPECT_EQ(seeding.GetTotalPowerupPatternsOnGrid(),
+            seeding.GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes::VERTICAL_STRIPPED));
+  EXPECT_FALSE(seeding.IsPowerupPatternCountWithinLimit(ItemsTypes::EXPLOSIVE));
 }
 
 TEST_F(Refill, AGoalCountsAtTheLandingAndTheSurplusCountsNothing) {

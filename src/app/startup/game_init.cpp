@@ -21,6 +21,7 @@
 #include "platform/base/launch.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/prefs.h"
+#include "platform/device/display.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 
@@ -31,6 +32,7 @@ namespace {
 constexpr float DATA_SYNC_DELAY = 0.5f;
 constexpr float PROFILE_WAIT_LIMIT = 10;
 constexpr float LOAD_CHECK_INTERVAL = 2;
+constexpr int FRAME_RATE = 60;
 
 bool IsSignedIn() { return OfflineGSManager::IsInternetReachable() && OfflineGSManager::Instance()->IsBackendReady(); }
 
@@ -79,6 +81,8 @@ void GameInit::OnStart() {
   }
 
   Scenes::Load(SceneNames::LOADING, LoadMode::Additive);
+  // The pointer is a single finger already, so only the rate is left to set.
+  Display::Instance().targetFrameRate = FRAME_RATE;
   MusicBase::Init([] { MusicBase::Instance()->Play(MusicBase::Instance()->ExternalBg); });
   LoadGameData();
   LocalNotificationManager::Init();
@@ -117,6 +121,7 @@ void GameInit::OnPlayButton() {
 }
 
 void GameInit::OnSaveProgressButton() {
+  SoundBase::PlayClick();
   OpenPopup(eGamePopups::SOCIAL_AUTHENTICATION_POPUP, {}, /*onTopFtue=*/false, /*forceOpen=*/true);
 }
 

@@ -10,13 +10,13 @@
 namespace Quindle {
 
 Footprint::Footprint(int col, int row, int colSpan, int rowSpan)
-    : col(LevelText::RequireInRange(col, 0, LevelView::THIS()->LC->maxCols - 1, "column")),
-      row(LevelText::RequireInRange(row, 0, LevelView::THIS()->LC->maxRows - 1, "row")),
+    : col(LevelText::RequireInRange(col, 0, LevelView::inst()->LC->maxCols - 1, "column")),
+      row(LevelText::RequireInRange(row, 0, LevelView::inst()->LC->maxRows - 1, "row")),
       colSpan(colSpan),
       rowSpan(rowSpan) {}
 
 void Footprint::ForEachPosition(const std::function<void(int, int)>& visit) const {
-  const LevelConfig& LC = *LevelView::THIS()->LC;
+  const LevelConfig& LC = *LevelView::inst()->LC;
   for (int c = col; c < std::min(col + colSpan, LC.maxCols); ++c) {
     for (int r = row; r < std::min(row + rowSpan, LC.maxRows); ++r) visit(c, r);
   }
@@ -26,11 +26,18 @@ void Footprint::FixSquaresObstacleType(LevelConfig& LC) const {
   ForEachPosition([&LC](int c, int r) { LC.levelSquares.at(LC.IndexOf(c, r)).obstacle = SquareTypes::EMPTY; });
 }
 
-Node& Footprint::Place(std::string name, float depth) {
-  const LevelView& board = *LevelView::THIS();
-  ForEachPosition([&](int c, int r) { squares.push_back(board.GetSquare(c, r)); });
+void Footprint::UpdateSquaresList() {
+  const LevelView& board = *LevelView::inst();
+  squares.clear();
+  ForEachPosition([&](int c, int r) {
+    if (Ref<Square> square = board.GetSquare(c, r)) squares.push_back(std::move(square));
+  });
+}
+
+Node& Footprint::Place(Node& object, float depth) const {
+  const LevelView& board = *LevelView::inst();
   const Vec2 middle = Vec2(colSpan - 1, 1 - rowSpan) * Vec2(board.squareWidth, board.squareHeight) / 2.f;
-  return squares.front()->GetNode().AddChild(std::move(name)).SetLocalPosition(middle).SetLocalDepth(depth);
+  return object.SetParent(&squares.front()->GetNode(), false).SetLocalPosition(middle).SetLocalDepth(depth);
 }
 
 void Footprint::SetType(SquareTypes type) const {
@@ -44,20 +51,26 @@ bool Footprint::Covers(const Square& sq) const {
 void Footprint::GetSqHit(Vec2 mousePos, Ref<Square>& sq) const {
   const Vec2 pointer = Camera::ScreenToWorld(mousePos);
   const auto under = std::ranges::find_if(squares, [pointer](const Square* square) {
-    return Rect::Around(square->Position(), Vec2(LevelView::THIS()->squareWidth)).Contains(pointer);
+    return Rect::Around(square->Position(), Vec2(LevelView::inst()->squareWidth)).Contains(pointer);
   });
   if (under != squares.end()) sq = *under;
 }
 
 void SquaresHit::Add(const Square& sq, bool byPowerup, int matchClr) {
-  SquareHit& hit = m_hits[&sq];
-  hit.byPowerup |= byPowerup;
-  if (matchClr >= 0) hit.matchClr = matchClr;
+  const auto [colour, first] = mapSqToMatchClr.try_emplace(&sq, matchClr);
+  if (!first && matchClr >= 0) colour->second = matchClr;
+  mapSqToByPowerup[&sq] |= byPowerup;
 }
 
-const SquareHit* SquaresHit::Find(const Square& sq) const {
-  const auto found = m_hits.find(&sq);
-  return found == m_hits.end() ? nullptr : &found->second;
+std::optional<SquareHit> SquaresHit::Find(const Square& sq) const {
+  const auto colour = mapSqToMatchClr.find(&sq);
+  if (colour == mapSqToMatchClr.end()) return std::nullopt;
+  return SquareHit{.byPowerup = mapSqToByPowerup.at(&sq), .matchClr = colour->second};
+}
+
+void SquaresHit::Clear() {
+  mapSqToByPowerup.clear();
+  mapSqToMatchClr.clear();
 }
 
 void ReadEntries(std::string_view entries, std::size_t leastNumbers,

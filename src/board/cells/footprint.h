@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,10 @@ class Footprint {
 
   // Before the board is built: no cell obstacle is to be made under it.
   void FixSquaresObstacleType(LevelConfig& LC) const;
-  // On the built board: finds the cells, and makes a node in the middle of the rectangle, under the anchor cell.
-  Node& Place(std::string name, float depth);
+  // On the built board: finds the cells that it covers, leaving out what overhangs.
+  void UpdateSquaresList();
+  // Puts the object in the middle of the rectangle, under the anchor cell. Needs the cells.
+  Node& Place(Node& object, float depth) const;
   void SetType(SquareTypes type) const;
 
   // Column by column.
@@ -50,13 +53,15 @@ struct SquareHit {
 // The cells that have been hit since the last pass over the large objects.
 class SquaresHit {
  public:
+  // Once by a powerup, the cell stays hit by one for the pass; a colour replaces the first only when it is one.
   void Add(const Square& sq, bool byPowerup, int matchClr);
-  // Null for a cell that has not been hit.
-  const SquareHit* Find(const Square& sq) const;
-  void Clear() { m_hits.clear(); }
+  // None for a cell that has not been hit.
+  std::optional<SquareHit> Find(const Square& sq) const;
+  void Clear();
 
  private:
-  std::map<const Square*, SquareHit> m_hits;
+  std::map<const Square*, bool> mapSqToByPowerup;
+  std::map<const Square*, int> mapSqToMatchClr;
 };
 
 // Calls back with the numbers of each entry of "[1,2,3] [4,5,6]". Throws LevelFormatError at the first bad one.

@@ -5,12 +5,12 @@
 namespace Quindle {
 
 void HitMark::OnHit() {
-  moveIDLastHit = LevelView::THIS()->moveID;
-  comboIDLastHit = LevelView::THIS()->combo;
+  moveIDLastHit = LevelView::inst()->moveID;
+  comboIDLastHit = LevelView::inst()->combo;
 }
 
 bool HitMark::HadAHitInCurrentFall() const {
-  return moveIDLastHit == LevelView::THIS()->moveID && comboIDLastHit == LevelView::THIS()->combo;
+  return moveIDLastHit == LevelView::inst()->moveID && comboIDLastHit == LevelView::inst()->combo;
 }
 
 }  // namespace Quindle

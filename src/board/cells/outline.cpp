@@ -18,7 +18,7 @@ constexpr Side SIDES[] = {{{0, -1}, {1, 0}, 0}, {{1, 0}, {0, 1}, -90}, {{0, 1}, 
 
 std::vector<Ref<Node>> CreateOutline(const OutlinePieces& pieces, const std::function<bool(const Square&)>& inside) {
   std::vector<Ref<Node>> placed;
-  for (const Ref<Square>& square : LevelView::THIS()->LC->squaresArray) {
+  for (const Ref<Square>& square : LevelView::inst()->LC->squaresArray) {
     const auto in = [&](glm::ivec2 offset) {
       const Ref<Square> other = square->GetNeighbor(offset.x, offset.y);
       return other && inside(*other);

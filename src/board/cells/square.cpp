@@ -29,7 +29,7 @@ void Square::UpdateNeighbourRefs() {
 }
 
 Ref<Square> Square::GetNeighbor(int deltaCol, int deltaRow) const {
-  return LevelView::THIS()->GetSquare(col + deltaCol, row + deltaRow);
+  return LevelView::inst()->GetSquare(col + deltaCol, row + deltaRow);
 }
 
 std::vector<Ref<Square>> Square::GetAll4Neighbours() const { return Existing({sqAbove, sqBelow, sqLeft, sqRight}); }
@@ -44,16 +44,18 @@ Ref<Partition> Square::GetPartitionRight() const { return sqRight ? sqRight->par
 
 void Square::OnPartitionDestroyed(const Partition& p) {
   (partitionLeft == &p ? partitionLeft : partitionTop) = nullptr;
-  LevelView::THIS()->OnPartitionDestroyed();
+  LevelView::inst()->OnPartitionDestroyed();
 }
 
 Ref<Item> Square::GenItem(float raiseToHieght, Item::GenFrom genFrom, float fallDelay, int specifiedCol) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   if (IsNone()) return nullptr;
   if (genFrom == Item::GenFrom::LevelItems && board.GetLevelItem(col, row).type == ItemsTypes::EMPTY) return nullptr;
 
   Node& node = board.itemPrefab.Instantiate(GetNode().Parent());
-  node.SetLocalScale(Item::SCALE).SetLocalDepth(Item::DEPTH).SetLocalPosition(LocalPosition() + Vec2(0, raiseToHieght));
+  node.SetLocalScale(Item::SCALE)
+      .SetLocalDepth(Item::fallPosOffset)
+      .SetLocalPosition(LocalPosition() + Vec2(0, raiseToHieght));
   item = node.Get<Item>();
   item->square = this;
   item->justCreatedItem = raiseToHieght > 0;
@@ -65,7 +67,7 @@ Ref<Item> Square::GenItem(float raiseToHieght, Item::GenFrom genFrom, float fall
 
 void Square::Highlight(const Item* itm, bool bCreatedPowerup) {
   if (IsNone()) return;
-  const BoardTuning& tuning = *LevelView::THIS();
+  const BoardTuning& tuning = *LevelView::inst();
   const float delay = !tuning.sqHighlightSyncWithBlast ? 0 : itm ? itm->blastDelay : blastDelay;
   objCorHighlight.Stop();
   objCorHighlight = StartRoutine(
@@ -73,7 +75,7 @@ void Square::Highlight(const Item* itm, bool bCreatedPowerup) {
 }
 
 Routine Square::corHighlight(float delay, Color flash) {
-  const BoardTuning& tuning = *LevelView::THIS();
+  const BoardTuning& tuning = *LevelView::inst();
   const Ref<SpriteRenderer> renderer = sprHighlight ? sprHighlight : sprite;
   const auto fadeTo = [&](Color color) {
     m_highlightFade = Tween::Tint(*renderer, color, tuning.sqHighlightFadeDuration);

@@ -69,7 +69,7 @@ bool Square::CanGoToBelowRightSq() const {
 
 bool Square::FallPossibleFromAboveSq(const Square& sq) {
   // Portals can close the walk into a ring, so it is cut off once it could have seen every cell.
-  size_t stepsLeft = LevelView::THIS()->LC->squaresArray.size();
+  size_t stepsLeft = LevelView::inst()->LC->squaresArray.size();
   for (const Square* up = Feeder(sq); stepsLeft > 0 && PassesPiecesOn(up); up = Feeder(*up), --stepsLeft) {
     if (SuppliesPieces(*up)) return true;
   }
@@ -104,7 +104,7 @@ bool Square::FallOut() {
 
 bool Square::HasSolidOrPartitionAbove() const {
   if (partitionTop) return true;
-  const int topRow = LevelView::THIS()->GetRowForTopmostSquareInCol(col);
+  const int topRow = LevelView::inst()->GetRowForTopmostSquareInCol(col);
   for (const Square* square = this; square && square->row >= topRow; square = square->sqAbove) {
     const bool coveredByObject = IsLargeObstacle(square->type) || IsItemGenerator(square->type);
     if (square->partitionTop || (!PassesPiecesOn(square) && !coveredByObject)) return true;

@@ -30,7 +30,7 @@ void HitSurroundings(Square& square, int matchClr) {
       neighbour->DestroyBlock({.matchClr = matchClr, .blastSq = square, .blastType = eBlastType::neighbour});
     }
   }
-  for (const Ref<Partition>& wall : WallsAround(square)) LevelView::THIS()->partitionManager.BreakPartition(wall);
+  for (const Ref<Partition>& wall : WallsAround(square)) LevelView::inst()->partitionManager.BreakPartition(wall);
 }
 
 // None for a kind that scores nothing and serves no block goal.
@@ -45,7 +45,7 @@ std::optional<int> LayerScore(const BoardTuning& tuning, SquareTypes type) {
 }
 
 void RemoveTopLayer(Square& square) {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   const SquareTypes kind = square.type;
   const int layerIndx = static_cast<int>(square.block.size()) - 1;
   const Ref<Node> layer = square.block.back();
@@ -86,14 +86,14 @@ void Square::DestroyBlock(const CellHit& hit) {
 void Square::UpdateBlastParams(const Square* blastSq, eBlastType blastType) {
   blastDelay = blastDislodgeWait = 0;
   if (blastType == eBlastType::none || !blastSq) return;
-  if (const BlastData* blast = LevelView::THIS()->GetBlastDataFromType(blastType)) {
+  if (const BlastData* blast = LevelView::inst()->GetBlastDataFromType(blastType)) {
     blastDislodgeWait = blast->blastDislodgeWait;
     blastDelay = glm::distance(LocalPosition(), blastSq->LocalPosition()) / blast->speed;
   }
 }
 
 Routine Square::corDestroyBlock(CellHit hit) {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   ++board.nSquaresWaitingDestroy;
   const double start = Time::Now();
   // A later blast may change the delay while this one waits.

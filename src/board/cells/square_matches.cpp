@@ -21,7 +21,7 @@ bool AddBlockItems(int color, Pieces& gathered, std::initializer_list<const Squa
 
 bool Square::MatchesColor(int spr_COLOR) const {
   return item && item->COLOR == spr_COLOR && !item->Destroying() && !Item::IsIngredientOrSpecial(item->currentType) &&
-         !Item::IsTypePowerup(item->currentType) && (item->justCreatedItem || !LevelView::THIS()->onlyFalling);
+         !Item::IsTypePowerup(item->currentType) && (item->justCreatedItem || !LevelView::inst()->onlyFalling);
 }
 
 void Square::FindMoreMatches(int spr_COLOR, Pieces& countedSquares, FindSeparating separating) const {
@@ -53,7 +53,7 @@ void Square::FindMoreMatches(int spr_COLOR, Pieces& countedSquares, FindSeparati
 Pieces Square::FindMatchesAround(FindSeparating separating, int matches) const {
   Pieces gathered;
   if (!item) return gathered;
-  Pieces& visited = LevelView::THIS()->countedSquares;
+  Pieces& visited = LevelView::inst()->countedSquares;
   for (const FindSeparating shape : {FindSeparating::VERTICAL, FindSeparating::HORIZONTAL, FindSeparating::BLOCK}) {
     if (separating == FindSeparating::NONE || separating == shape) FindMoreMatches(item->COLOR, gathered, shape);
     visited.insert(visited.end(), gathered.begin(), gathered.end());

@@ -25,7 +25,7 @@ void TiledRegionWithBorder::OnBlockDestroyed(Square& square) {
   for (const Ref<Square>& cell : touched) {
     if (std::ranges::count(squaresToUpdate, cell.Get(), &Ref<Square>::Get) == 0) squaresToUpdate.push_back(cell);
   }
-  if (!corPDB) corPDB = LevelView::THIS()->StartRoutine(ProcessDestroyedBlocks());
+  if (!corPDB) corPDB = LevelView::inst()->StartRoutine(ProcessDestroyedBlocks());
 }
 
 void TiledRegionWithBorder::OnBlockCreated(Square& square) {

@@ -32,7 +32,7 @@ EffectParams sqDestroyEffectData::GetEffectParams(int layerIndx, int iClr) const
 void Fling(Node& node, float lifetime) {
   constexpr float TUMBLE = 360;
   RandomGenerator& random = Random::Visual();
-  node.SetSorting(Layer::Effects, LevelView::THIS()->sortingOrderCollectable);
+  node.SetSorting(Layer::Effects, LevelView::inst()->sortingOrderCollectable);
   const float sideways = random.InsideUnitCircle().x;
   const Vec2 force{sideways * static_cast<float>(random.Range(30, 200)), random.Range(100, 150)};
   FlungBody& body = node.Add<FlungBody>();

@@ -2,7 +2,9 @@
 // The hits of a frame are gathered, and worked off in one pass.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +14,19 @@
 namespace Quindle {
 
 class ItemGenerator;
+class ItemGeneratorPrefab;
+struct ItemGeneratorTemplate;
+enum class ItemGeneratorType;
 
 class ItemGeneratorManager {
  public:
   ItemGeneratorManager();
   ~ItemGeneratorManager();
+
+  // Builds the template's object, named by its kind, and sets its stage. It is not yet on the board.
+  static Ref<ItemGeneratorPrefab> CreateInstance(const ItemGeneratorTemplate& prefab, int startAtStage);
+  // The kind of generator of a cell kind; ItemGen_01 for what is none.
+  static ItemGeneratorType SquareTypeToLOType(int sqType);
 
   void LoadItemGenerators(std::string_view strItemGenerators);
   // Clears the cell obstacles under them, before the board is built.
@@ -27,31 +37,40 @@ class ItemGeneratorManager {
   void OnSquareHit(Square& sq, bool byPowerup, int matchClr);
   // Lets a booster's hits count again.
   void OnBoosterUsed();
+  // Once the board has settled after a player's operation.
   void OnFallComplete();
+  void DoAutoTransitions();
   void OnItemCollected(int targetIndx);
+  void OnIGStageAnimCompleted(ItemGenerator& aIG, bool bAllTargetsReached);
+  void OnIGCollected() { ++nCollected; }
+  void ClearAnyDestroyedItemGenerators();
 
-  bool HasItemGenerator(const Square& sq) const { return GetItemGeneratorAt(sq) != nullptr; }
-  // Null for a cell that no standing generator covers.
-  const ItemGenerator* GetItemGeneratorAt(const Square& sq) const;
+  bool HasItemGenerator(const Square& sq) const;
+  // Null where no generator stands.
+  const ItemGenerator* GetItemGeneratorAt(int col, int row) const;
   // Whether a generator on that cell still has something for a goal of that type.
   bool HasPendingTargetAt(int col, int row, TargetType type) const;
   // Replaces a cell of a generator by its covered cell under the pointer, which is in screen pixels.
   void GetSqHit(Vec2 mousePos, Ref<Square>& sq) const;
   float GetPartialCompletion(TargetType type) const;
   bool IsProcessing() const { return bProcessing; }
-  bool IsProcessingFullyCompleted() const { return !corProcessSquaresHit.Running(); }
+  bool IsProcessingFullyCompleted() const { return !bInProcessingSquaresHit; }
+  bool IGDestroyInProgress() const;
+  bool PlaceOnBoardInProgress() const;
 
  private:
   std::vector<ItemGenerator*> Standing() const;
   bool IsBoardBusy() const;
   Routine ProcessSquaresHit();
-  Routine SeeHitThrough(ItemGenerator* generator);
 
   std::vector<std::unique_ptr<ItemGenerator>> ItemGenerators;
+  // Under "[col,row]" of each of their cells.
+  std::map<std::string, ItemGenerator*> sqCoordsToItemGeneratorMap;
   SquaresHit squaresHit;
   RoutineHandle corProcessSquaresHit;
   std::vector<RoutineHandle> corsRunning;
   bool bProcessing = false;
+  bool bInProcessingSquaresHit = false;
   int nCollected = 0;
 };
 

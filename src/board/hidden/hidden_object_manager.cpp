@@ -25,7 +25,7 @@ void HiddenObjectManager::LoadHiddenObjects(std::string_view strHiddenObjects) {
   try {
     ReadEntries(text, 3, [this](const std::vector<int>& entry) {
       const HiddenObjectPrefab& prefab = TemplateAt(HiddenObjectPrefabs(), entry[2]);
-      hiddenObjects.push_back({&prefab, Footprint(entry[0], entry[1], prefab.colSpan, prefab.rowSpan)});
+      hiddenObjects.emplace_back(prefab, Footprint(entry[0], entry[1], prefab.colSpan, prefab.rowSpan));
     });
   } catch (const LevelFormatError& error) {
     Log::Error("Invalid HiddenObject format: {0}. Expected for e.g.: [0,0,0] [0,0,1]\n{1}", text, error.what());
@@ -33,28 +33,34 @@ void HiddenObjectManager::LoadHiddenObjects(std::string_view strHiddenObjects) {
 }
 
 void HiddenObjectManager::CreateHiddenObjects() {
-  for (HiddenObject& object : hiddenObjects) {
-    object.picture = object.footprint.Place("HiddenObject", Depths::HIDDEN_OBJECT);
-    object.picture->Add<SpriteRenderer>(object.prefab->sprite);
-  }
+  for (HiddenObject& object : hiddenObjects) object.CreateInstance();
 }
 
 bool HiddenObjectManager::CheckIfHiddenObjectsRevealed() {
-  const auto uncovered = [](const HiddenObject& object) { return object.GetCoveredBlockCount() == 0; };
-  for (HiddenObject& object : hiddenObjects) {
-    if (uncovered(object)) object.Reveal();
-  }
-  return std::erase_if(hiddenObjects, uncovered) > 0;
+  bool revealed = false;
+  for (HiddenObject& object : hiddenObjects) revealed |= object.CheckIfRevealed();
+  return revealed;
 }
 
 bool HiddenObjectManager::HasHiddenObjectBelow(const Square& sq) const {
-  return std::ranges::any_of(hiddenObjects, [&sq](const HiddenObject& object) { return object.footprint.Covers(sq); });
+  return std::ranges::any_of(hiddenObjects, [&sq](const HiddenObject& object) { return object.SpansSquare(sq); });
 }
 
 float HiddenObjectManager::GetPartialCompletion(TargetType) const {
   std::vector<int> layersLeft;
-  for (const HiddenObject& object : hiddenObjects) layersLeft.push_back(object.GetCoveredBlockCount());
+  for (const HiddenObject& object : hiddenObjects) {
+    if (!object.IsRevealed()) layersLeft.push_back(object.GetCoveredBlockCount());
+  }
   return PartialCompletion(layersLeft);
+}
+
+HiddenObjectManager::HiddenObject::HiddenObject(const HiddenObjectPrefab& prefab, Footprint footprint)
+    : prefab(&prefab), footprint(std::move(footprint)) {}
+
+void HiddenObjectManager::HiddenObject::CreateInstance() {
+  UpdateSquaresList();
+  picture = footprint.Place(Node::Create("HiddenObject"), Depths::HIDDEN_OBJECT);
+  picture->Add<SpriteRenderer>(prefab->sprite);
 }
 
 int HiddenObjectManager::HiddenObject::GetCoveredBlockCount() const {
@@ -63,13 +69,16 @@ int HiddenObjectManager::HiddenObject::GetCoveredBlockCount() const {
   return count;
 }
 
-void HiddenObjectManager::HiddenObject::Reveal() {
-  Role<ILevelFlow>::Get()->PopupScore(LevelView::THIS()->scoreForHiddenObject, picture->Position(), -1);
+bool HiddenObjectManager::HiddenObject::CheckIfRevealed() {
+  if (state != eState::Hidden || GetCoveredBlockCount() > 0) return false;
+  state = eState::Revealed;
+  Role<ILevelFlow>::Get()->PopupScore(LevelView::inst()->scoreForHiddenObject, picture->Position(), -1);
   if (Role<ILevelTargets>::Get()->CheckCollectedHiddenObjectTarget(*picture, picture->Get<SpriteRenderer>()->sprite)) {
     picture->Destroy();
   } else {
     Fling(*picture);
   }
+  return true;
 }
 
 }  // namespace Quindle

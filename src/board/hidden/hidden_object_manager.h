@@ -29,16 +29,30 @@ class HiddenObjectManager {
   float GetPartialCompletion(TargetType type) const;
 
  private:
-  struct HiddenObject {
-    int GetCoveredBlockCount() const;
-    void Reveal();
+  class HiddenObject {
+   public:
+    // Revealed objects stay so; none is ever Collected.
+    enum class eState { Hidden, Revealed, Collected };
 
+    HiddenObject(const HiddenObjectPrefab& prefab, Footprint footprint);
+
+    void CreateInstance();
+    // Finds the cells that it lies under.
+    void UpdateSquaresList() { footprint.UpdateSquaresList(); }
+    bool SpansSquare(const Square& sq) const { return state == eState::Hidden && footprint.Covers(sq); }
+    // The layers left over it.
+    int GetCoveredBlockCount() const;
+    bool IsRevealed() const { return state == eState::Revealed; }
+    // Once no layer is left over it: it goes to a goal that wants it, or off the board, and scores. True then.
+    bool CheckIfRevealed();
+
+   private:
     const HiddenObjectPrefab* prefab;
     Footprint footprint;
-    Ref<Node> picture{};
+    Ref<Node> picture;
+    eState state = eState::Hidden;
   };
 
-  // Those that are still hidden.
   std::vector<HiddenObject> hiddenObjects;
 };
 

@@ -5,6 +5,7 @@
 #include "board/cell_size.h"
 #include "board/cells/square.h"
 #include "board/effects/idle_sprite.h"
+#include "board/generators/item_generator_prefab.h"
 #include "board/layout/debris.h"
 #include "board/layout/depths.h"
 #include "board/layout/piece_layout.h"
@@ -152,6 +153,7 @@ BoardTemplates MakeBoardTemplates() {
   set.trwbThriving = Region(SquareTypes::THRIVING, "ThrivingBlock", "foam");
   set.sqDestroyEffects = CellBreakEffects();
   std::ranges::move(LargeObstacleBreakEffects(), std::back_inserter(set.sqDestroyEffects));
+  std::ranges::move(ItemGeneratorCollectEffects(), std::back_inserter(set.sqDestroyEffects));
 
   set.conveyorDownPrefab = Offset("Conveyor", "board/links/belt_straight", Vec2(0), 0);
   set.conveyorRightDownPrefab = Offset("Conveyor", "board/links/belt_corner", Vec2(0), 0);

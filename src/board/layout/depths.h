@@ -1,4 +1,4 @@
-// The order of things on a cell, as depths from its floor; smaller is nearer. Pieces stand at Item::DEPTH.
+// The order of things on a cell, as depths from its floor; smaller is nearer. Pieces stand at Item::fallPosOffset.
 #pragma once
 
 namespace Quindle::Depths {

@@ -11,14 +11,10 @@
 namespace Quindle {
 namespace {
 
-ConveyorPartDir Direction(CellCoords from, CellCoords to) {
-  return CoordDeltaToPartDir(to.col - from.col, to.row - from.row);
-}
-
 // One cell that way, in the field's space.
 Vec2 Stride(ConveyorPartDir dir) {
   const auto [dx, dy] = PartDirToCoordDelta(dir);
-  return {dx * LevelView::THIS()->squareWidth, -dy * LevelView::THIS()->squareHeight};
+  return {dx * LevelView::inst()->squareWidth, -dy * LevelView::inst()->squareHeight};
 }
 
 }  // namespace
@@ -38,19 +34,20 @@ ConveyorPartDir CoordDeltaToPartDir(int dx, int dy) {
   return dy > 0 ? ConveyorPartDir::Down : ConveyorPartDir::Up;
 }
 
-Conveyor::Conveyor(int stepAfterMoves, float startDelay, const std::vector<CellCoords>& cells)
-    : stepAfterMoves(stepAfterMoves), startDelay(startDelay) {
-  const size_t count = cells.size();
-  for (size_t i = 0; i < count; ++i) AddPart(cells[(i + count - 1) % count], cells[i], cells[(i + 1) % count]);
-  UpdateLooping();
-}
+Conveyor::Conveyor(int stepAfterMoves, float startDelay) : stepAfterMoves(stepAfterMoves), startDelay(startDelay) {}
 
-void Conveyor::AddPart(CellCoords previous, CellCoords current, CellCoords next) {
-  if (GetPart(current)) throw LevelFormatError(fmt::format("cell {},{} is listed twice", current.col, current.row));
-  parts.push_back({current, Direction(previous, current), Direction(current, next)});
+void Conveyor::AddPart(CellCoords coords, ConveyorPart part) {
+  if (!coordToPartMap.emplace(coords, parts.size()).second)
+    throw LevelFormatError(fmt::format("cell {},{} is listed twice", coords.col, coords.row));
+  part.coords = coords;
+  parts.push_back(part);
 }
 
 void Conveyor::UpdateLooping() {
+  if (parts.empty()) {
+    bLooping = false;
+    return;
+  }
   ConveyorPart& first = parts.front();
   ConveyorPart& last = parts.back();
   const auto [dx, dy] = PartDirToCoordDelta(last.toNext);
@@ -61,8 +58,8 @@ void Conveyor::UpdateLooping() {
 }
 
 ConveyorPart* Conveyor::GetPart(CellCoords coords) {
-  const auto found = std::ranges::find(parts, coords, &ConveyorPart::coords);
-  return found == parts.end() ? nullptr : &*found;
+  const auto found = coordToPartMap.find(coords);
+  return found == coordToPartMap.end() ? nullptr : &parts[found->second];
 }
 
 bool Conveyor::CanStep() const {

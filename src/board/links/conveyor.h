@@ -1,6 +1,7 @@
 // One belt: after a set number of moves, every piece on it moves one cell along.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "board/model/level_text.h"
@@ -29,8 +30,13 @@ struct ConveyorPart {
 
 class Conveyor {
  public:
-  // Through those cells, of which there are at least two. Throws LevelFormatError when one is repeated.
-  Conveyor(int stepAfterMoves, float startDelay, const std::vector<CellCoords>& cells);
+  // An empty belt; its parts are added in belt order, and then UpdateLooping.
+  Conveyor(int stepAfterMoves, float startDelay);
+
+  // Throws LevelFormatError for a cell that the belt already has.
+  void AddPart(CellCoords coords, ConveyorPart part);
+  // A belt whose last cell is beside its first is a loop; an open one straightens its ends.
+  void UpdateLooping();
 
   ConveyorPart* GetPart(CellCoords coords);
   void OnMove() { ++nTurnsElapsedSinceStep; }
@@ -46,11 +52,11 @@ class Conveyor {
   bool IsLooping() const { return bLooping; }
 
  private:
-  void AddPart(CellCoords previous, CellCoords current, CellCoords next);
-  void UpdateLooping();
   void WrapAround(Item& piece) const;
 
   std::vector<ConveyorPart> parts;
+  // Where each cell's part is in `parts`.
+  std::map<CellCoords, std::size_t> coordToPartMap;
   int stepAfterMoves;
   float startDelay;
   int nTurnsElapsedSinceStep = 0;

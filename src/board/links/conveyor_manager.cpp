@@ -32,12 +32,22 @@ void ConveyorManager::LoadConveyor(std::string_view strConveyor) {
 
     std::vector<CellCoords> cells;
     for (std::string_view token : tokens)
-      cells.push_back(LevelView::THIS()->LC->RequireCell(LevelText::ParseCell(token)));
-    conveyors.emplace_back(steps, startDelay, cells);
+      cells.push_back(LevelView::inst()->LC->RequireCell(LevelText::ParseCell(token)));
+    Conveyor conveyor(steps, startDelay);
+    const std::size_t count = cells.size();
+    for (std::size_t i = 0; i < count; ++i)
+      AddConveyorPart(conveyor, cells[(i + count - 1) % count], cells[i], cells[(i + 1) % count]);
+    conveyor.UpdateLooping();
+    conveyors.push_back(std::move(conveyor));
   } catch (const LevelFormatError& error) {
     Log::Error("Invalid conveyor format: {0}. Expected for e.g.: 1, .5 | [0,0] [0,1] [1,1] [1,0]\n{1}", strConveyor,
                error.what());
   }
+}
+
+void ConveyorManager::AddConveyorPart(Conveyor& conv, CellCoords previous, CellCoords current, CellCoords next) {
+  conv.AddPart(current, {.fromPrev = CoordDeltaToPartDir(current.col - previous.col, current.row - previous.row),
+                         .toNext = CoordDeltaToPartDir(next.col - current.col, next.row - current.row)});
 }
 
 ConveyorPart* ConveyorManager::GetPart(int col, int row) {
@@ -54,7 +64,7 @@ void ConveyorManager::OnMove() {
 bool ConveyorManager::IsStepPending() const { return std::ranges::any_of(conveyors, &Conveyor::IsStepPending); }
 
 Routine ConveyorManager::StepConveyors() {
-  const BoardTuning& tuning = *LevelView::THIS();
+  const BoardTuning& tuning = *LevelView::inst();
   bSteppingConveyors = true;
   for (Conveyor& conveyor : conveyors) {
     if (!conveyor.IsStepPending()) continue;

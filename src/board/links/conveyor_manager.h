@@ -15,6 +15,8 @@ class ConveyorManager {
   // A malformed belt is logged and left out.
   void LoadConveyors(const std::vector<std::string>& strConveyors);
   void LoadConveyor(std::string_view strConveyor);
+  // The part of `current`, entered from `previous` and left towards `next`.
+  static void AddConveyorPart(Conveyor& conv, CellCoords previous, CellCoords current, CellCoords next);
 
   // Of the first belt that covers the cell; null when none does.
   ConveyorPart* GetPart(int col, int row);

@@ -11,7 +11,7 @@ Partition::Partition(std::string_view text, int steps)
   const auto cells = LevelText::Split(text, '-', 2);
   edge = {LevelText::ParseCell(cells[0]), LevelText::ParseCell(cells[1])};
 
-  const BoardTemplates& art = *LevelView::THIS();
+  const BoardTemplates& art = *LevelView::inst();
   const int pictures = static_cast<int>(art.partitionBreakableSteps.size());
   sprite = bBreakable
                ? art.partitionBreakableSteps[pictures - LevelText::RequireInRange(steps, 1, pictures, "hit count")]
@@ -19,7 +19,7 @@ Partition::Partition(std::string_view text, int steps)
 }
 
 bool Partition::Break() {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   if (!bBreakable || (moveIDLastBreak == board.moveID && comboIDLastBreak == board.combo)) return false;
   moveIDLastBreak = board.moveID;
   comboIDLastBreak = board.combo;

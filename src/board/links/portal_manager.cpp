@@ -18,9 +18,9 @@ Portal::Portal(std::string_view text) : strCoords(LevelText::Trim(text)) {
   bHidden = fields.size() > 2 && ParseBool(fields[2]).value_or(false);
 }
 
-Ref<Square> Portal::GetSqIn() const { return LevelView::THIS()->GetSquare(sqInCol, sqInRow); }
+Ref<Square> Portal::GetSqIn() const { return LevelView::inst()->GetSquare(sqInCol, sqInRow); }
 
-Ref<Square> Portal::GetSqOut() const { return LevelView::THIS()->GetSquare(sqOutCol, sqOutRow); }
+Ref<Square> Portal::GetSqOut() const { return LevelView::inst()->GetSquare(sqOutCol, sqOutRow); }
 
 void PortalManager::LoadPortals(std::string_view strPortals) {
   sqCoordsToPortal.clear();
@@ -70,7 +70,7 @@ Sprite PortalManager::GetTexture(CellCoords cell, PortalGraphicType end, bool& h
   const Portal* portal = GetSquarePortal(cell.col, cell.row);
   if (!portal) return {};
   hidden = portal->bHidden;
-  return sqCoordToPortalGraphicType.at(cell) == end ? LevelView::THIS()->GetPortalTexture(end) : Sprite();
+  return sqCoordToPortalGraphicType.at(cell) == end ? LevelView::inst()->GetPortalTexture(end) : Sprite();
 }
 
 }  // namespace Quindle

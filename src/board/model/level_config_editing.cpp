@@ -146,11 +146,11 @@ void LevelConfig::ClearAllMisc() {
 }
 
 void LevelConfig::ProcessPortals() const {
-  if (const auto board = LevelView::THIS()) board->portalManager.LoadPortals(strPortals);
+  if (const auto board = LevelView::inst()) board->portalManager.LoadPortals(strPortals);
 }
 
 void LevelConfig::ProcessHiddenObjects() const {
-  if (const auto board = LevelView::THIS()) board->hiddenObjectManager.LoadHiddenObjects(strHiddenObjects);
+  if (const auto board = LevelView::inst()) board->hiddenObjectManager.LoadHiddenObjects(strHiddenObjects);
 }
 
 void LevelConfig::ReinitPlusNMovesSecs() {

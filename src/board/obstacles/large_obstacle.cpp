@@ -51,9 +51,9 @@ SquareTypes LargeObstacle::SquareType() const {
 }
 
 void LargeObstacle::CreateInstance() {
-  loInst = footprint.Place("LargeObstacle_" + EnumName(prefab.type), Depths::OBSTACLE);
-  footprint.SetType(SquareType());
-  loInst->Add<ClipPlayer>();
+  UpdateSquaresList();
+  loInst = footprint.Place(Node::Create("LargeObstacle_" + EnumName(prefab.type)), Depths::OBSTACLE);
+  cAnim = loInst->Add<ClipPlayer>();
   if (!prefab.tray.empty()) loInst->AddChild("Tray").Add<SpriteRenderer>(prefab.tray);
   for (int i = 0; i <= startAtLayer; ++i) {
     const LargeObstaclePrefab::Layer& design = prefab.layers[i];
@@ -62,14 +62,22 @@ void LargeObstacle::CreateInstance() {
     layer.AddChild(i == 0 ? "collectable" : "Picture").Add<SpriteRenderer>(design.sprite);
     layers.push_back({layer, design.matchColor});
   }
-  if (type == ColorChanging)
-    UpdateColorChangerLayers(!LevelView::THIS()->largeObstacleManager.IsLevelColor(currColorChangerClr));
+  if (type == ColorChanging) InitColorChanger();
+}
+
+void LargeObstacle::InitColorChanger() {
+  UpdateColorChangerLayers(!LevelView::inst()->largeObstacleManager.IsLevelColor(currColorChangerClr));
+}
+
+void LargeObstacle::UpdateSquaresList() {
+  footprint.UpdateSquaresList();
+  footprint.SetType(SquareType());
 }
 
 void LargeObstacle::RemoveCollectable() { layers.front().node->DestroyChildren(); }
 
 void LargeObstacle::UpdateColorChangerLayers(bool bUpdateClr) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   if (bUpdateClr) currColorChangerClr = board.largeObstacleManager.NextLevelColor(currColorChangerClr);
   for (Layer& layer : layers) {
     layer.color = currColorChangerClr;
@@ -77,6 +85,10 @@ void LargeObstacle::UpdateColorChangerLayers(bool bUpdateClr) {
     TweenSprite(*layer.node->GetInChildren<SpriteRenderer>(), Sprite::Named(prefab.sprColorChanger[layer.color]),
                 prefab.clrChangePeriod);
   }
+}
+
+int LargeObstacle::GetLayerColor(int iLayer) const {
+  return iLayer >= 0 && iLayer < LayersLeft() ? layers[iLayer].color : 0;
 }
 
 int LargeObstacle::GetLayerIndxWithColor(int clr) const {
@@ -92,61 +104,72 @@ bool LargeObstacle::Accepts(const SquareHit& hit) const {
   return FiltersByColor(type) ? GetLayerIndxWithColor(hit.matchClr) >= 0 : !prefab.hitByPowerupOnly;
 }
 
-bool LargeObstacle::ProcessSquaresHit(const SquaresHit& squaresHit) {
-  if (!m_mark.HadAHitInCurrentFall()) squaresHitCurrFall.clear();
-  int nHits = 0;
-  bool byPowerup = false;
+Routine LargeObstacle::ProcessSquaresHit(const SquaresHit& squaresHit) {
+  const LevelView& board = *LevelView::inst();
+  if (lastProcessedMove != board.moveID || lastProcessedCombo != board.combo) squaresHitCurrFall.clear();
+  if (IsFullyCollected()) co_return;
+  int nHits = 0, nHitsPowerup = 0;
   std::vector<int> matchColors;
   for (const Square* square : footprint.Squares()) {
     if (prefab.maxHitsPerMove > 0 && std::ssize(squaresHitCurrFall) >= prefab.maxHitsPerMove) break;
-    const SquareHit* hit = squaresHit.Find(*square);
+    const std::optional<SquareHit> hit = squaresHit.Find(*square);
     if (!hit || squaresHitCurrFall.contains(square)) continue;
-    if (hit->matchClr >= 0) matchColors.push_back(hit->matchClr);
-    if (!Accepts(*hit)) continue;
-    squaresHitCurrFall.insert(square);
-    ++nHits;
-    byPowerup |= hit->byPowerup;
-  }
-  if (nHits == 0) return false;
-
-  for (; nHits > 0 && !layers.empty(); --nHits) {
-    const std::optional<Pick> pick = ChooseLayer(matchColors, byPowerup);
-    if (!pick) return false;
-    IsMultiStage(type) ? TakeStage(*pick) : TakeLayer(*pick);
-    loInst->Get<ClipPlayer>()->Play(CollectMoveAnim());
-  }
-  m_mark.OnHit();
-  return m_fullyCollected = layers.empty();
-}
-
-std::optional<LargeObstacle::Pick> LargeObstacle::ChooseLayer(const std::vector<int>& matchColors,
-                                                              bool byPowerup) const {
-  if (UsesColors(type)) {
-    for (const int color : matchColors) {
-      if (const int index = GetLayerIndxWithColor(color); index >= 0) return Pick{index, color};
+    if (Accepts(*hit)) {
+      squaresHitCurrFall.insert(square);
+      ++nHits;
+      nHitsPowerup += hit->byPowerup;
     }
-    if (!byPowerup) return std::nullopt;
+    if (hit->matchClr >= 0) matchColors.push_back(hit->matchClr);
   }
-  return Pick{LayersLeft() - 1, IsMultiStage(type) ? layers.back().color : 0};
+  if (nHits == 0) co_return;
+  const std::vector<int>* colours = UsesColors(type) ? &matchColors : nullptr;
+  if (!(IsMultiStage(type) ? ProcessHits_MultiStage(nHits, colours, nHitsPowerup)
+                           : ProcessHits_MultiLayer(nHits, colours, nHitsPowerup)))
+    co_return;
+  lastProcessedMove = board.moveID;
+  lastProcessedCombo = board.combo;
+  cAnim->Play(CollectMoveAnim());
+  if (layers.empty()) co_await Collect();
 }
 
-void LargeObstacle::TakeLayer(Pick pick) {
-  if (!SendToGoal(pick)) EffectOf(pick).PlayAt(*layers[pick.index].node);
-  RemoveLayer(pick.index);
+std::optional<LargeObstacle::Pick> LargeObstacle::ChooseLayer(const std::vector<int>* matchColors,
+                                                              int nHitsPowerup) const {
+  if (matchColors) {
+    for (const int color : *matchColors) {
+      if (const int index = color >= 0 ? GetLayerIndxWithColor(color) : -1; index >= 0) return Pick{index, color};
+    }
+    if (nHitsPowerup == 0) return std::nullopt;
+  }
+  return Pick{LayersLeft() - 1, IsMultiStage(type) ? GetLayerColor(LayersLeft() - 1) : 0};
 }
 
-void LargeObstacle::TakeStage(Pick pick) {
-  if (layers.size() == 2) {
-    RemoveLayer(pick.index);
-    pick.index = 0;
-    SendToGoal(pick);
+bool LargeObstacle::ProcessHits_MultiLayer(int nHits, const std::vector<int>* matchColors, int nHitsPowerup) {
+  for (; nHits > 0 && !layers.empty(); --nHits) {
+    const std::optional<Pick> pick = ChooseLayer(matchColors, nHitsPowerup);
+    if (!pick) return false;
+    if (!SendToGoal(*pick)) EffectOf(*pick).PlayAt(*layers[pick->index].node);
+    RemoveLayer(pick->index);
   }
-  EffectOf(pick).PlayAt(*layers[pick.index].node);
-  RemoveLayer(pick.index);
+  return true;
+}
+
+bool LargeObstacle::ProcessHits_MultiStage(int nHits, const std::vector<int>* matchColors, int nHitsPowerup) {
+  for (; nHits > 0 && !layers.empty(); --nHits) {
+    std::optional<Pick> pick = ChooseLayer(matchColors, nHitsPowerup);
+    if (!pick) return false;
+    if (layers.size() == 2) {
+      RemoveLayer(pick->index);
+      pick->index = 0;
+      SendToGoal(*pick);
+    }
+    EffectOf(*pick).PlayAt(*layers[pick->index].node);
+    RemoveLayer(pick->index);
+  }
+  return true;
 }
 
 bool LargeObstacle::SendToGoal(Pick pick) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   const int goal = board.GetTargetIndx(targetType);
   const SpriteRenderer* picture = layers[pick.index].node->GetInChildren<SpriteRenderer>();
   if (goal < 0 || board.LC->targets[goal].left <= 0 || !picture) return false;
@@ -163,18 +186,25 @@ bool LargeObstacle::SendToGoal(Pick pick) {
 }
 
 EffectParams LargeObstacle::EffectOf(Pick pick) const {
-  const sqDestroyEffectData* record = LevelView::THIS()->GetSqDestroyEffectData(SquareType());
+  const sqDestroyEffectData* record = LevelView::inst()->GetSqDestroyEffectData(SquareType());
   return record ? record->GetEffectParams(pick.index, pick.color) : EffectParams();
 }
 
 void LargeObstacle::RemoveLayer(int index) {
+  state = eState::PartiallyCollected;
   layers[index].node->Destroy();
   layers.erase(layers.begin() + index);
   if (!layers.empty()) layers.back().node->SetActive(true);
 }
 
-Routine LargeObstacle::FreeCells() {
-  LevelView& board = *LevelView::THIS();
+void LargeObstacle::GetSqHit(Vec2 mousePos, Ref<Square>& sq) const {
+  if (prefab.colSpan > 1 || prefab.rowSpan > 1) footprint.GetSqHit(mousePos, sq);
+}
+
+Routine LargeObstacle::Collect() {
+  LevelView& board = *LevelView::inst();
+  state = eState::FullyCollected;
+  board.largeObstacleManager.OnLOCollected();
   loInst->SetActive(false);
   const EffectParams trayVFX = DebrisEffect(Debris::Splinters, {prefab.debris}, "break_solid");
   for (const Square* square : footprint.Squares()) trayVFX.PlayAt(square->GetNode());

@@ -6,29 +6,43 @@
 #include <vector>
 
 #include "board/cells/footprint.h"
-#include "board/cells/hit_mark.h"
 #include "board/obstacles/large_obstacle_prefab.h"
 #include "core/vocabulary/target_type.h"
 
 namespace Quindle {
 
+class ClipPlayer;
+
 class LargeObstacle : public Object {
  public:
+  enum class eState { Init, PartiallyCollected, FullyCollected };
+
   // Throws LevelFormatError for a number that is out of range.
   LargeObstacle(int c, int r, int prefabIndx, int type, int startAtLayer, int startAtClr);
 
   void CreateInstance();
-  // Takes the hits on its cells that it accepts. True when they have finished it; FreeCells must follow.
-  bool ProcessSquaresHit(const SquaresHit& squaresHit);
-  Routine FreeCells();
-  void OnBoosterUsed() { m_mark.ClearLastHitMoveID(); }
+  // Finds its cells, and gives them its kind.
+  void UpdateSquaresList();
+  // Takes the hits on its cells that it accepts; once they finish it, frees its cells. The hits are read before the
+  // first wait.
+  Routine ProcessSquaresHit(const SquaresHit& squaresHit);
+  // One layer for each hit; false when a hit finds no layer of its colours, and no powerup took part.
+  bool ProcessHits_MultiLayer(int nHits, const std::vector<int>* matchColors, int nHitsPowerup);
+  // One stage for each hit; the last two go together, and send the prize.
+  bool ProcessHits_MultiStage(int nHits, const std::vector<int>* matchColors, int nHitsPowerup);
+  void OnBoosterUsed() { lastProcessedMove = lastProcessedCombo = -1; }
+  // Its layers take its start colour, or the next of the level's colours when the level has not that one.
+  void InitColorChanger();
   void UpdateColorChangerLayers(bool bUpdateClr);
   // It then holds no prize.
   void RemoveCollectable();
 
-  bool IsFullyCollected() const { return m_fullyCollected; }
-  bool SpansSquare(const Square& sq) const { return !m_fullyCollected && footprint.Covers(sq); }
+  bool IsFullyCollected() const { return state == eState::FullyCollected; }
+  bool SpansSquare(const Square& sq) const { return !IsFullyCollected() && footprint.Covers(sq); }
+  bool MatchesTargetType(TargetType tt) const { return tt == targetType; }
   int LayersLeft() const { return static_cast<int>(layers.size()); }
+  // Replaces a cell of it by its covered cell under the pointer, which is in screen pixels.
+  void GetSqHit(Vec2 mousePos, Ref<Square>& sq) const;
 
   const LargeObstaclePrefab& prefab;
   const LargeObstacleType type;
@@ -46,11 +60,13 @@ class LargeObstacle : public Object {
   };
 
   SquareTypes SquareType() const;
+  // 0 for a layer that it does not have.
+  int GetLayerColor(int iLayer) const;
   int GetLayerIndxWithColor(int clr) const;
   bool Accepts(const SquareHit& hit) const;
-  std::optional<Pick> ChooseLayer(const std::vector<int>& matchColors, bool byPowerup) const;
-  void TakeLayer(Pick pick);
-  void TakeStage(Pick pick);
+  std::optional<Pick> ChooseLayer(const std::vector<int>* matchColors, int nHitsPowerup) const;
+  // Off the board: its cells are freed after the template's delay, and then its object goes.
+  Routine Collect();
   // False when no goal wants it.
   bool SendToGoal(Pick pick);
   EffectParams EffectOf(Pick pick) const;
@@ -59,10 +75,12 @@ class LargeObstacle : public Object {
   int startAtLayer;
   int currColorChangerClr;
   Ref<Node> loInst;
+  Ref<ClipPlayer> cAnim;
   std::vector<Layer> layers;
-  HitMark m_mark;
+  eState state = eState::Init;
+  int lastProcessedMove = -1;
+  int lastProcessedCombo = -1;
   std::set<const Square*> squaresHitCurrFall;
-  bool m_fullyCollected = false;
 };
 
 }  // namespace Quindle

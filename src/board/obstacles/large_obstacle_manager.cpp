@@ -14,9 +14,20 @@ LargeObstacleManager::LargeObstacleManager() = default;
 
 LargeObstacleManager::~LargeObstacleManager() = default;
 
+LargeObstacleType LargeObstacleManager::SquareTypeToLOType(int sqType) {
+  constexpr int FIRST_CELL_KIND = static_cast<int>(SquareTypes::LO_MULTILAYER);
+  return static_cast<LargeObstacleType>(sqType > FIRST_CELL_KIND &&
+                                                sqType <= static_cast<int>(SquareTypes::LO_MULTISTAGE_COLORED)
+                                            ? sqType - FIRST_CELL_KIND
+                                            : 0);
+}
+
 void LargeObstacleManager::LoadLargeObstacles(std::string_view strLargeObstacles) {
+  corProcessSquaresHit.Stop();
+  corsRunning.clear();
+  bProcessing = bInProcessingSquaresHit = false;
   largeObstacles.clear();
-  levelClrs = LevelView::THIS()->GetProbableColors();
+  levelClrs = LevelView::inst()->GetProbableColors();
   const std::string_view text = LevelText::Trim(strLargeObstacles);
   if (text.empty()) return;
   try {
@@ -24,6 +35,8 @@ void LargeObstacleManager::LoadLargeObstacles(std::string_view strLargeObstacles
     ReadEntries(halves[1], 5, [this](const std::vector<int>& n) {
       largeObstacles.push_back(std::make_unique<LargeObstacle>(n[0], n[1], n[2], n[3], n[4], n.size() > 5 ? n[5] : 0));
     });
+    nHidden = -1;
+    hiddenAtArr.clear();
     ReadSettings(LevelText::Trim(halves[0]));
   } catch (const LevelFormatError& error) {
     Log::Error(
@@ -72,18 +85,18 @@ void LargeObstacleManager::OnSquareHit(Square& sq, bool byPowerup, int matchClr)
   squaresHit.Add(sq, byPowerup, matchClr);
   bProcessing = true;
   corProcessSquaresHit.Stop();
-  corProcessSquaresHit = LevelView::THIS()->StartRoutine(ProcessSquaresHit());
+  corProcessSquaresHit = LevelView::inst()->StartRoutine(ProcessSquaresHit());
 }
 
 Routine LargeObstacleManager::ProcessSquaresHit() {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
+  bInProcessingSquaresHit = true;
   co_await EndOfFrame{};
   co_await EndOfFrame{};
   for (const auto& obstacle : largeObstacles) {
-    if (obstacle->IsFullyCollected() || !obstacle->ProcessSquaresHit(squaresHit)) continue;
-    ++nCollected;
-    const RoutineHandle freeing = corsRunning.emplace_back(board.StartRoutine(obstacle->FreeCells()));
-    if (board.largeObstacleCollectOneAtATime) co_await freeing;
+    if (obstacle->IsFullyCollected()) continue;
+    const RoutineHandle running = corsRunning.emplace_back(board.StartRoutine(obstacle->ProcessSquaresHit(squaresHit)));
+    if (board.largeObstacleCollectOneAtATime) co_await running;
   }
   while (std::ranges::any_of(corsRunning, &RoutineHandle::Running)) co_await EndOfFrame{};
   corsRunning.clear();
@@ -93,6 +106,7 @@ Routine LargeObstacleManager::ProcessSquaresHit() {
   co_await Until{
       [&board] { return !board.bFallDownInProgress && !board.IsCollectableFlying() && board.IsAllDestoyFinished(); }};
   if (std::exchange(nCollected, 0) > 0 && !board.bBoostAnimationActive) Role<ICascade>::Get()->FindMatches();
+  bInProcessingSquaresHit = false;
 }
 
 void LargeObstacleManager::OnBoosterUsed() {
@@ -108,7 +122,7 @@ void LargeObstacleManager::UpdateColorChangerLayers() {
 bool LargeObstacleManager::IsLevelColor(int color) const { return std::ranges::count(levelClrs, color) > 0; }
 
 int LargeObstacleManager::NextLevelColor(int color) const {
-  const int limit = LevelView::THIS()->LC->colorLimit;
+  const int limit = LevelView::inst()->LC->colorLimit;
   for (int next = color, tries = 0; tries < limit; ++tries) {
     next = next + 1 < limit ? next + 1 : 0;
     if (IsLevelColor(next)) return next;
@@ -123,13 +137,14 @@ const LargeObstacle* LargeObstacleManager::At(const Square& sq) const {
 }
 
 void LargeObstacleManager::GetSqHit(Vec2 mousePos, Ref<Square>& sq) const {
-  if (const LargeObstacle* obstacle = At(*sq)) obstacle->footprint.GetSqHit(mousePos, sq);
+  if (const LargeObstacle* obstacle = At(*sq)) obstacle->GetSqHit(mousePos, sq);
 }
 
 float LargeObstacleManager::GetPartialCompletion(TargetType type) const {
   std::vector<int> layersLeft;
   for (const auto& obstacle : largeObstacles) {
-    if (!obstacle->IsFullyCollected() && obstacle->targetType == type) layersLeft.push_back(obstacle->LayersLeft());
+    if (!obstacle->IsFullyCollected() && obstacle->MatchesTargetType(type))
+      layersLeft.push_back(obstacle->LayersLeft());
   }
   return PartialCompletion(layersLeft);
 }

@@ -12,11 +12,15 @@
 namespace Quindle {
 
 class LargeObstacle;
+enum class LargeObstacleType;
 
 class LargeObstacleManager {
  public:
   LargeObstacleManager();
   ~LargeObstacleManager();
+
+  // The kind of obstacle of a cell kind; MultiLayer for what is none.
+  static LargeObstacleType SquareTypeToLOType(int sqType);
 
   void LoadLargeObstacles(std::string_view strLargeObstacles);
   // Clears the cell obstacles under them, before the board is built.
@@ -28,6 +32,7 @@ class LargeObstacleManager {
   // Lets a booster's hits count again.
   void OnBoosterUsed();
   void UpdateColorChangerLayers();
+  void OnLOCollected() { ++nCollected; }
   bool IsLevelColor(int color) const;
   // The next of the level's colours, wrapping round; the same one when the level has none.
   int NextLevelColor(int color) const;
@@ -39,7 +44,7 @@ class LargeObstacleManager {
   void GetSqHit(Vec2 mousePos, Ref<Square>& sq) const;
   float GetPartialCompletion(TargetType type) const;
   bool IsProcessing() const { return bProcessing; }
-  bool IsProcessingFullyCompleted() const { return !corProcessSquaresHit.Running(); }
+  bool IsProcessingFullyCompleted() const { return !bInProcessingSquaresHit; }
 
   // The colours that the level can bring; colour changers keep to them.
   std::vector<int> levelClrs;
@@ -57,6 +62,7 @@ class LargeObstacleManager {
   RoutineHandle corProcessSquaresHit;
   std::vector<RoutineHandle> corsRunning;
   bool bProcessing = false;
+  bool bInProcessingSquaresHit = false;
   int nCollected = 0;
 };
 

@@ -53,6 +53,10 @@ struct LargeObstaclePrefab {
   float refillDelay = 0.5f;
   std::vector<std::string> sprColorChanger{};
   float clrChangePeriod = 0.3f;
+
+  bool MatchesSquareType(SquareTypes squareType) const {
+    return static_cast<int>(squareType) == static_cast<int>(SquareTypes::LO_MULTILAYER) + static_cast<int>(type);
+  }
 };
 
 // Indexed by the template numbers of level texts.

@@ -12,13 +12,13 @@ void DoubleTap::OnMouseDown(Item* item) {
     timeStarted = Time::RealNow();
   } else if (!item || item != lastItem) {
     Reset();
-  } else if (Time::RealNow() - timeStarted < LevelView::THIS()->DoubleTapPeriod) {
+  } else if (Time::RealNow() - timeStarted < LevelView::inst()->DoubleTapPeriod) {
     doubleTappedCallback(*item);
   }
 }
 
 void DoubleTap::Update() {
-  if (bStarted && Time::RealNow() - timeStarted > LevelView::THIS()->DoubleTapPeriod) Reset();
+  if (bStarted && Time::RealNow() - timeStarted > LevelView::inst()->DoubleTapPeriod) Reset();
 }
 
 void DoubleTap::Reset() {

@@ -35,7 +35,7 @@ void Item::OnStart() {
 }
 
 void Item::TryAddPlusNOverlay() {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   const bool fromLevel = genFrom == GenFrom::LevelItems;
   const int plusNIndx = fromLevel ? board.GetLevelItemPlusNIndx(square->col, square->row) : -1;
   const bool tagged = fromLevel ? plusNIndx >= 0
@@ -149,7 +149,7 @@ void Item::RendererEnable(bool bEnable) {
     if (!shown) continue;
     Tween::CancelAll(*shown);
     shown->SetAlpha(0);
-    if (bEnable) Tween::Alpha(*shown, 1, LevelView::THIS()->itemFallAlphaTweenTime);
+    if (bEnable) Tween::Alpha(*shown, 1, LevelView::inst()->itemFallAlphaTweenTime);
   }
 }
 
@@ -174,7 +174,7 @@ Routine Item::GenRandomSprite() {
 }
 
 Color Item::GetScoreColor() const {
-  const std::vector<Color>& colors = LevelView::THIS()->scoresColors;
+  const std::vector<Color>& colors = LevelView::inst()->scoresColors;
   return colors.at(COLOR >= 0 && COLOR < std::ssize(colors) ? COLOR : 0);
 }
 
@@ -192,7 +192,7 @@ Ref<Node> Item::PlayEffect(const Prefab& prefab, Vec2 pos, float duration) const
 void Item::DestroyItem(const DestroyRequest& request) { Role<IDetonation>::Get()->DestroyItem(*this, request); }
 
 void Item::SetDestroying(bool value) {
-  if (std::exchange(destroying, value) != value) LevelView::THIS()->nItemsWaitingDestroy += value ? 1 : -1;
+  if (std::exchange(destroying, value) != value) LevelView::inst()->nItemsWaitingDestroy += value ? 1 : -1;
 }
 
 void Item::PlayDestroyAnimation(std::string_view name) { PieceClips::Leave(*anim, name); }
@@ -204,7 +204,7 @@ void Item::PlayFormationAnimation() {
 
 void Item::SetAnimationDestroyingFinished() {
   animationFinished = true;
-  LevelView::THIS()->itemsHided = true;
+  LevelView::inst()->itemsHided = true;
 }
 
 Ref<Item> Item::ItemAt(int deltaCol, int deltaRow) const {

@@ -91,8 +91,8 @@ class Item : public Component, public ItemKinds, public ItemMatchState, public I
   };
 
   static constexpr float SCALE = 0.6f;
-  // Local depth at rest: in front of its cell and block layers, behind wires.
-  static constexpr float DEPTH = -0.2f;
+  // Local depth on a cell, at rest and where a fall aims: in front of its cell and block layers, behind wires.
+  static constexpr float fallPosOffset = -0.2f;
 
   void OnStart() override;
 

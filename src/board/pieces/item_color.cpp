@@ -43,7 +43,7 @@ class ColorChoice {
 
   Item& m_item;
   int m_exceptColor;
-  LevelView& m_board = *LevelView::THIS();
+  LevelView& m_board = *LevelView::inst();
   const Ref<IRefillColors>& m_refill = Role<IRefillColors>::Get();
 };
 
@@ -205,7 +205,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType, bool bRegenAfterAutoMatc
                                           (justCreatedItem && choice.TrySpecial()));
     if (!chosen) choice.TakeRefillColor(mode);
   }
-  if (!LevelView::THIS()->LC->IsInPlayer()) return;
+  if (!LevelView::inst()->LC->IsInPlayer()) return;
 
   if (currentType != ItemsTypes::NONE) RemovePlusNOverlay();
   specifiedCol = -1;

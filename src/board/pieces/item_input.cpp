@@ -17,7 +17,7 @@ void Item::BeginDrag() {
 }
 
 Routine Item::FollowDrag() {
-  const BoardState& board = *LevelView::THIS();
+  const BoardState& board = *LevelView::inst();
   while (dragThis && switchDirection == Vec2(0)) {
     // A held piece is let go when the board moves on without the player: a reshuffle, or the end of the time.
     if (board.dragBlocked || board.GameStatus != GameState::Playing) {
@@ -52,7 +52,7 @@ void Item::SwitchDirection(Vec2 delta) {
     switchDirection.y = glm::sign(delta.y);
     neighborSquare = delta.y > 0 ? square->sqBelow : square->sqAbove;
   }
-  if (!neighborSquare || !LevelView::THIS()->itemGeneratorManager.IsProcessingFullyCompleted()) return ResetDrag();
+  if (!neighborSquare || !LevelView::inst()->itemGeneratorManager.IsProcessingFullyCompleted()) return ResetDrag();
 
   switchItem = neighborSquare->item;
   if (switchItem ? neighborSquare->CanGoOut() : neighborSquare->CanGoInto()) {

@@ -39,7 +39,7 @@ class Stretch {
   }
 
  private:
-  const BoardTuning& m_tuning = *LevelView::THIS();
+  const BoardTuning& m_tuning = *LevelView::inst();
   Node& m_node;
   Vec2 m_start;
   Vec2 m_end;
@@ -60,13 +60,13 @@ void Land(Item& item, Vec2 position) {
   SoundBase::PlayOneShot(drops[Random::Visual().Range(0, static_cast<int>(drops.size()))], 1);
   Role<IFallPlanner>::Get()->ReturnFallPath(*item.fpath);
   item.fpath = nullptr;
-  item.GetNode().SetLocalPosition(position).SetLocalScale(Item::SCALE).SetLocalDepth(Item::DEPTH);
+  item.GetNode().SetLocalPosition(position).SetLocalScale(Item::SCALE).SetLocalDepth(Item::fallPosOffset);
   item.falling = item.justCreatedItem = false;
   item.computeFP_LastSteppedAtId = -1;
 }
 
 Routine AnimateAlongPath(Ref<Item> item) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   const Ref<FallPath> path = item->fpath;
   Node& node = item->GetNode();
   const Vec2 cellUp(0, board.squareHeight);
@@ -154,6 +154,6 @@ Vec2 Item::GetDeltaPositionFromSquare(const Square& sq, Vec2 delta) {
                     Vec2(at(sq.sqRight).x, at(sq.sqAbove).y));
 }
 
-void Item::SnapToSquare() { GetNode().SetLocalPosition(square->LocalPosition()).SetLocalDepth(DEPTH); }
+void Item::SnapToSquare() { GetNode().SetLocalPosition(square->LocalPosition()).SetLocalDepth(fallPosOffset); }
 
 }  // namespace Quindle

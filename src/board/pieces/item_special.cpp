@@ -26,7 +26,7 @@ int LayerHitBy(const SpecialItemPrefab& special, bool byPowerup, int matchClr) {
 }
 
 void ShowChangerColor(Item& item, bool advance, float period) {
-  const LevelView& board = *LevelView::THIS();
+  const LevelView& board = *LevelView::inst();
   int& color = item.currColorChangerClr;
   if (advance) color = board.largeObstacleManager.NextLevelColor(color);
   SpecialItemPrefab& special = *item.siInst;
@@ -40,7 +40,7 @@ void ShowChangerColor(Item& item, bool advance, float period) {
 
 void Item::CreateSpecialItem(int prefabIndx, int startAtLayer) {
   sprRenderer->sprite = {};
-  Node& node = LevelView::THIS()->specialItemPrefabs.at(prefabIndx).Instantiate(&sprRenderer->GetNode());
+  Node& node = LevelView::inst()->specialItemPrefabs.at(prefabIndx).Instantiate(&sprRenderer->GetNode());
   siInst = node.Get<SpecialItemPrefab>();
   node.SetName("SpecialItem_" + EnumName(siInst->type));
   siInst->prefabIndx = prefabIndx;
@@ -53,7 +53,7 @@ void Item::CreateSpecialItem(int prefabIndx, int startAtLayer) {
 }
 
 Item::SpecialHit Item::ProcessSpecialItemHit(bool byPowerup, int matchClr) {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   SpecialItemPrefab& special = *siInst;
   int index = LayerHitBy(special, byPowerup, matchClr);
   if (index < 0 || special.HadAHitInCurrentFall()) return {};
@@ -88,7 +88,7 @@ Item::SpecialHit Item::ProcessSpecialItemHit(bool byPowerup, int matchClr) {
 
 void Item::InitColorChanger() {
   currColorChangerClr = startAtClr;
-  ShowChangerColor(*this, !LevelView::THIS()->largeObstacleManager.IsLevelColor(startAtClr), 0);
+  ShowChangerColor(*this, !LevelView::inst()->largeObstacleManager.IsLevelColor(startAtClr), 0);
 }
 
 void Item::UpdateColorChangerLayers(bool bChangeClr, bool bInstant) {
@@ -102,7 +102,7 @@ TargetType Item::GetSpecialTargetType() const {
 }
 
 int Item::GetTargetIndx(TargetType type) {
-  if (!targetIndx) targetIndx = LevelView::THIS()->GetTargetIndx(type);
+  if (!targetIndx) targetIndx = LevelView::inst()->GetTargetIndx(type);
   return *targetIndx;
 }
 

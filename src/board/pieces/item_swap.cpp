@@ -37,14 +37,14 @@ Routine RunLeg(std::function<void(float)> pose) {
   const double start = Time::Now();
   for (float t = 0; t < 1;) {
     co_await NextFrame{};
-    t = std::min(1.f, static_cast<float>(Time::Now() - start) * LevelView::THIS()->itemSwapSpeed);
+    t = std::min(1.f, static_cast<float>(Time::Now() - start) * LevelView::inst()->itemSwapSpeed);
     pose(t);
   }
 }
 
 // `front` swings from `from` to `to` and swells, while `back` passes behind it the other way. Either may be none.
 Routine Swing(Ref<Item> front, Ref<Item> back, Vec2 from, Vec2 to) {
-  const BoardTuning& tuning = *LevelView::THIS();
+  const BoardTuning& tuning = *LevelView::inst();
   const Lift frontLift(front, ORDER_SHIFT);
   const Lift backLift(back, -ORDER_SHIFT);
   const auto place = [](Item* item, Vec2 start, Vec2 end, float peakScale, float t) {
@@ -85,7 +85,7 @@ bool IsValidSwap(const Item& dragged, const Item* partner, const Square& home, c
 
   if (matchesHere == 0 && matchesInNeithborItem == 0 && !byHand) return false;
   if (rainbow && colourless && matchesHere + matchesInNeithborItem < 3) return false;
-  return LevelView::THIS()->alwaysDetonateRainbowOnSwitch || !(rainbow && plain) || dragged.COLOR == partner->COLOR;
+  return LevelView::inst()->alwaysDetonateRainbowOnSwitch || !(rainbow && plain) || dragged.COLOR == partner->COLOR;
 }
 
 // The first test that takes the pair ends the search.
@@ -102,7 +102,7 @@ bool DetonatePair(Item* dragged, Item* partner) {
 
 // Leaves dragBlocked set: the cascade clears it.
 Routine Commit(Ref<Item> dragged, Ref<Item> partner, Ref<Square> target, bool byHand) {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   const Ref<Square> home = dragged->square;
   const bool twoRainbows =
       partner && dragged->currentType == ItemsTypes::RAINBOW && partner->currentType == ItemsTypes::RAINBOW;
@@ -132,7 +132,7 @@ Routine Commit(Ref<Item> dragged, Ref<Item> partner, Ref<Square> target, bool by
 }  // namespace
 
 Routine Item::Switching() {
-  LevelView& board = *LevelView::THIS();
+  LevelView& board = *LevelView::inst();
   const SoundClips& sounds = SoundBase::Clips();
   const Ref<IBoardBoosters>& boosters = Role<IBoardBoosters>::Get();
   const bool bBoostTypeHand = boosters && boosters->IsHandActive();

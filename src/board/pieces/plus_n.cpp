@@ -5,7 +5,7 @@
 namespace Quindle {
 
 void PlusN::OnStart() {
-  const int chosen = plusNIndx >= 0 ? plusNIndx : LevelView::THIS()->GetIndxForPlusNItem();
+  const int chosen = plusNIndx >= 0 ? plusNIndx : LevelView::inst()->GetIndxForPlusNItem();
   currVal = vals.at(chosen);
   for (int index = 0; index < std::ssize(overlays); ++index) overlays[index]->SetActive(index == chosen);
 }

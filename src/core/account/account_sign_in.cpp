@@ -1,5 +1,7 @@
 #include "core/account/account_sign_in.h"
 
+#include <initializer_list>
+
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "platform/base/launch.h"
@@ -16,13 +18,17 @@ namespace {
 IBackendClient& Client() { return Service<IBackendClient>(); }
 CustomDataManager& Store() { return *CustomDataManager::Instance(); }
 
-// Never empty, which would read as success.
-std::string ErrorText(const Json& errors) {
-  for (const char* key : {"ERROR", "DETAILS"}) {
+// The first of `keys` that the errors carry, else all of them. Never empty, which would read as success.
+std::string ErrorText(const Json& errors, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
     if (std::string text = errors[key].AsString(); !text.empty()) return text;
   }
   return errors.Dump();
 }
+
+// A Facebook refusal names itself in "ERROR"; the account requests say why in "DETAILS".
+std::string FacebookError(const Json& errors) { return ErrorText(errors, {"ERROR", "DETAILS"}); }
+std::string AccountError(const Json& errors) { return ErrorText(errors, {"DETAILS"}); }
 
 std::string DeviceDisplayName() {
   if (std::string name = Store().GetString("PlayerName", ""); !name.empty()) return name;
@@ -77,7 +83,7 @@ void AccountSignIn::FBLogin(const std::string& accessToken, SignInCallback callb
       BoundTo(*this, [this, callback](const BackendResponse& response) {
         if (response.HasErrors()) {
           Log::Warning("The Facebook connect failed: {}", response.JsonText());
-          return callback(ErrorText(response.errors));
+          return callback(FacebookError(response.errors));
         }
         Succeed(callback);
         Store().SetInt("FB", 1);
@@ -101,7 +107,7 @@ void AccountSignIn::OnAuthenticationAnswer(Attempt attempt, const BackendRespons
     RegisterAndAuthPlayer(std::move(attempt));
   } else {
     OnErrorInGSAuth(details);
-    attempt.callback(ErrorText(response.errors));
+    attempt.callback(AccountError(response.errors));
   }
 }
 
@@ -120,7 +126,7 @@ void AccountSignIn::ClaimUserName(const char* request, const char* passwordAttri
                      Credentials(attempt.account, passwordAttribute).Set("displayName", attempt.account.displayName),
                      BoundTo(*this, [this, attempt](const BackendResponse& response) {
                        if (response.HasErrors() && response.errors["USERNAME"] != "TAKEN") {
-                         return attempt.callback(ErrorText(response.errors));
+                         return attempt.callback(AccountError(response.errors));
                        }
                        AuthenticatePlayer(attempt);
                      }));

@@ -40,10 +40,12 @@ void ConfigBundleLoader::LoadCacheBundle() {
   LoadConfigBundleData(url, StoredNumber("ConfigVersion"), {});
 }
 
-void ConfigBundleLoader::LoadConfigBundleData(const std::string& url, std::uint32_t version,
-                                              std::function<void()> callback) {
-  Log::Info("Loading the content bundle {}, version {}, checksum {}", url, version, m_checksum);
-  BundleCache::Request(url, version, m_checksum, BoundTo(*this, [=, this, checksum = m_checksum](BundleResult result) {
+void ConfigBundleLoader::LoadConfigBundleData(std::string url, std::uint32_t version, std::function<void()> callback) {
+  m_configURL = std::move(url);
+  m_configVersion = version;
+  Log::Info("Loading the content bundle {}, version {}, checksum {}", m_configURL, m_configVersion, m_checksum);
+  BundleCache::Request(m_configURL, m_configVersion, m_checksum,
+                       BoundTo(*this, [=, this, url = m_configURL, checksum = m_checksum](BundleResult result) {
                          if (result.texts) {
                            if (!Held()) m_configBundle = std::make_shared<ContentBundle>(std::move(*result.texts));
                            Prefs::SetString(AddressKey(), url);

@@ -24,12 +24,16 @@ class ConfigBundleLoader : public Object {
 
   // For the next load; 0 asks for no check.
   void SetChecksum(std::uint32_t checksum) { m_checksum = checksum; }
-  // Whether the bundle arrives or not, the configuration is initialised and then `callback`, if any, runs.
-  void LoadConfigBundleData(const std::string& url, std::uint32_t version, std::function<void()> callback);
+  // Loads the bundle at `url` in `version`. Whether it arrives or not, the configuration is initialised and then
+  // `callback`, if any, runs.
+  void LoadConfigBundleData(std::string url, std::uint32_t version, std::function<void()> callback);
   void LoadCacheBundle();
   void InitConfiguration() const;
 
  private:
+  // The last bundle asked for.
+  std::string m_configURL;
+  std::uint32_t m_configVersion = 0;
   std::uint32_t m_checksum = 0;
   std::shared_ptr<ContentBundle> m_configBundle;
 };

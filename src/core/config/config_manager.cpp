@@ -28,7 +28,9 @@ void ConfigManager::InitConfigManager(std::shared_ptr<ContentBundle> bundle) {
   for (const eGameConfigurations config : EnumValues<eGameConfigurations>()) readDefault(EnumName(config));
   readDefault(std::string(EPISODES_CONFIG));
 
-  LoadedGameConfigurations::Instance().LoadConfigs(*this);
+  LoadedGameConfigurations& records = LoadedGameConfigurations::Instance();
+  records.SetConfigManager(*this);
+  records.LoadConfigs();
   LocalDataManager::Instance().LoadLevelAssets(configAsset);
   OnConfigsLoaded.Raise();
   configLoaded = true;
@@ -37,7 +39,7 @@ void ConfigManager::InitConfigManager(std::shared_ptr<ContentBundle> bundle) {
 std::optional<std::string> ConfigManager::ConfigStringData(std::string_view name) const {
   if (IsLive(configAsset) && MayComeFromBundle(name)) {
     if (auto text = configAsset->Text(name)) return text;
-    Log::Info("ConfigStringData for {} not available in config asset bundle!", name);
+    Log::Info("ConfigStringData for {0} not available in config asset bundle!", name);
   }
   return GetDefaultConfig(name);
 }

@@ -45,17 +45,19 @@ LoadedGameConfigurations::LoadedGameConfigurations()
       questConfig(std::make_shared<QuestConfigData>()),
       helpConfig(std::make_shared<HelpConfigData>()) {}
 
-void LoadedGameConfigurations::LoadConfigs(const ConfigManager& configManager) {
+void LoadedGameConfigurations::LoadConfigs() {
+  if (!configManager) return;
   using enum eGameConfigurations;
-  ftueConfig = Parse<FTUEScriptData>(configManager, EnumName(FTUE_SCRIPT_CONFIG));
-  apFtueConfig = Parse<APFTUEScriptData>(configManager, EnumName(APFTUE_SCRIPT_CONFIG));
-  miscellaneousConfigs = Parse<MiscellaneousData>(configManager, EnumName(MISCELLANEOUS_CONFIG));
-  rewardConfig = Parse<RewardsData>(configManager, EnumName(REWARDS_BOX_CONFIG));
-  boosterConfig = Parse<BoostersList>(configManager, EnumName(BOOSTERS_CONFIG));
-  storeIAPConfig = Parse<StoreIAPData>(configManager, EnumName(STORE_IAP_CONFIG));
-  episodesConfig = Parse<EpisodesData>(configManager, EPISODES_CONFIG);
-  questConfig = Parse<QuestConfigData>(configManager, EnumName(QUEST_CONFIG));
-  helpConfig = Parse<HelpConfigData>(configManager, EnumName(HELP_CONFIG));
+  const ConfigManager& source = *configManager;
+  ftueConfig = Parse<FTUEScriptData>(source, EnumName(FTUE_SCRIPT_CONFIG));
+  apFtueConfig = Parse<APFTUEScriptData>(source, EnumName(APFTUE_SCRIPT_CONFIG));
+  miscellaneousConfigs = Parse<MiscellaneousData>(source, EnumName(MISCELLANEOUS_CONFIG));
+  rewardConfig = Parse<RewardsData>(source, EnumName(REWARDS_BOX_CONFIG));
+  boosterConfig = Parse<BoostersList>(source, EnumName(BOOSTERS_CONFIG));
+  storeIAPConfig = Parse<StoreIAPData>(source, EnumName(STORE_IAP_CONFIG));
+  episodesConfig = Parse<EpisodesData>(source, EPISODES_CONFIG);
+  questConfig = Parse<QuestConfigData>(source, EnumName(QUEST_CONFIG));
+  helpConfig = Parse<HelpConfigData>(source, EnumName(HELP_CONFIG));
   configsLoaded = true;
   LoadedConfigs.Raise();
 }

@@ -37,8 +37,10 @@ class LoadedGameConfigurations {
   std::shared_ptr<const HelpConfigData> HelpConfig() const { return helpConfig; }
 
   bool ConfigsLoaded() const { return configsLoaded; }
-  // A downloaded text that does not parse gives way to the embedded one.
-  void LoadConfigs(const ConfigManager& configManager);
+  // The source of the next parse; each initialisation sets itself.
+  void SetConfigManager(const ConfigManager& source) { configManager = &source; }
+  // Replaces every record from the source. A downloaded text that does not parse gives way to the embedded one.
+  void LoadConfigs();
 
   // After each parse.
   Event<> LoadedConfigs;
@@ -54,6 +56,8 @@ class LoadedGameConfigurations {
   std::shared_ptr<const QuestConfigData> questConfig;
   std::shared_ptr<const HelpConfigData> helpConfig;
   bool configsLoaded = false;
+  // Lives for the launch, like this.
+  const ConfigManager* configManager = nullptr;
 };
 
 }  // namespace Quindle

@@ -47,7 +47,7 @@ void PlayerSession::SetIsPaused(bool value) {
   const bool wasPaused = std::exchange(paused, value);
   if (!currentSession) return;
   if (paused) {
-    currentSession->sessionDuration = static_cast<float>(Time::RealNow());
+    currentSession->UpdateSessionDuration(static_cast<float>(Time::RealNow()));
     Prefs::SetString(LAST_SESSION_DATA, ToJsonText(*currentSession));
     pauseTime = WallClock::UtcNow();
   } else if (wasPaused && (WallClock::UtcNow() - pauseTime).TotalSeconds() >= MAX_PAUSE_DURATION_SEC) {

@@ -15,6 +15,7 @@ struct SessionData {
   float sessionDuration = 0;  // seconds
 
   static SessionData StartingAt(DateTime localTime, float duration = 0);
+  void UpdateSessionDuration(float totalDuration) { sessionDuration = totalDuration; }
   std::string ToString() const;
 };
 QUINDLE_RECORD(SessionData, id, sessionDuration)

@@ -12,16 +12,12 @@
 
 namespace Quindle {
 
-namespace {
-
-bool TutorialIsInTheWay() {
+bool PopupManager::TutorialIsInTheWay() {
   auto& local = LocalDataManager::Instance();
   if (local.SkipFtue()) return false;
   const auto& unforced = Role<IUnforcedTutorial>::Get();
-  return local.UserData().IsFtueRunning() || (unforced && unforced->IsUnforceStepRunning());
+  return local.UserData().IsFtueRunning() || (unforced && unforced->UnforceStepRunning());
 }
-
-}  // namespace
 
 PopupManager& PopupManager::AddToScene(Node& canvas, PopupScenes scene) {
   Node& root = canvas.AddChild("PopupManager").Stretch().SetClock(Clock::Real);
@@ -60,6 +56,7 @@ void PopupManager::OpenPopup(eGamePopups popup, PopupData additionalData, bool o
     made->popup = popup;
     made->m_manager = this;
     popupOpenInProgress = made;
+    m_opening = true;
   };
   Open(*Instantiate(EnumName(popup), layout, &layer).Get<BasePopup>(), additionalData);
 }
@@ -91,8 +88,14 @@ bool PopupManager::IsPopupOpened(eGamePopups popup) const {
 bool PopupManager::IsPopupOpenedOrOpening() const { return popupOpenInProgress || TopPopup(); }
 
 void PopupManager::OnUpdate() {
-  // A popup that was destroyed without closing must not hold up the queue.
-  if (std::erase_if(popupStack, [](const auto& popup) { return !popup; }) > 0) OpenNextQueued();
+  // A popup that was destroyed without closing, whether open or still opening, must not hold up the queue; while
+  // others stay open, the queue keeps its order.
+  bool lost = std::erase_if(popupStack, [](const auto& popup) { return !popup; }) > 0;
+  if (m_opening && !popupOpenInProgress) {
+    m_opening = false;
+    lost = true;
+  }
+  if (lost && !IsPopupOpenedOrOpening()) OpenNextQueued();
   if (Input::BackDown() && AnswerBackKey()) Input::ConsumeBack();
 }
 
@@ -122,7 +125,7 @@ void PopupManager::Open(BasePopup& popup, const PopupData& data) {
   } catch (...) {
     // Left as it is, a half-opened popup would cover the screen and block the queue for good.
     Log::CurrentException(popup.GetNode().Name());
-    if (popupOpenInProgress == &popup) popupOpenInProgress = nullptr;
+    EndOpening(popup);
     popup.GetNode().SetActive(false).Destroy();
     if (!IsPopupOpenedOrOpening()) OpenNextQueued();
   }
@@ -130,9 +133,15 @@ void PopupManager::Open(BasePopup& popup, const PopupData& data) {
 
 void PopupManager::Push(BasePopup& popup) {
   popupStack.emplace_back(popup);
-  if (popupOpenInProgress == &popup) popupOpenInProgress = nullptr;
+  EndOpening(popup);
   popup.OnPopupOpenComplete();
   if (popup.closeInitiated) Close(popup);
+}
+
+void PopupManager::EndOpening(const BasePopup& popup) {
+  if (popupOpenInProgress != &popup) return;
+  popupOpenInProgress = nullptr;
+  m_opening = false;
 }
 
 void PopupManager::Close(BasePopup& popup) {

@@ -24,6 +24,8 @@ class PopupManager : public Singleton<PopupManager> {
 
   // Gives a scene its manager, the two popup layers and the text toast, all under that canvas.
   static PopupManager& AddToScene(Node& canvas, PopupScenes scene);
+  // A tutorial's step covers the popups: one opened meanwhile could neither be used nor closed.
+  static bool TutorialIsInTheWay();
 
   // A kind that this scene does not offer is ignored.
   void OpenPopup(eGamePopups popup, PopupData additionalData = {}, bool onTopFtue = false, bool forceOpen = false);
@@ -53,6 +55,7 @@ class PopupManager : public Singleton<PopupManager> {
   Node& ChooseLayer(bool onTopFtue) const;
   void Open(BasePopup& popup, const PopupData& data);
   void Push(BasePopup& popup);
+  void EndOpening(const BasePopup& popup);
   // Nothing happens to a popup that is not on the stack.
   void Close(BasePopup& popup);
   void OpenNextQueued();
@@ -64,6 +67,8 @@ class PopupManager : public Singleton<PopupManager> {
   std::deque<PopupQueueData> queuedPopups;
   // The newly made popup whose opening is under way.
   Ref<BasePopup> popupOpenInProgress;
+  // Still true when that popup was destroyed before its opening ended.
+  bool m_opening = false;
   std::map<eGamePopups, Ref<Node>> cachedPopups;
 };
 

@@ -59,6 +59,7 @@ class CustomDataManager : public Singleton<CustomDataManager> {
 
   // Forgets the entries and the file; nothing is sent.
   void Delete();
+  void DeleteLocalData() { Delete(); }
   // The same, but the identity keys stay; and those alone, leaving the file.
   void DeleteProgress();
   void DeleteIdentity();

@@ -79,7 +79,7 @@ void LoadingScreen::LoadEditor() {
 
 void LoadingScreen::UnloadGameScene() { StartRoutine(UnoadGameSceneRoutine()); }
 
-void LoadingScreen::LoadGameScene() { StartRoutine(LoadHeld(SceneNames::LEVEL)); }
+void LoadingScreen::LoadGameScene() { StartRoutine(LoadGameSceneRoutine()); }
 
 void LoadingScreen::LoadMetaScene(SceneOperation unload) { StartRoutine(LoadMetaSceneRoutine(std::move(unload))); }
 
@@ -88,6 +88,8 @@ Routine LoadingScreen::UnoadGameSceneRoutine() {
   co_await Until{[this] { return asyncUnload.Progress() >= READY; }};
   LoadGameScene();
 }
+
+Routine LoadingScreen::LoadGameSceneRoutine() { co_await LoadHeld(SceneNames::LEVEL); }
 
 Routine LoadingScreen::LoadMetaSceneRoutine(SceneOperation unload) {
   co_await Until{[unload] { return unload.IsDone(); }};

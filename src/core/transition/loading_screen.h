@@ -68,6 +68,7 @@ class LoadingScreen : public Singleton<LoadingScreen> {
   void LoadMeta();
   void LoadEditor();
   Routine UnoadGameSceneRoutine();
+  Routine LoadGameSceneRoutine();
   Routine LoadMetaSceneRoutine(SceneOperation unload);
   Routine LoadHeld(const char* scene);
   void ActionComplete();

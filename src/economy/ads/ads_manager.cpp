@@ -75,7 +75,10 @@ void AdsManager::SetUpMediation() {
 
 void AdsManager::Subscribe() {
   IAdMediation& ads = Mediation();
-  ads.RewardedVideoOpened.Add(*this, [this] { adLoading = true; });
+  ads.RewardedVideoOpened.Add(*this, [this] {
+    adLoading = true;
+    PauseOnAd();
+  });
   ads.RewardedVideoAvailabilityChanged.Add(*this, [this] { adLoading = false; });
   ads.RewardedVideoRewarded.Add(*this, [this] { rewardWatchSuccess = true; });
   ads.RewardedVideoClosed.Add(*this, &AdsManager::OnRewardedClosed);
@@ -84,6 +87,7 @@ void AdsManager::Subscribe() {
     OnRewardedClosed();
   });
   ads.InterstitialOpened.Add(*this, &AdsManager::OnInterstitialOpened);
+  ads.InterstitialClosed.Add(*this, &AdsManager::ResumeAfterAd);
   ads.ImpressionSucceeded.Add(*this, &AdsManager::OnImpression);
 }
 
@@ -105,6 +109,7 @@ void AdsManager::ShowRewardedAd(RewardedCallback callback, const std::string& pl
 }
 
 void AdsManager::OnRewardedClosed() {
+  ResumeAfterAd();
   const bool rewarded = std::exchange(rewardWatchSuccess, false);
   if (rewarded) {
     Player().RewardedVideoCountBump();
@@ -138,6 +143,7 @@ void AdsManager::CountCoolDown() {
 }
 
 void AdsManager::OnInterstitialOpened() {
+  PauseOnAd();
   Player().InterstitialCountBump();
   CustomAnalyticsEvent::SetUserProperty("interstitial_seen", std::to_string(Player().InterstitialSeen()));
   CustomAnalyticsEvent::LogEvent("event_interstitial", AnalyticsParameters{{"placement", "Interstitial"}});
@@ -156,13 +162,19 @@ void AdsManager::OnImpression(const AdImpression& impression) {
 }
 
 void AdsManager::PauseOnAd() {
-  if (MusicBase* music = MusicBase::Instance()) music->Mute();
-  Time::SetScale(0);
+  if (MusicBase* music = MusicBase::Instance(); music && !m_mutedForAd) {
+    music->Mute();
+    m_mutedForAd = true;
+  }
+  if (!m_scaleBeforeAd && Time::Scale() != 0) {
+    m_scaleBeforeAd = Time::Scale();
+    Time::SetScale(0);
+  }
 }
 
 void AdsManager::ResumeAfterAd() {
-  Time::SetScale(1);
-  if (MusicBase* music = MusicBase::Instance()) music->UnMute();
+  if (const auto scale = std::exchange(m_scaleBeforeAd, std::nullopt)) Time::SetScale(*scale);
+  if (MusicBase* music = MusicBase::Instance(); music && std::exchange(m_mutedForAd, false)) music->UnMute();
 }
 
 }  // namespace Quindle

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/vocabulary/refresh_data.h"
@@ -36,6 +37,7 @@ class AdsManager : public Singleton<AdsManager>, public IRefreshData {
   // `deductLevel` is taken off the player's level before it is held against the first level with interstitials.
   void ShowInterstitial(const std::string& placement, int deductLevel);
   void OnConfigsLoaded();
+  // While an ad plays the music is silent and game time stands still; afterwards both are as they were.
   void PauseOnAd();
   void ResumeAfterAd();
 
@@ -61,6 +63,9 @@ class AdsManager : public Singleton<AdsManager>, public IRefreshData {
   bool rewardWatchSuccess = false;
   // The mediation is busy with a video; no interstitial is loaded meanwhile.
   bool adLoading = false;
+  // The speed of game time to return to, when the ad stopped it; a game that was paused stays paused.
+  std::optional<float> m_scaleBeforeAd;
+  bool m_mutedForAd = false;
 };
 
 }  // namespace Quindle

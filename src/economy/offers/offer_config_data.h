@@ -1,6 +1,7 @@
-// An offer as the backend sends it: a timed sale of one or two packs.
+// An offer as the backend sends it: a timed sale of one or two packs. And the cache of the offers that the player has.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,26 @@ QUINDLE_ENUM_NAMES(eOfferType, UNIVERSAL, PLAYER_SPECIFIC)
 struct OfferPack {
   GenericRewardData PackItems{};
   std::string ProductIDAndroid{};
+  std::string ProductIDIos{};
+  std::string InternalProductId{};
+  std::string DefaultPrice{};
   std::vector<LangKeyValue> BannerText{};
 };
-QUINDLE_RECORD(OfferPack, PackItems, ProductIDAndroid, BannerText)
+QUINDLE_RECORD(OfferPack, PackItems, ProductIDAndroid, ProductIDIos, InternalProductId, DefaultPrice, BannerText)
+
+// Whom the backend meant the offer for. It travels with the offer; the game does not judge it again.
+struct UserOfferSegment {
+  int MinLevel = 0;
+  int MaxLevel = 0;
+  std::string SpenderBrackets{};
+  std::string DailyPlayTime{};
+  std::string SessionLength{};
+  bool ExcludeNations = false;
+  std::vector<std::string> Countries{};
+  std::string UserSegment{};
+};
+QUINDLE_RECORD(UserOfferSegment, MinLevel, MaxLevel, SpenderBrackets, DailyPlayTime, SessionLength, ExcludeNations,
+               Countries, UserSegment)
 
 struct OfferConfigData {
   // Also names its pictures.
@@ -29,11 +47,13 @@ struct OfferConfigData {
   std::string BgImageUrl{};
   std::string IconImageUrl{};
   std::string OfferType{};
+  std::string StartTime{};
   // Of a universal offer, in Unix milliseconds.
   std::string EndTime{};
   // Seconds: how long a player's offer runs, and how long the slot then rests.
   std::int64_t Duration = 0;
   std::int64_t CooldownTime = 0;
+  Quindle::UserOfferSegment UserOfferSegment{};
   // The names of the placements at which it opens by itself.
   std::vector<std::string> PlacementAutoSurfacing{};
   std::vector<OfferPack> OfferPacks{};
@@ -42,25 +62,19 @@ struct OfferConfigData {
     return OfferType == "PLAYER_SPECIFIC" ? eOfferType::PLAYER_SPECIFIC : eOfferType::UNIVERSAL;
   }
 };
-QUINDLE_RECORD(OfferConfigData, Id, Title, FooterText, BgImageUrl, IconImageUrl, OfferType, EndTime, Duration,
-               CooldownTime, PlacementAutoSurfacing, OfferPacks)
+QUINDLE_RECORD(OfferConfigData, Id, Title, FooterText, BgImageUrl, IconImageUrl, OfferType, StartTime, EndTime,
+               Duration, CooldownTime, UserOfferSegment, PlacementAutoSurfacing, OfferPacks)
 
+// The offers that the player has been sent and that have not expired, kept in the device preferences.
 struct OffersConfig {
   std::vector<OfferConfigData> OffersList{};
+
+  // None when nothing is kept.
+  static std::optional<OffersConfig> GenerateFromSave();
+  static void SaveOffers(const OffersConfig& data);
+  // Forgets the kept offers, also those of the running service.
+  static void ClearSaveData();
 };
 QUINDLE_RECORD(OffersConfig, OffersList)
-
-// The state of both slots. A time is the milliseconds since 1970 of the local wall clock; empty is none.
-struct OffersSaveData {
-  std::string PlayerOfferId, PlayerOfferStartTime, PlayerOfferEndTime;
-  std::vector<int> PlayerOfferIAPCompletedIdx;
-  std::string PlayerOfferCoolDownEndTime;
-  std::string UniversalOfferId, UniversalOfferStartTime, UniversalOfferEndTime;
-  std::vector<int> UniversalOfferIAPCompletedIdx;
-  std::string UniversalOfferCoolDownEndTime;
-};
-QUINDLE_RECORD(OffersSaveData, PlayerOfferId, PlayerOfferStartTime, PlayerOfferEndTime, PlayerOfferIAPCompletedIdx,
-               PlayerOfferCoolDownEndTime, UniversalOfferId, UniversalOfferStartTime, UniversalOfferEndTime,
-               UniversalOfferIAPCompletedIdx, UniversalOfferCoolDownEndTime)
 
 }  // namespace Quindle

@@ -14,7 +14,7 @@ Node& AddPackPanel(OfferPopup& popup, Node& content, int index) {
              index ? Kit::Red : Kit::Blue);
   Kit::Group(panel, "Rewards", {.at = {0, 58}, .size = {790, 220}});
   Kit::Button(panel, "Buy", Kit::Green, {.at = {215, 66}, .size = {350, 120}, .anchor = Kit::Bottom})
-      ->onClick.Add(popup, [&popup, index] { popup.OnBuyOffer(index); });
+      ->onClick.Add(popup, index ? &OfferPopup::OnBuyOffer2 : &OfferPopup::OnBuyOffer1);
   Kit::Picture(panel, "Bought", "kit/tick", {.size = {200, 200}})->GetNode().SetActive(false);
   return panel;
 }
@@ -34,8 +34,8 @@ Layout OfferLayout(int packs) {
         Kit::Pill(view, "Timer", "kit/clock", {.at = {0, -6}, .size = {340, 92}, .anchor = Kit::Bottom});
     popup.timer = clock.node->Add<CountDownTimer>();
     popup.timer->timerTxt = clock.label;
-    for (int index = 0; index < packs; ++index)
-      popup.offerPanels.emplace_back(AddPackPanel(popup, *frame.content, index));
+    popup.offerPanel1 = AddPackPanel(popup, *frame.content, 0);
+    if (packs > 1) popup.offerPanel2 = AddPackPanel(popup, *frame.content, 1);
     popup.footer =
         Kit::Note(frame.content, "Footer", {.at = {0, 70}, .size = {800, 90}, .anchor = Kit::Bottom}, {}, {.size = 44});
   };

@@ -1,20 +1,19 @@
 #include "economy/offers/offers_manager.h"
 
-#include "core/config/loaded_game_configurations.h"
-#include "core/config/records/miscellaneous_data.h"
 #include "core/player/local_data_manager.h"
 #include "core/player/player_session.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
-#include "core/util/time_stamps.h"
 #include "core/util/utility.h"
 #include "core/web/file_downloader.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/offers/offer_placement_manager.h"
+#include "economy/rewards/reward_items.h"
+#include "economy/store/purchase_reports.h"
 #include "platform/base/launch.h"
 #include "platform/data/files.h"
-#include "platform/data/numbers.h"
 #include "platform/data/prefs.h"
 #include "platform/outside/backend_client.h"
-#include "platform/time/wall_clock.h"
 
 namespace Quindle {
 namespace {
@@ -22,35 +21,7 @@ namespace {
 using enum eOfferType;
 
 constexpr char ASSET_FOLDER[] = "Offers/";
-constexpr char OFFERS_KEY[] = "OffersData";
-constexpr char SLOTS_KEY[] = "OffersSaveData";
 constexpr char PENDING_IAP_KEY[] = "OfferPending";
-constexpr int DEFAULT_PLACEMENT_COOL_DOWN = 300;
-
-template <class Record>
-std::optional<Record> ReadPreference(const std::string& key) {
-  const auto json = Json::Parse(Prefs::GetString(key));
-  return json ? std::optional(FromJson<Record>(*json)) : std::nullopt;
-}
-
-std::string TimeText(DateTime moment) { return std::to_string(moment.ToUnixMilliseconds()); }
-
-std::optional<DateTime> ParseTime(const std::string& text) {
-  const auto milliseconds = ParseDouble(text);
-  return milliseconds ? std::optional(Util::ConvertTimeStampToDateTime(*milliseconds)) : std::nullopt;
-}
-
-std::string ShownKey(const std::string& offerId, ePlacementForOffer placement) {
-  return "OfferShown-" + EnumName(placement) + offerId;
-}
-
-bool PlacementHasRested(const std::string& offerId, ePlacementForOffer placement) {
-  const auto settings = LoadedGameConfigurations::Instance().MiscellaneousConfigs();
-  const auto row = std::ranges::find(settings->OffersPlacementCooldown, placement, &OfferPlacementCooldown::Placement);
-  const int coolDown = row == settings->OffersPlacementCooldown.end() ? DEFAULT_PLACEMENT_COOL_DOWN : row->CoolDownSecs;
-  const auto shown = ParseTime(Prefs::GetString(ShownKey(offerId, placement)));
-  return !shown || WallClock::Now() >= shown->AddSeconds(coolDown);
-}
 
 Json DescribePlayer() {
   const UserData& player = LocalDataManager::Instance().UserData();
@@ -62,149 +33,141 @@ Json DescribePlayer() {
                        {"UserSegment", EnumName(player.UserSegment())}});
 }
 
+// Its id names files, and a universal offer needs its end.
+bool MakesSense(const OfferConfigData& offer, eOfferType slot) {
+  return Files::IsPlainName(offer.Id) && !offer.OfferPacks.empty() && offer.Type() == slot &&
+         (slot == PLAYER_SPECIFIC || ParseOfferTime(offer.EndTime));
+}
+
 }  // namespace
 
 OffersManager& OffersManager::Instance() { return PerLaunch<OffersManager>(); }
 
 OffersManager::OffersManager()
-    : m_OffersData(ReadPreference<OffersConfig>(OFFERS_KEY).value_or(OffersConfig{})),
-      m_saveData(ReadPreference<OffersSaveData>(SLOTS_KEY).value_or(OffersSaveData{})) {}
+    : m_OffersData(OffersConfig::GenerateFromSave().value_or(OffersConfig{})),
+      m_saveData(OffersSaveData::GenerateFromSave().value_or(Quindle::OffersSaveData{})) {}
 
-void OffersManager::Save() const {
-  Prefs::SetString(OFFERS_KEY, ToJsonText(m_OffersData));
-  Prefs::SetString(SLOTS_KEY, ToJsonText(m_saveData));
+void OffersManager::ResetSaveData() { Instance().m_saveData = {}; }
+
+void OffersManager::ResetConfigData() {
+  OffersManager& offers = Instance();
+  offers.m_OffersData = {};
+  offers.m_currentPlayerOfferData.reset();
+  offers.m_currentUniversalOfferData.reset();
 }
 
-void OffersManager::ClearSaveData() {
-  m_OffersData = {};
-  m_saveData = {};
-  Prefs::DeleteKey(OFFERS_KEY);
-  Prefs::DeleteKey(SLOTS_KEY);
-}
-
-OffersManager::Slot OffersManager::SlotOf(eOfferType type) {
-  OffersSaveData& s = m_saveData;
-  if (type == UNIVERSAL)
-    return {s.UniversalOfferId, s.UniversalOfferStartTime, s.UniversalOfferEndTime, s.UniversalOfferIAPCompletedIdx,
-            s.UniversalOfferCoolDownEndTime};
-  return {s.PlayerOfferId, s.PlayerOfferStartTime, s.PlayerOfferEndTime, s.PlayerOfferIAPCompletedIdx,
-          s.PlayerOfferCoolDownEndTime};
-}
-
-const OfferConfigData* OffersManager::OfferIn(eOfferType type) const {
+const OfferConfigData* OffersManager::FirstOffer(eOfferType type) const {
   const auto offer = std::ranges::find(m_OffersData.OffersList, type, &OfferConfigData::Type);
   return offer == m_OffersData.OffersList.end() ? nullptr : &*offer;
 }
 
 void OffersManager::GetOffersDetails(std::function<void()> callback) {
-  CheckForExpiry(PLAYER_SPECIFIC);
-  CheckForExpiry(UNIVERSAL);
-  const auto wanted = [this](eOfferType type) { return !OfferIn(type) && CanAddOffer(type); };
+  m_OffersData = OffersConfig::GenerateFromSave().value_or(OffersConfig{});
+  m_saveData = OffersSaveData::GenerateFromSave().value_or(Quindle::OffersSaveData{});
+  m_saveData.CheckForExpiry();
+  DropUnheldOffers();
   IBackendClient& backend = Service<IBackendClient>();
-  if (!Utility::CheckInternet() || !backend.IsSignedIn() || !(wanted(PLAYER_SPECIFIC) || wanted(UNIVERSAL)))
-    return callback();
+  if (!Utility::CheckInternet() || !backend.IsSignedIn()) return callback();
+
+  // With no offer kept both slots are asked for, else the one that is missing, the player's first. A slot that rests is
+  // not asked for.
+  const bool playerCached = FirstOffer(PLAYER_SPECIFIC) != nullptr;
+  const bool askPlayer = !playerCached && m_saveData.CanAddPlayerOffer();
+  const bool askUniversal = (m_OffersData.OffersList.empty() || (playerCached && !FirstOffer(UNIVERSAL))) &&
+                            m_saveData.CanAddUniversalOffer();
+  if (!askPlayer && !askUniversal) return callback();
 
   Json attributes = DescribePlayer();
-  for (const eOfferType type : {PLAYER_SPECIFIC, UNIVERSAL})
-    attributes.Set(EnumName(type), wanted(type) ? "true" : "false");
+  attributes.Set("PLAYER_SPECIFIC", askPlayer ? "true" : "false");
+  attributes.Set("UNIVERSAL", askUniversal ? "true" : "false");
   backend.SendEvent("GetOffers", attributes,
                     BoundTo(*this, [this, callback = std::move(callback)](const BackendResponse& response) {
-                      if (response.HasErrors()) Log::Warning("{}", response.errors.Dump());
+                      if (response.HasErrors()) {
+                        Log::Warning("{}", response.errors.Dump());
+                        m_OffersData = OffersConfig::GenerateFromSave().value_or(OffersConfig{});
+                        return callback();
+                      }
+                      // An offer is taken whether or not its slot was asked for; only the slot's rest decides.
                       for (const eOfferType type : {PLAYER_SPECIFIC, UNIVERSAL}) {
-                        if (const Json* sent = response.scriptData.Find(EnumName(type)); sent && CanAddOffer(type))
-                          CreateOffer(type, *sent);
+                        if (const Json* sent = response.scriptData.Find(EnumName(type))) TakeOffer(type, *sent);
                       }
                       callback();
                     }));
 }
 
-bool OffersManager::CanAddOffer(eOfferType type) { return WallClock::Now() >= ParseTime(SlotOf(type).coolDownEndTime); }
-
-void OffersManager::CreateOffer(eOfferType type, const Json& sent) {
+void OffersManager::TakeOffer(eOfferType slot, const Json& sent) {
   auto offer = FromJson<OfferConfigData>(sent);
-  const auto utcEnd = ParseTime(offer.EndTime);
-  if (!Files::IsPlainName(offer.Id) || offer.OfferPacks.empty() || offer.Type() != type ||
-      (type == UNIVERSAL && !utcEnd)) {
-    return Log::Warning("An offer that makes no sense was refused");
-  }
-  const DateTime now = WallClock::Now();
-  const DateTime end = type == UNIVERSAL ? WallClock::ToLocal(*utcEnd) : now.AddSeconds(offer.Duration);
-  const Slot slot = SlotOf(type);
-  slot.id = offer.Id;
-  slot.startTime = TimeText(now);
-  slot.endTime = TimeText(end);
-  slot.iapCompletedIdx.clear();
-  slot.coolDownEndTime = TimeText(end.AddSeconds(offer.CooldownTime));
-  std::erase_if(m_OffersData.OffersList, [type](const OfferConfigData& old) { return old.Type() == type; });
+  if (!MakesSense(offer, slot)) return Log::Warning("An offer that makes no sense was refused");
+  if (slot == PLAYER_SPECIFIC ? !m_saveData.CanAddPlayerOffer() : !m_saveData.CanAddUniversalOffer()) return;
+  slot == PLAYER_SPECIFIC ? m_saveData.CreatePlayerOFfer(offer) : m_saveData.CreateUniversalOFfer(offer);
+  std::erase_if(m_OffersData.OffersList, [slot](const OfferConfigData& old) { return old.Type() == slot; });
   m_OffersData.OffersList.push_back(std::move(offer));
-  Save();
+  OffersConfig::SaveOffers(m_OffersData);
 }
 
-std::optional<DateTime> OffersManager::OfferEnd(eOfferType type) { return ParseTime(SlotOf(type).endTime); }
-
-void OffersManager::CheckForExpiry(eOfferType type) {
-  const OfferConfigData* offer = OfferIn(type);
-  if (offer && (WallClock::Now() >= OfferEnd(type) || SlotOf(type).iapCompletedIdx.size() >= offer->OfferPacks.size()))
-    ExpireOffer(type);
+void OffersManager::DropUnheldOffers() {
+  const auto unheld = [this](const OfferConfigData& offer) {
+    return offer.Id != (offer.Type() == PLAYER_SPECIFIC ? m_saveData.PlayerOfferId : m_saveData.UniversalOfferId);
+  };
+  if (std::erase_if(m_OffersData.OffersList, unheld) > 0) OffersConfig::SaveOffers(m_OffersData);
 }
 
-void OffersManager::ExpireOffer(eOfferType type) {
-  const Slot slot = SlotOf(type);
-  for (const auto placement : EnumValues<ePlacementForOffer>()) Prefs::DeleteKey(ShownKey(slot.id, placement));
-  std::erase_if(m_OffersData.OffersList, [type](const OfferConfigData& offer) { return offer.Type() == type; });
-  slot.id = slot.startTime = slot.endTime = "";
-  slot.iapCompletedIdx.clear();
-  Save();
-  changed.Raise();
-}
-
-bool OffersManager::IsIapCompleted(eOfferType type, int index) {
-  return std::ranges::count(SlotOf(type).iapCompletedIdx, index) > 0;
-}
-
-void OffersManager::IapCompleted(const OfferConfigData& offer, int index) {
-  if (SlotOf(offer.Type()).id != offer.Id) return;
-  SlotOf(offer.Type()).iapCompletedIdx.push_back(index);
-  Save();
-  CheckForExpiry(offer.Type());
+void OffersManager::RemoveOffer(const std::string& offerId) {
+  if (m_OffersData.OffersList.empty()) return;
+  if (const auto offer = std::ranges::find(m_OffersData.OffersList, offerId, &OfferConfigData::Id);
+      offer != m_OffersData.OffersList.end()) {
+    m_OffersData.OffersList.erase(offer);
+  }
+  OffersConfig::SaveOffers(m_OffersData);
 }
 
 std::string OffersManager::GetBgImagePath(const std::string& offerId) { return ASSET_FOLDER + offerId + ".png"; }
 
 std::string OffersManager::GetIconImagePath(const std::string& offerId) { return ASSET_FOLDER + offerId + "_icon.png"; }
 
-bool OffersManager::CanShowOffer(eOfferType type) {
-  const OfferConfigData* offer = OfferIn(type);
-  if (!offer) return false;
+bool OffersManager::CanShowPlayerOffer() { return CanShow(PLAYER_SPECIFIC, m_currentPlayerOfferData); }
+
+bool OffersManager::CanShowUniversalOffer() { return CanShow(UNIVERSAL, m_currentUniversalOfferData); }
+
+bool OffersManager::CanShow(eOfferType type, std::optional<OfferConfigData>& current) {
+  const OfferConfigData* offer = FirstOffer(type);
+  current = offer ? std::optional(*offer) : std::nullopt;
+  if (!current) return false;
   const auto isOnDisk = [this](const std::string& url, const std::string& file) {
     if (url.empty() || Files::Exists(file)) return true;
+    // So that the home page need not wait for its next arrival to show the offer.
     FileDownloader::InitDownload(url, file, BoundTo(*this, [this, file] {
                                    if (Files::Exists(file)) changed.Raise();
                                  }));
     return false;
   };
-  const bool icon = isOnDisk(offer->IconImageUrl, GetIconImagePath(offer->Id));
-  return isOnDisk(offer->BgImageUrl, GetBgImagePath(offer->Id)) && icon;
+  const bool icon = isOnDisk(current->IconImageUrl, GetIconImagePath(current->Id));
+  if (!(isOnDisk(current->BgImageUrl, GetBgImagePath(current->Id)) && icon)) current.reset();
+  return current.has_value();
 }
 
-void OffersManager::OpenOffer(eOfferType type, std::optional<ePlacementForOffer> placement) {
-  const OfferConfigData* offer = OfferIn(type);
+void OffersManager::OpenPlayerOffer(std::optional<ePlacementForOffer> placement) { Open(PLAYER_SPECIFIC, placement); }
+
+void OffersManager::OpenUniversalOffer(std::optional<ePlacementForOffer> placement) { Open(UNIVERSAL, placement); }
+
+void OffersManager::Open(eOfferType type, std::optional<ePlacementForOffer> placement) {
+  const OfferConfigData* offer = FirstOffer(type);
   if (!offer) return;
   PopupData data{*offer};
-  if (placement) {
-    data.Add(*placement);
-    Prefs::SetString(ShownKey(offer->Id, *placement), TimeText(WallClock::Now()));
-  }
+  if (placement) data.Add(*placement);
   OpenPopup(offer->OfferPacks.size() > 1 ? eGamePopups::OFFER_DOUBLE_POPUP : eGamePopups::OFFER_SINGLE_POPUP,
             std::move(data));
   SoundBase::PlayOneShot(SoundBase::Clips().popupOpen);
 }
 
 void OffersManager::CheckForAutoPlacement(ePlacementForOffer placement) {
+  // The offers as they stand before any of them opens.
   for (const OfferConfigData& offer : std::vector(m_OffersData.OffersList)) {
-    const bool surfacesHere = std::ranges::count(offer.PlacementAutoSurfacing, EnumName(placement)) > 0;
-    if (surfacesHere && CanShowOffer(offer.Type()) && PlacementHasRested(offer.Id, placement))
-      OpenOffer(offer.Type(), placement);
+    if (std::ranges::count(offer.PlacementAutoSurfacing, EnumName(placement)) == 0) continue;
+    const bool player = offer.Type() == PLAYER_SPECIFIC;
+    if (!(player ? CanShowPlayerOffer() : CanShowUniversalOffer())) continue;
+    if (!OfferPlacementManager::CanShowOffer(offer.Id, placement)) continue;
+    player ? OpenPlayerOffer(placement) : OpenUniversalOffer(placement);
   }
 }
 
@@ -213,12 +176,17 @@ void OffersManager::StorePendingPurchase(const std::string& productId, const Gen
   Prefs::Save();
 }
 
-std::optional<GenericRewardData> OffersManager::PendingPurchase(const std::string& productId) {
-  return ReadPreference<GenericRewardData>(PENDING_IAP_KEY + productId);
-}
-
 void OffersManager::DeletePendingPurchase(const std::string& productId) {
   Prefs::DeleteKey(PENDING_IAP_KEY + productId);
+}
+
+void OffersManager::AddPendingPurchaseReward(const StoreIAPItem& pack, bool awaited) {
+  const auto json = Json::Parse(Prefs::GetString(PENDING_IAP_KEY + pack.ProductIDAndroid));
+  if (!json || json->IsNull() || !LocalDataManager::Instance().HasUserData()) return;
+  const auto reward = FromJson<GenericRewardData>(*json);
+  GrantQuietly(reward);
+  if (reward.InfiniteLivesDuration > 0) LivesManager::Init().AddInfinityLives();
+  PurchaseReports::AnalyticsEvents(pack, reward, awaited);
 }
 
 }  // namespace Quindle

@@ -43,9 +43,10 @@ void SaveDataLocally(const PowerupRushUserData& data) {
 
 void SchedulePopupOpen() { MetaIngameDataBridge::Instance().PowerRushOpenPopup = true; }
 
+// At the home page's next arrival when it cannot open now: nor under a tutorial, whose step would cover it for good.
 void Announce() {
   const auto& home = Role<IHomePage>::Get();
-  if (!home || Scenes::IsLoaded(SceneNames::LEVEL)) return SchedulePopupOpen();
+  if (!home || Scenes::IsLoaded(SceneNames::LEVEL) || PopupManager::TutorialIsInTheWay()) return SchedulePopupOpen();
   home->UpdatePowerRushIcon();
   OpenPopup(eGamePopups::POWER_RUSH_EVENT);
 }

@@ -37,9 +37,16 @@ void PowerRushPopup::UpdateUI(int tier) {
 }
 
 void PowerRushPopup::OnTierSelection(int tier, bool active) {
-  if (tier < 1 || tier > std::ssize(tiers)) return;
-  tiers[tier - 1].selectedBg->SetActive(active);
-  tiers[tier - 1].godrays->SetActive(active);
+  const auto light = [active](const Ref<Node>& selectedBg, const Ref<Node>& godrays) {
+    selectedBg->SetActive(active);
+    godrays->SetActive(active);
+  };
+  switch (tier) {
+    case 3: return light(tier3selectedBg, tier3godrays);
+    case 2: return light(tier2selectedBg, tier2godrays);
+    case 1: return light(tier1selectedBg, tier1godrays);
+    default: return;
+  }
 }
 
 void PowerRushPopup::OnPopupOpenComplete() {

@@ -27,11 +27,10 @@ class PowerRushPopup : public Singleton<PowerRushPopup, BasePopup> {
   void ClosePopup(bool playSound = true) override;
   void OnDarkLayerClicked() override { ClosePopup(); }
 
-  struct TierView {
-    Ref<Node> selectedBg;
-    Ref<Node> godrays;
-  };
-  std::array<TierView, sliderTierValue.size()> tiers;
+  // Each tier's highlight and light rays, shown while the player is at that tier.
+  Ref<Node> tier3selectedBg, tier3godrays;
+  Ref<Node> tier2selectedBg, tier2godrays;
+  Ref<Node> tier1selectedBg, tier1godrays;
   Ref<Text> timer;
   Ref<Slider> slider;
 

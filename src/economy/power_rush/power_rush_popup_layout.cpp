@@ -36,7 +36,8 @@ void AddPowerups(Node& card, int tier) {
   }
 }
 
-PowerRushPopup::TierView AddTier(Node& content, int tier) {
+// The tier's highlight and light rays.
+std::pair<Ref<Node>, Ref<Node>> AddTier(Node& content, int tier) {
   const float x = static_cast<float>(tier - 2) * TIER_SPACING;
   const Ref<Node> column =
       Kit::Group(content, Format("Tier{0}", tier), {.at = {x, BAR_Y - 250}, .size = {250, 330}, .anchor = Kit::Top});
@@ -68,8 +69,9 @@ void PowerRushLayout(Node& root) {
 
   popup.slider = Kit::ProgressBar(frame.content, "TierBar", Kit::Gold,
                                   {.at = {0, BAR_Y}, .size = {3 * TIER_SPACING, 56}, .anchor = Kit::Top});
-  for (int tier = 1; tier <= PowerRushEventManager::MaxTier; ++tier)
-    popup.tiers[tier - 1] = AddTier(*frame.content, tier);
+  std::tie(popup.tier1selectedBg, popup.tier1godrays) = AddTier(*frame.content, 1);
+  std::tie(popup.tier2selectedBg, popup.tier2godrays) = AddTier(*frame.content, 2);
+  std::tie(popup.tier3selectedBg, popup.tier3godrays) = AddTier(*frame.content, 3);
   CloseOnClick(
       *Kit::Button(frame.content, "Continue", Kit::Green, {.at = {0, 115}, .anchor = Kit::Bottom}, "strContinue"),
       popup);

@@ -53,14 +53,10 @@ std::string IAPManager::GetProductPriceString(const std::string& productID, std:
 void IAPManager::OnCreate() {
   if (!ClaimInstance()) return;
   GetNode().KeepAlive();
-  Store().Initialized.Add(*this, [this] {
-    m_initialised = true;
-    isInitInProgress = false;
-  });
-  Store().InitializeFailed.Add(*this, [this] { isInitInProgress = false; });
+  Store().Initialized.Add(*this, &IAPManager::OnInitialized);
+  Store().InitializeFailed.Add(*this, [this](const std::string&) { OnInitializeFailed(); });
   Store().Purchased.Add(*this, [this](const StorePurchase& purchase) { StartRoutine(ProcessPurchase(purchase)); });
-  Store().PurchaseFailed.Add(*this,
-                             [this](const std::string& productId, PurchaseFailureReason) { Answer(productId, false); });
+  Store().PurchaseFailed.Add(*this, &IAPManager::OnPurchaseFailed);
   // A downloaded record may list other packs.
   LoadedGameConfigurations::Instance().LoadedConfigs.Add(*this, &IAPManager::Init);
 }
@@ -73,6 +69,18 @@ void IAPManager::Init() {
     products.push_back({pack.ProductIDAndroid, static_cast<StoreProductType>(pack.ProductType), pack.DefaultPrice});
   }
   Store().Initialize(products);
+}
+
+void IAPManager::OnInitialized() {
+  m_initialised = true;
+  isInitInProgress = false;
+}
+
+// Unlike a set-up that never answers, a refusal lets the next return to the foreground try again.
+void IAPManager::OnInitializeFailed() { isInitInProgress = false; }
+
+void IAPManager::OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) {
+  Answer(productId, false, reason);
 }
 
 void IAPManager::OnFocus(bool focused) {
@@ -105,26 +113,29 @@ bool IAPManager::GrantOnce(const StorePurchase& purchase) {
   const auto pack = FindPack(purchase.productId);
   return CustomDataManager::Instance()->InOneWrite([&] {
     if (!Remember(purchase.transactionId) || !pack) return;
-    const auto reward = pack->PackType == eStoreIAPItemType::OFFER_PACK
-                            ? OffersManager::PendingPurchase(purchase.productId)
-                            : pack->Contents();
-    if (!reward) return;
-    GrantQuietly(*reward);
-    if (reward->InfiniteLivesDuration > 0) LivesManager::Init().AddInfinityLives();
-    if (pack->PackType == eStoreIAPItemType::STARTER_PACK) LocalDataManager::Instance().UserData().ExpireStarterPack();
     const bool awaited = purchaseCallback && m_awaitedProduct == purchase.productId;
-    PurchaseReports::BookGrant(*pack, *reward, awaited);
+    if (pack->PackType == eStoreIAPItemType::OFFER_PACK) {
+      // Granted from the record made when its purchase began, since offers change.
+      OffersManager::AddPendingPurchaseReward(*pack, awaited);
+    } else {
+      const GenericRewardData reward = pack->Contents();
+      GrantQuietly(reward);
+      if (reward.InfiniteLivesDuration > 0) LivesManager::Init().AddInfinityLives();
+      if (pack->PackType == eStoreIAPItemType::STARTER_PACK)
+        LocalDataManager::Instance().UserData().ExpireStarterPack();
+      PurchaseReports::AnalyticsEvents(*pack, reward, awaited);
+    }
     if (!awaited) LocalDataManager::Instance().UserData().MainUIUpdateCallback.Raise();
   });
 }
 
-void IAPManager::Answer(const std::string& productId, bool successful) {
+void IAPManager::Answer(const std::string& productId, bool successful, PurchaseFailureReason reason) {
   if (productId != m_awaitedProduct) return;
   isPurchaseInProgress = false;
   const auto callback = std::exchange(purchaseCallback, nullptr);
   if (!callback) return;
   if (const auto pack = FindPack(productId); pack && !successful) PurchaseReports::Failed(*pack);
-  callback(successful);
+  callback(productId, successful, reason);
 }
 
 void ShowFailureFeedback() {

@@ -14,8 +14,10 @@ namespace Quindle {
 
 class IAPManager : public Singleton<IAPManager> {
  public:
-  // On success the pack has been granted, but the top bar not told. It can outlive its caller.
-  using PurchaseCallback = std::function<void(bool successful)>;
+  // On success the pack has been granted, but the top bar not told. It can outlive its caller. The reason is the
+  // store's for a failure, and Unknown otherwise.
+  using PurchaseCallback =
+      std::function<void(const std::string& productId, bool successful, PurchaseFailureReason reason)>;
 
   static void Create() { EnsureInstance("IAPManager"); }
   // None for an id that the store record does not list.
@@ -34,10 +36,15 @@ class IAPManager : public Singleton<IAPManager> {
 
  private:
   void Init();
+  // The store's answers.
+  void OnInitialized();
+  void OnInitializeFailed();
   Routine ProcessPurchase(StorePurchase purchase);
+  void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
   // False when the grant could not be saved.
   bool GrantOnce(const StorePurchase& purchase);
-  void Answer(const std::string& productId, bool successful);
+  void Answer(const std::string& productId, bool successful,
+              PurchaseFailureReason reason = PurchaseFailureReason::Unknown);
 
   std::string m_awaitedProduct;
   PurchaseCallback purchaseCallback;

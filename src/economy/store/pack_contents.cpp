@@ -9,16 +9,24 @@
 namespace Quindle {
 
 Node& AddPackContents(Node& parent, const GenericRewardData& reward, int pile, float width) {
-  constexpr float COINS_WIDTH = 250;
   Node& row = Kit::Row(parent, "RewardPanel", {.at = {0, 4}}, 0)->GetNode();
-  const std::vector<RewardItem> items = ItemsOf(reward);
+  FillPackContents(row, reward, pile, width);
+  return row;
+}
+
+void FillPackContents(Node& row, const GenericRewardData& reward, int pile, float width) {
+  constexpr float COINS_WIDTH = 250;
+  std::vector<RewardItem> items = ItemsOf(reward);
+  // The time of infinite lives comes before the boosters.
+  const auto lives = std::ranges::find(items, RewardItem::Kind::InfiniteLives, &RewardItem::kind);
+  const auto boosters = std::ranges::find(items, RewardItem::Kind::Boosters, &RewardItem::kind);
+  if (boosters < lives && lives != items.end()) std::rotate(boosters, lives, lives + 1);
   const float tile = std::min((width - COINS_WIDTH) / std::max<float>(items.size() - 1, 1), 160.f);
   for (const RewardItem& item : items) {
     const bool coins = item.kind == RewardItem::Kind::Coins;
     Kit::IconCount(row, "Item", "", {.size = coins ? Vec2(COINS_WIDTH, 210) : Vec2(tile)}, Kit::Literal(item.text))
         .icon->SetSprite(coins ? Sprite::Named(fmt::format("economy/coins_{}", std::min(pile, 4))) : item.picture);
   }
-  return row;
 }
 
 void ShowCollectFeedback(const Ref<Node>& rewardPanel, int coins) {

@@ -53,7 +53,7 @@ void PurchaseReports::Failed(const StoreIAPItem& pack) {
   CustomAnalyticsEvent::LogEvent("event_iap_failed", Identify(pack));
 }
 
-void PurchaseReports::BookGrant(const StoreIAPItem& pack, const GenericRewardData& reward, bool awaited) {
+void PurchaseReports::AnalyticsEvents(const StoreIAPItem& pack, const GenericRewardData& reward, bool awaited) {
   const bool first = Player().TotalIAPAmount() <= 0;
   Player().AddIAPDetails(pack.DefaultPrice);
   CustomAnalyticsEvent::SetUserProperty("total_spend", fmt::format("{}", Player().TotalIAPAmount()));

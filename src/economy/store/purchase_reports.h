@@ -14,7 +14,7 @@ namespace PurchaseReports {
 void Initiated(const StoreIAPItem& pack);
 void Failed(const StoreIAPItem& pack);
 // Adds the pack's price to the spend and reports the grant. `awaited`: a screen was waiting for it.
-void BookGrant(const StoreIAPItem& pack, const GenericRewardData& reward, bool awaited);
+void AnalyticsEvents(const StoreIAPItem& pack, const GenericRewardData& reward, bool awaited);
 
 }  // namespace PurchaseReports
 

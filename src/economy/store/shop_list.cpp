@@ -1,14 +1,17 @@
 #include "economy/store/shop_list.h"
 
 #include "core/widgets/text_feedback_manager.h"
+#include "economy/store/combo_pack_item.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/pack_contents.h"
+#include "economy/store/starter_pack.h"
 
 namespace Quindle {
 
-void ShopList::OnStart() {
+void ShopList::InitAllPanels() {
   int index = 0;
-  for (const StoreIAPItem& pack : IAPManager::PacksOfType(eStoreIAPItemType::COMBO_PACK)) AddComboRow(pack, index++);
+  for (const StoreIAPItem& pack : IAPManager::PacksOfType(eStoreIAPItemType::COMBO_PACK))
+    AddComboPackRow(*this, pack, index++);
   index = 0;
   for (const StoreIAPItem& pack : IAPManager::PacksOfType(eStoreIAPItemType::COIN_PACK)) AddCoinRow(pack, index++);
 }
@@ -18,13 +21,52 @@ void ShopList::ScrollToCoins() {
   CallLater(0, [this] { scrollList->SetVerticalPosition(0); });
 }
 
-void ShopList::PurchaseIAP(const StoreIAPItem& pack, Ref<Node> rewardPanel) {
+void ShopList::PurchaseIAP(const std::string& productID) {
   IAPManager::Instance()->OnPurchaseClicked(
-      pack.ProductIDAndroid,
-      [announces = announcesResults, coins = pack.Contents().CoinReward, rewardPanel](bool successful) {
+      productID, [list = Ref(this), announces = announcesResults](const std::string& productId, bool successful,
+                                                                  PurchaseFailureReason reason) {
+        if (list) return list->PurchaseResult(productId, successful, reason);
+        // The list has gone meanwhile; the pack has been granted all the same.
         if (announces) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
-        if (successful) ShowCollectFeedback(rewardPanel, coins);
+        if (successful) ShowCollectFeedback({}, 0);
+        const auto pack = IAPManager::FindPack(productId);
+        if (successful && pack && pack->PackType == eStoreIAPItemType::STARTER_PACK) StarterPackPanel::OnExpire();
       });
+}
+
+void ShopList::PurchaseResult(const std::string& productId, bool successful, PurchaseFailureReason) {
+  const auto pack = IAPManager::FindPack(productId);
+  if (announcesResults) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
+  if (!successful || !pack) return;
+  switch (pack->PackType) {
+    case eStoreIAPItemType::STARTER_PACK: return ShowStarterPackFeedback(*pack);
+    case eStoreIAPItemType::COMBO_PACK: return ShowComboPackFeedback(*pack);
+    case eStoreIAPItemType::COIN_PACK: return ShowCoinPackFeedback(*pack);
+    default: return;
+  }
+}
+
+void ShopList::ShowCoinPackFeedback(const StoreIAPItem& item) {
+  for (const Node* row : coinPacksPanel->Children()) {
+    const StoreItemData* marker = row->Get<StoreItemData>();
+    if (marker && marker->IapItem.ProductIDAndroid == item.ProductIDAndroid)
+      return ShowCollectFeedback(row->Child("Coins"), item.Contents().CoinReward);
+  }
+  ShowCollectFeedback({}, 0);
+}
+
+void ShopList::ShowComboPackFeedback(const StoreIAPItem& item) {
+  for (const Node* slot : comboPacksPanel->Children()) {
+    ComboPackItem* row = slot->Child("Frame").Get<ComboPackItem>();
+    if (row && row->IAPData().ProductIDAndroid == item.ProductIDAndroid) return row->ShowCollectFeedback();
+  }
+  ShowCollectFeedback({}, 0);
+}
+
+void ShopList::ShowStarterPackFeedback(const StoreIAPItem&) {
+  if (starterPackRef) return starterPackRef->ShowCollectFeedback();
+  ShowCollectFeedback({}, 0);
+  StarterPackPanel::OnExpire();
 }
 
 }  // namespace Quindle

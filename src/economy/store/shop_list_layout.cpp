@@ -1,3 +1,4 @@
+#include "core/sound/sound_base.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/pack_contents.h"
 #include "economy/store/shop_list.h"
@@ -16,38 +17,28 @@ Ref<Button> AddBuyButton(Node& row, const StoreIAPItem& pack, const Kit::Place& 
 
 }  // namespace
 
-void ShopList::AddComboRow(const StoreIAPItem& pack, int index) {
-  Node& slot = *Kit::Group(scrollList->Content(), pack.InternalProductId, {.size = {ROW_WIDTH, 440}});
-  Node& row = Kit::Panel(slot, "Frame", index % 2 ? Kit::Red : Kit::Purple, Kit::Fill(0, 24, 0, 0))->GetNode();
-  const auto paper = Kit::Paper(row, "Paper", Kit::TopBand(250, 22, 22));
-  Node& contents = AddPackContents(paper->GetNode(), pack.Contents(), index + 1, 920);
-  Kit::Title(row, "Name", {.at = {320, 84}, .size = {560, 96}, .anchor = Kit::BottomLeft}, pack.TitleStringId,
-             {.size = 70, .align = TextAlign::Left});
-  if (!pack.PackTag.empty())
-    Kit::Badge(row, "PopularBanner", pack.PackTag, {.at = {-190, -6}, .size = {300, 70}, .anchor = Kit::TopRight},
-               Kit::Gold);
-  AddBuyButton(row, pack, {.at = {-185, 84}, .size = {310, 120}, .anchor = Kit::BottomRight})
-      ->onClick.Add(*this, [this, pack, &contents] { PurchaseIAP(pack, contents); });
-}
-
 void ShopList::AddCoinRow(const StoreIAPItem& pack, int index) {
-  Node& row =
-      Kit::Card(scrollList->Content(), pack.InternalProductId, Kit::Cream, {.size = {ROW_WIDTH, 196}})->GetNode();
+  Node& row = Kit::Card(coinPacksPanel, pack.InternalProductId, Kit::Cream, {.size = {ROW_WIDTH, 196}})->GetNode();
+  row.Add<StoreItemData>().IapItem = pack;
   const std::string pile = fmt::format("economy/coins_{}", std::min(index, COIN_PILES - 1));
-  Node& picture =
-      Kit::Picture(row, "Coins", pile, {.at = {135, 4}, .size = {210, 176}, .anchor = Kit::Left})->GetNode();
+  Kit::Picture(row, "Coins", pile, {.at = {135, 4}, .size = {210, 176}, .anchor = Kit::Left});
   Kit::Heading(row, "Amount", {.at = {-40, 30}, .size = {380, 96}}, Kit::Literal(pack.Contents().CoinReward),
                {.size = 88, .align = TextAlign::Left});
   Kit::Note(row, "Name", {.at = {-40, -44}, .size = {380, 56}}, pack.TitleStringId,
             {.size = 44, .align = TextAlign::Left});
   AddBuyButton(row, pack, {.at = {-185, 4}, .size = {310, 124}, .anchor = Kit::Right})
-      ->onClick.Add(*this, [this, pack, &picture] { PurchaseIAP(pack, picture); });
+      ->onClick.Add(*this, [this, id = pack.ProductIDAndroid] {
+        SoundBase::PlayClick();
+        PurchaseIAP(id);
+      });
 }
 
 ShopList& AddShopList(Node& parent, const Kit::Place& place) {
   const Ref<ScrollView> scroll = Kit::ScrollList(parent, "ShopList", place, 18);
   auto& list = scroll->GetNode().Add<ShopList>();
   list.scrollList = scroll;
+  list.comboPacksPanel = Kit::Column(scroll->Content(), "ComboPacks", {.size = {ROW_WIDTH, 0}}, 18)->GetNode();
+  list.coinPacksPanel = Kit::Column(scroll->Content(), "CoinPacks", {.size = {ROW_WIDTH, 0}}, 18)->GetNode();
   return list;
 }
 

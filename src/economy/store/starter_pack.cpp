@@ -8,9 +8,9 @@
 #include "core/texts/language_manager.h"
 #include "core/timers/seconds_timer.h"
 #include "core/util/time_stamps.h"
-#include "core/widgets/text_feedback_manager.h"
-#include "economy/store/iap_manager.h"
 #include "economy/store/pack_contents.h"
+#include "economy/store/shop_list.h"
+#include "economy/store/shop_screen.h"
 #include "platform/time/wall_clock.h"
 
 namespace Quindle {
@@ -20,31 +20,69 @@ constexpr float FEEDBACK_SECONDS = 0.8f;
 
 std::string TimeText(std::int64_t seconds) { return Util::ConvertSecondsToReadableTime(seconds, true); }
 
+// The server's clock once it is known; the pack ends as long after its start in every time zone.
+DateTime Now() {
+  const ServerTime& server = *ServerTime::Instance();
+  return server.IsServerTimeReady() ? server.GetServerUTCTime() : WallClock::UtcNow();
+}
+
+float Duration() { return LoadedGameConfigurations::Instance().StoreIAPConfig()->StarterPackDuration; }
+
+// The panel says so once it has shown the end. Without one, the popup goes by the clock.
+bool HasEnded() {
+  const Ref<StarterPackPanel> panel = StarterPackPanel::Instance();
+  return panel ? panel->IsExpired() : !(StarterPackSecondsLeft() > 0);
+}
+
 }  // namespace
 
 std::optional<std::int64_t> StarterPackSecondsLeft() {
   const auto start = Util::ParseFileTime(Player().StarterPackInitTimestamp());
   if (!start) return std::nullopt;
-  const ServerTime& server = *ServerTime::Instance();
-  const DateTime now = server.IsServerTimeReady() ? server.GetServerUTCTime() : WallClock::UtcNow();
-  return static_cast<std::int64_t>(
-      (start->AddSeconds(LoadedGameConfigurations::Instance().StoreIAPConfig()->StarterPackDuration) - now)
-          .TotalSeconds());
+  return static_cast<std::int64_t>((start->AddSeconds(Duration()) - Now()).TotalSeconds());
 }
 
 void StarterPackPanel::OnStart() {
+  if (CheckAndDestroy()) return;
+  Player().StarterPackStarted.Add(*this, [this] { ShowPanel(false); });
+  // A pack on sale since an earlier launch shows again. Its end is left to the tick, so that an expiry does not get
+  // ahead of the arrival's popups.
+  if (!Player().StarterPackInitTimestamp().empty()) ShowPanel(false);
+}
+
+bool StarterPackPanel::CheckAndDestroy() {
+  if (Player().IsFtueRunning() || !Player().StarterPackInitTimestamp().empty()) {
+    mainPanel->SetActive(false);
+    return false;
+  }
+  mainPanel->Destroy();
+  DestroyComponent();
+  return true;
+}
+
+void StarterPackPanel::ShowPanel(bool forceShowPopup) {
+  const auto start = Util::ParseFileTime(Player().StarterPackInitTimestamp());
+  if (!start) return;
+  timePeriod = Duration();
+  timeToExpire = start->AddSeconds(timePeriod);
+  if (ShowTimeLeft() && forceShowPopup) OnClick();
   SecondsTimer::Init().SecondUpdate.Add(*this, &StarterPackPanel::SecondsUpdate);
-  Player().StarterPackStarted.Add(*this, &StarterPackPanel::SecondsUpdate);
-  // The first look is left to the tick, so that an expiry does not get ahead of the arrival's popups.
-  if (StarterPackSecondsLeft() > 0) SecondsUpdate();
+  mainPanel->SetActive(true);
 }
 
 void StarterPackPanel::SecondsUpdate() {
-  const auto left = StarterPackSecondsLeft();
-  mainPanel->SetActive(left.has_value());
-  if (!left) return;
-  eventText->SetText(*left > 0 ? TimeText(*left) : Localized("strExpired"));
-  if (*left <= 0 && !std::exchange(isExpired, true)) OnClick();
+  if (ShowTimeLeft()) return;
+  eventText->SetText(Localized("strExpired"));
+  isExpired = true;
+  SecondsTimer::Init().SecondUpdate.Remove(*this);
+  OnClick();
+}
+
+bool StarterPackPanel::ShowTimeLeft() {
+  const DateTime now = Now();
+  if (now >= timeToExpire) return false;
+  eventText->SetText(TimeText(static_cast<std::int64_t>((timeToExpire - now).TotalSeconds())));
+  return true;
 }
 
 void StarterPackPanel::OnClick() {
@@ -53,31 +91,62 @@ void StarterPackPanel::OnClick() {
   SoundBase::PlayOneShot(SoundBase::Clips().popupOpen);
 }
 
+void StarterPackPanel::OnExpire() {
+  Player().ExpireStarterPack();
+  const Ref<StarterPackPanel> panel = Instance();
+  if (!panel) return;
+  panel->mainPanel->SetActive(false);
+  SecondsTimer::Init().SecondUpdate.Remove(*panel);
+  panel->mainPanel->Destroy();
+  panel->DestroyComponent();
+}
+
 void StarterPackPopup::InitData() {
+  // The shop page sells the pack, and hands its collect feedback back here.
+  if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->list->starterPackRef = Ref(this);
   SecondsTimer::Init().SecondUpdate.Add(*this, &StarterPackPopup::UpdateTime);
   UpdateTime();
 }
 
 void StarterPackPopup::UpdateTime() {
-  const auto left = StarterPackSecondsLeft();
-  if (left > 0 && iapData) return timerText->SetText(Localized("strOfferEndsIn", TimeText(*left)));
-  timerText->SetText(Localized("strExpired"));
-  buyBttn->SetInteractable(false);
-  Player().ExpireStarterPack();
+  if (HasEnded() || !iapData) {
+    timerObj->SetActive(false);
+    expireObj->SetActive(true);
+    buyBttn->SetInteractable(false);
+    SecondsTimer::Init().SecondUpdate.Remove(*this);
+    return;
+  }
+  const Ref<StarterPackPanel> panel = StarterPackPanel::Instance();
+  timerText->SetText(
+      Localized("strOfferEndsIn", panel ? panel->TimerText()->GetText() : TimeText(*StarterPackSecondsLeft())));
+}
+
+void StarterPackPopup::OnPopupOpenComplete() {
+  if (HasEnded()) StarterPackPanel::OnExpire();
+}
+
+void StarterPackPopup::OnPopupCloseComplete() {
+  SecondsTimer::Init().SecondUpdate.Remove(*this);
+  if (HasEnded()) StarterPackPanel::OnExpire();
+  BasePopup::OnPopupCloseComplete();
 }
 
 void StarterPackPopup::OnBuyPack() {
-  IAPManager::Instance()->OnPurchaseClicked(
-      iapData->ProductIDAndroid,
-      [popup = Ref(this), panel = rewardPanel, coins = iapData->Contents().CoinReward](bool successful) {
-        if (!successful) return ShowFailureFeedback();
-        ShowToast("strPurchaseSuccessfull");
-        ShowCollectFeedback(panel, coins);
-        if (!popup) return;
-        SecondsTimer::Init().SecondUpdate.Remove(*popup);
-        popup->buyBttn->SetInteractable(false);
-        popup->CallLater(FEEDBACK_SECONDS, [popup] { popup->ClosePopup(true); });
-      });
+  SoundBase::PlayClick();
+  if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->list->PurchaseIAP(iapData->ProductIDAndroid);
+}
+
+void StarterPackPopup::ShowCollectFeedback() {
+  buyBttn->SetInteractable(false);
+  SecondsTimer::Init().SecondUpdate.Remove(*this);
+  StartRoutine(FeedBack());
+}
+
+Routine StarterPackPopup::FeedBack() {
+  Quindle::ShowCollectFeedback(rewardPanel, iapData->Contents().CoinReward);
+  co_await RealSeconds{FEEDBACK_SECONDS};
+  StarterPackPanel::OnExpire();
+  ClosePopup(true);
 }
 
 }  // namespace Quindle

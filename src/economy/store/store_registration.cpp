@@ -22,7 +22,10 @@ PopupData SampleOffer(std::size_t packs) {
   Json sent = *offer;
   sent.Set("OfferType", "PLAYER_SPECIFIC");
   sent.Set("Duration", 86000);
-  OffersManager::Instance().CreateOffer(eOfferType::PLAYER_SPECIFIC, sent);
+  // A sample for the gallery, whatever the slot held before.
+  OffersSaveData::ClearSaveData();
+  OffersConfig::ClearSaveData();
+  OffersManager::Instance().TakeOffer(eOfferType::PLAYER_SPECIFIC, sent);
   return {FromJson<OfferConfigData>(sent)};
 }
 
@@ -36,8 +39,10 @@ void RegisterStore() {
     LocalDataManager::Instance().UserData().InitStarterPack();
     return PopupData{};
   });
-  AccountEvents::Instance().LocalPlayerReset.Add(PerLaunch<ResetListener>(),
-                                                 [] { OffersManager::Instance().ClearSaveData(); });
+  AccountEvents::Instance().LocalPlayerReset.Add(PerLaunch<ResetListener>(), [] {
+    OffersConfig::ClearSaveData();
+    OffersSaveData::ClearSaveData();
+  });
 }
 
 }  // namespace Quindle

@@ -123,7 +123,7 @@ void AddWater(Node& way, Node& runner, Clip& sweep) {
 
 void ClearLine(Node& root, eClearLine line) {
   root.Add<BoostAnimation>().clearLineType = line;
-  const LevelConfig& board = *LevelView::THIS()->LC;
+  const LevelConfig& board = *LevelView::inst()->LC;
   const auto type = static_cast<BoostType>(static_cast<int>(BoostType::ClearRowLR) + static_cast<int>(line));
   Node& way = root.AddChild("Way");
   Node& runner = way.AddChild("Runner");

@@ -55,8 +55,9 @@ void LevelInput::Update() {
 void LevelInput::AnswerBackKey() {
   if (m_level.gameStatus() == GameState::PlayScreen) {
     Engine::RequestQuit();
-  } else if (m_level.objects.btnPause->Interactable() && !PopupManager::Instance()->IsPopupOpenedOrOpening()) {
-    m_level.ShowMenu(*m_level.objects.menuPause);
+  } else if (m_level.gameStatus() == GameState::Playing && m_level.objects.btnPause->Interactable()) {
+    const auto popups = PopupManager::Instance();
+    if (!popups || !popups->IsPopupOpenedOrOpening()) m_level.ShowMenu(*m_level.objects.menuPause);
   }
 }
 

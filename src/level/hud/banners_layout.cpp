@@ -2,6 +2,7 @@
 
 #include "core/widgets/mascot.h"
 #include "level/hud/goal_row.h"
+#include "level/hud/pre_complete_banner_anim.h"
 #include "level/hud/pre_play.h"
 #include "level/menus/animation_manager.h"
 #include "platform/animation/clip_player.h"
@@ -56,6 +57,7 @@ Node& PraiseWord(Node& panel, int number, Color color) {
 
 Node& WellDone(Node& panel) {
   Node& screen = HiddenScreen(panel, "PreCompleteBanner");
+  screen.Add<PreCompleteBannerAnim>();
   Kit::Dim(screen, "Dim", 0.5f);
   const auto prize = Kit::Group(screen, "Prize", {.size = {900, 700}});
   Kit::Rays(prize, "Rays", {.at = {0, 160}, .size = {1100, 1100}});
@@ -65,7 +67,7 @@ Node& WellDone(Node& panel) {
   screen.Add<ClipPlayer>(Clip("WellDone")
                              .Alpha("", {{0, 0}, {0.2f, 1}, {2.7f, 1}, {2.95f, 0}})
                              .Scale("Prize", {{0, 0.2f}, {0.3f, 1.12f}, {0.45f, 1}})
-                             .Event(0.05f, &AnimationManager::SwishSound)
+                             .Event(0.05f, &PreCompleteBannerAnim::SwishSound)
                              .Event(0.25f, confetti({-280, 100}))
                              .Event(0.6f, confetti({280, 200}))
                              .Event(1.1f, confetti({0, 300})));

@@ -13,7 +13,7 @@
 #include "core/texts/language_manager.h"
 #include "core/transition/loading_screen.h"
 #include "core/vocabulary/level_text_keys.h"
-#include "level/flow/level_links.h"
+#include "economy/ads/ads_manager.h"
 #include "level/rules/boost_kinds.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -39,7 +39,7 @@ std::string BoosterChoicePopup::ShowCurrentLevel() {
   LevelId->SetText(Localized("strLevelTitle", level));
   const std::string text = LocalDataManager::Instance().GetLevelTextAsset(level).value_or("");
   boostsAvailable = LevelTextKeys::AvailableBoosts(text);
-  if (!Player().IsFtueRunning() && Player().CanGetFreeBoosterAd() && LevelLinks::IsRewardedVideoAvailable())
+  if (!Player().IsFtueRunning() && Player().CanGetFreeBoosterAd() && AdsManager::isRewardedVideoAvailable())
     EnableAds();
   UpdateUI();
   return text;
@@ -52,7 +52,10 @@ void BoosterChoicePopup::UpdateUI() {
     const auto picture = PictureOf(boost);
     if (!picture || IsInGameBoostType(boost) || boosterObjList.contains(boost)) continue;
     Node& tile = AddBoosterTile(*boostersPanel, boost, *picture);
-    tile.Child(COUNT_BADGE).Get<Button>()->onClick.Add(*this, [this, boost] { SelectBooster(boost, false); });
+    tile.Child(COUNT_BADGE).Get<Button>()->onClick.Add(*this, [this, boost] {
+      SelectBooster(boost, false);
+      SoundBase::PlayClick();
+    });
     tile.Child(BUY_BUTTON).Get<Button>()->onClick.Add(*this, [this, boost] { BuyBoost(boost); });
     boosterObjList[boost] = tile;
     ShowChoice(boost);
@@ -99,8 +102,9 @@ void BoosterChoicePopup::BuyBoost(BoostType boost) {
 }
 
 void BoosterChoicePopup::OnBoosterAd() {
+  SoundBase::PlayClick();
   if (std::exchange(m_adRequested, true)) return;
-  LevelLinks::ShowRewardedAd(BoundTo(*this, [this](bool error) { AdCallback(error); }), AD_PLACEMENT);
+  AdsManager::ShowRewardedAd(BoundTo(*this, [this](bool error) { AdCallback(error); }), AD_PLACEMENT);
 }
 
 void BoosterChoicePopup::AdCallback(bool error) {
@@ -125,8 +129,11 @@ void BoosterChoicePopup::DisableAds() {
 }
 
 bool BoosterChoicePopup::StartLevel() {
-  if (std::exchange(m_decided, true)) return false;
-  LoadingScreen::Instance()->LoadingAction(false, true);
+  // The cover's scene comes a few frames after home. A Play before it changes nothing and can be pressed again.
+  const Ref<LoadingScreen> cover = LoadingScreen::Instance();
+  if (!cover || std::exchange(m_decided, true)) return false;
+  SoundBase::PlayClick();
+  cover->LoadingAction(false, true);
   LocalNotificationManager::CancelNotification(eLocalNotification::GOT_LIFE);
   LocalNotificationManager::CancelNotification(eLocalNotification::LIVES_FULL);
   return true;

@@ -6,12 +6,17 @@
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
-#include "level/flow/level_links.h"
+#include "economy/power_rush/power_rush_event_manager.h"
+#include "economy/quests/daily_quest_manager.h"
 #include "level/level_manager.h"
 #include "level/menus/animation_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
+#include "platform/scene/templates.h"
 #include "platform/ui/text.h"
+#include "social/clan_chest/clan_chest_event_manager.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
+#include "social/tournament/star_tournament_manager.h"
 
 namespace Quindle {
 
@@ -20,25 +25,35 @@ void LevelRewardPopup::InitRewards() {
   UserData& player = LocalDataManager::Instance().UserData();
   MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
   starsCollected = std::max(1, level.score.Stars());
-  coinsCollected = level.bonus.bonusCount;
 
-  LevelLinks::AddTournamentStars(level.currentLevel, starsCollected);
-  LevelLinks::UpdateQuestTarget();
+  // The level just won, also when it is replayed and the player's current level is elsewhere.
+  StarTournamentManager::Instance().UpdateTournamentStars(level.currentLevel, starsCollected);
+  if (DailyQuestManager* quests = DailyQuestManager::Instance()) quests->UpdateQuestTarget();
   handOver.levelCompleted = true;
   handOver.starsEarned = starsCollected;
   player.AddLevelScore(level.score.Score());
   player.AddStars(starsCollected);
   player.AddLevel();
-  LevelLinks::PushScore();
-  LevelLinks::AddClanChestStars(starsCollected);
+  LeaderboardDBManager::PushScore();
+  ClanChestEventManager::Instance().AddLevelStars(starsCollected);
+  coinsCollected = suppliesCollected = level.bonus.bonusCount;
   handOver.levelRewardCoins = coinsCollected;
-  handOver.levelReward = GenericRewardData{.CoinReward = coinsCollected};
+  handOver.levelReward = rewardData;
   player.AddCoins(coinsCollected);
-  LevelLinks::RaisePowerRushTier();
+  if (const auto rush = PowerRushEventManager::Running(); rush && !rush->EventStartedInBetweenLevel())
+    rush->ChangeTier(handOver.PowerRushTierBeforeLevel + 1);
 
   title->SetText(Localized("strLevelTitle", level.currentLevel));
   scoreText->SetText(Format("{0:n0}", level.score.Score()));
-  coinsText->SetText(Format("+{0}", coinsCollected));
+  StartRoutine(ShowRewards());
+}
+
+Routine LevelRewardPopup::ShowRewards() {
+  Node& place = objlayoutRef->Child(0).SetActive(true);
+  co_await EndOfFrame{};
+  Node& line = Instantiate("CoinRewardLine", coinRewardLine, rewardParent.Get());
+  line.GetInChildren<Text>()->SetText(Format("+{0}", coinsCollected));
+  line.SetPosition(place.Position());
   Rewards();
 }
 
@@ -76,7 +91,9 @@ void LevelRewardPopup::OnSkipBtn() {
 void LevelRewardPopup::ExitComplete() { AnimationManager::GotoMetaMainScreen(); }
 
 void LevelRewardPopup::OnCollectButton() {
-  if (!std::exchange(m_leaving, true)) AnimationManager::GotoMetaMainScreen();
+  if (std::exchange(m_leaving, true)) return;
+  SoundBase::PlayClick();
+  AnimationManager::GotoMetaMainScreen();
 }
 
 void LevelRewardPopup::OnUpdate() {
@@ -86,6 +103,7 @@ void LevelRewardPopup::OnUpdate() {
 }
 
 void LevelRewardPopup::Rate(int rating) {
+  SoundBase::PlayClick();
   MetaIngameDataBridge::Instance().levelRating = rating;
   likeButton->SetAlpha(rating == 1 ? 1 : 0.35f);
   dislikeButton->SetAlpha(rating == 0 ? 1 : 0.35f);

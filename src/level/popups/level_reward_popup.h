@@ -2,6 +2,9 @@
 // leaving early loses nothing. It is no BasePopup: it ends with the scene.
 #pragma once
 
+#include <optional>
+
+#include "core/vocabulary/generic_reward_data.h"
 #include "platform/scene/node.h"
 
 namespace Quindle {
@@ -27,7 +30,11 @@ class LevelRewardPopup : public Component {
 
   Ref<Text> title;
   Ref<Text> scoreText;
-  Ref<Text> coinsText;
+  // The coin reward line is made from its template under rewardParent, where the first child of objlayoutRef has been
+  // placed by the layout.
+  Layout coinRewardLine;
+  Ref<Node> rewardParent;
+  Ref<Node> objlayoutRef;
   // Its children are the three earned stars.
   Ref<Node> starsPanel;
   Ref<Node> skipButton;
@@ -36,12 +43,16 @@ class LevelRewardPopup : public Component {
   Ref<Node> dislikeButton;
 
  private:
+  Routine ShowRewards();
   void Rewards();
   void StartRewardAnim();
   void Rate(int rating);
 
   int starsCollected = 0;
   int coinsCollected = 0;
+  int suppliesCollected = 0;
+  // Handed to the home screen as the level's reward; set by the scene, if at all.
+  std::optional<GenericRewardData> rewardData;
   bool m_leaving = false;
 };
 

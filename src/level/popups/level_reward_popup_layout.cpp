@@ -48,12 +48,21 @@ void AddStars(LevelRewardPopup& popup, Node& content) {
   }
 }
 
+// The coins won, a line made when the popup is shown.
+void CoinRewardLine(Node& root) {
+  root.SetSize({330, 140});
+  Kit::Pulse(Kit::Picture(root, "Coin", "kit/coins", {.at = {-83, 0}, .size = {140, 140}}));
+  Kit::Title(root, "Coins", {.at = {83, 0}, .size = {190, 110}}, {}, {.color = Kit::SUNSHINE});
+}
+
 void AddResults(LevelRewardPopup& popup, Node& content) {
   const auto well = Kit::Well(content, "Results", {.at = {0, -480}, .size = {760, 200}, .anchor = Kit::Top});
   Kit::Body(well, "ScoreTitle", {.at = {-180, 48}, .size = {320, 60}}, "strRewardScore");
   popup.scoreText = Kit::Title(well, "FinalScore", {.at = {-180, -28}, .size = {340, 100}});
-  Kit::Pulse(Kit::Picture(well, "Coin", "kit/coins", {.at = {100, 0}, .size = {140, 140}}));
-  popup.coinsText = Kit::Title(well, "Coins", {.at = {266, 0}, .size = {190, 110}}, {}, {.color = Kit::SUNSHINE});
+  popup.rewardParent = well->GetNode();
+  popup.objlayoutRef = Kit::Row(well, "RewardLines", {.at = {183, 0}, .size = {330, 140}}, 0)->GetNode();
+  Kit::Group(popup.objlayoutRef, "Place", {.size = {330, 140}})->SetActive(false);
+  popup.coinRewardLine = CoinRewardLine;
 }
 
 void AddRating(LevelRewardPopup& popup, Node& content) {

@@ -8,16 +8,20 @@
 #include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/popups/popup_manager.h"
+#include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/offers/offers_manager.h"
 #include "economy/power_rush/power_rush_picture.h"
 #include "level/current_level.h"
-#include "level/flow/level_links.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/goal_row.h"
 #include "level/menus/animation_manager.h"
 #include "level/menus/gui_events.h"
 #include "level/rules/level_rules.h"
+#include "platform/kit/buttons.h"
 #include "platform/kit/texts.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -39,56 +43,71 @@ void PreFailedNew::InitData() {
 }
 
 void PreFailedNew::OnStart() {
+  for (const Ref<Node>& made : std::exchange(cleanupObj, {})) {
+    if (made) made->SetActive(false).Destroy();
+  }
   title->SetText(Localized(Level().IsTimed() ? "strOutOfTime" : "strOutOfMoves"));
-  UpdateTargets();
-  if (tierSprite) tierSprite->SetSprite(Sprite::Named(PowerRushPicture(TierAtStake())));
   continueConfig = Level().continues.GetContinueConfingNew();
   if (!continueConfig) {
     Log::Warning("No continue is configured");
-    coins.panel->SetActive(false);
-    ads.panel->SetActive(false);
+    boostersMainPanel->SetActive(false);
     ClosePopup(false);
     return;
   }
-  AdsButtonUpdate();
+  adToWatchCount = continueConfig->AdCount;
+  if (adToWatchCount > 0 && Level().continues.ShouldShowExtraMovesAds && AdsManager::isRewardedVideoAvailable()) {
+    Kit::PriceOf(adsPanelAdsButton)->SetText(Format("x{0}", adToWatchCount));
+    adsButton->SetActive(true);
+    AdsButtonUpdate();
+  } else {
+    divider->SetActive(false);
+    ads.panel->SetActive(false);
+    adsButton->SetActive(false);
+  }
+  if (goalsPanel) UpdateTargets();
   UpdateBoosts();
+  if (tierSprite) tierSprite->SetSprite(Sprite::Named(PowerRushPicture(TierAtStake())));
 }
 
 void PreFailedNew::AdsButtonUpdate() {
-  ads.panel->SetActive(continueConfig->AdCount > 0 && Level().continues.ShouldShowExtraMovesAds &&
-                       LevelLinks::IsRewardedVideoAvailable());
-  ads.price->SetText(Format("x{0}", continueConfig->AdCount));
-  const bool adsAvailable = ServerTime::Instance() && ServerTime::Instance()->IsServerTimeReady();
-  ads.button->SetActive(adsAvailable);
-  adsPanelAdsNoAds->SetActive(!adsAvailable);
+  const bool serverTime = ServerTime::Instance() && ServerTime::Instance()->IsServerTimeReady();
+  if (serverTime && !adsAvailable) adsAvailable = AdsManager::isRewardedVideoAvailable();
+  const bool available = serverTime && adsAvailable;
+  adsPanelAdsButton->GetNode().SetActive(available);
+  adsPanelAdsNoAds->SetActive(!available);
+  adsPanelAdsAvailableIn->SetActive(false);
 }
 
 void PreFailedNew::UpdateTargets() {
-  float done = 0;
-  float total = 0;
+  int done = 0;
+  int total = 0;
   for (const TargetData& goal : Level().LC->targets) {
     const int left = Level().goals.Left(goal);
     AddGoal(*goalsPanel, goal.type, left);
-    done += std::max(0, goal.count - left);
+    cleanupObj.emplace_back(goalsPanel->Child(goalsPanel->ChildCount() - 1));
+    done += std::clamp(goal.count - left, 0, goal.count);
     total += goal.count;
   }
-  const float percent = PercentOf(done, total);
-  goalsProgressBar->SetValue(percent / 100);
-  Kit::LabelOf(goalsProgressBar)->SetText(Localized("strGoalsProgress", static_cast<int>(percent)));
+  goalsProgressBar->SetRange(0, static_cast<float>(std::max(total, 1)));
+  goalsProgressBar->SetValue(static_cast<float>(done));
+  const int percent = total > 0 ? done * 100 / total : 0;
+  Kit::LabelOf(goalsProgressBar)->SetText(Localized("strGoalsProgress", percent));
 }
 
 void PreFailedNew::UpdateBoosts() {
   ShowGain(coins, continueConfig->ExtraMovesWithCoins, continueConfig->ExtraSecWithCoins);
   ShowGain(ads, continueConfig->ExtraMovesWithAds, continueConfig->ExtraSecWithAds);
-  coins.price->SetText(std::to_string(continueConfig->CoinsCost));
+  const bool bonus = !continueConfig->Boosts.empty();
+  bonusPlus->SetActive(bonus);
+  bonusBoosters->SetActive(bonus);
   const auto catalogue = LoadedGameConfigurations::Instance().BoosterConfig();
   for (const BoostType boost : continueConfig->Boosts) {
-    if (const BoosterData* row = catalogue->Find(boost)) {
-      AddBonusBooster(*bonusBoosters, Sprite::Find(row->SpritePathInGame));
-    } else {
-      Log::Error("Config Missing for {}", EnumName(boost));
-    }
+    const BoosterData* row = catalogue->Find(boost);
+    // The continue still places it.
+    if (!row) Log::Error("Config Missing for {}", EnumName(boost));
+    cleanupObj.emplace_back(AddBonusBooster(*bonusBoosters, row ? Sprite::Find(row->SpritePathInGame) : Sprite()));
   }
+  Kit::PriceOf(continueButton)->SetText(std::to_string(continueConfig->CoinsCost));
 }
 
 void PreFailedNew::Continue() {
@@ -104,13 +123,14 @@ void PreFailedNew::Continue() {
 }
 
 void PreFailedNew::OnAdClick() {
-  if (m_decided || !continueConfig) return;
+  SoundBase::PlayClick();
+  if (m_decided || !continueConfig || !AdsManager::Instance()) return;
   std::vector<std::string> placements;
-  for (int ad = 1; ad <= continueConfig->AdCount; ++ad) {
+  for (int ad = 1; ad <= adToWatchCount; ++ad) {
     placements.push_back(Format("ExtraMovesAdwatch{0}{1}", Level().continues.nRetryAttempt, ad));
   }
   const std::function<void(int)> watched = BoundTo(*this, [this](int count) { OnAdsWatched(count); });
-  OpenPopup(eGamePopups::MULTIPLE_AD_VIEW, {continueConfig->AdCount, watched, placements}, true, true);
+  OpenPopup(eGamePopups::MULTIPLE_AD_VIEW, {adToWatchCount, watched, placements}, true, true);
 }
 
 void PreFailedNew::OnAdsWatched(int count) {
@@ -139,8 +159,8 @@ void PreFailedNew::ClosePopup(bool playSound) {
     OpenPopup(PREFAILED_INGAME_POWERRUSH, additionalData);
   } else {
     if (levelOverArgs) Level().report.Log(*levelOverArgs);
-    LevelLinks::SurfaceLossOffers();
-    OpenPopup(Level().LC->levelDifficulty == LevelDifficulty::HARD ? LEVEL_RETRY_HARD : LEVEL_RETRY);
+    OffersManager::Instance().CheckForAutoPlacement(ePlacementForOffer::INGAME_LEVEL_LOSS);
+    OpenPopup(Level().GetLevelDifficulty() == LevelDifficulty::HARD ? LEVEL_RETRY_HARD : LEVEL_RETRY);
   }
   BasePopup::ClosePopup(playSound);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/analytics/event_level_over_event_args.h"
 #include "core/config/records/extra_moves_config.h"
@@ -11,19 +12,18 @@
 
 namespace Quindle {
 
+class Button;
 class Image;
 class Slider;
 class Text;
 
 class PreFailedNew : public BasePopup {
  public:
-  // One way to play on: what it adds, and its button.
+  // What one way of playing on adds.
   struct Choice {
     Ref<Node> panel;
     Ref<Image> icon;
     Ref<Text> amount;
-    Ref<Node> button;
-    Ref<Text> price;
   };
 
   void InitData() override;
@@ -39,9 +39,20 @@ class PreFailedNew : public BasePopup {
   Ref<Text> title;
   Ref<Node> goalsPanel;
   Ref<Slider> goalsProgressBar;
-  Choice coins;
+  // Its first child is the ad panel, its second the coin panel.
+  Ref<Node> boostersMainPanel;
   Choice ads;
+  Choice coins;
+  // Between the two panels; only with an ad continue.
+  Ref<Node> divider;
+  // The video mark over the ad panel.
+  Ref<Node> adsButton;
+  Ref<Button> adsPanelAdsButton;
   Ref<Node> adsPanelAdsNoAds;
+  Ref<Node> adsPanelAdsAvailableIn;
+  Ref<Button> continueButton;
+  // Shown, with the sign before them, only when the coin continue brings boosters.
+  Ref<Node> bonusPlus;
   Ref<Node> bonusBoosters;
   // Only in the power-rush variant.
   Ref<Image> tierSprite;
@@ -55,10 +66,15 @@ class PreFailedNew : public BasePopup {
 
   std::optional<EventLevelOverEventArgs> levelOverArgs;
   std::optional<ContinueConfigNew> continueConfig;
+  int adToWatchCount = 0;
+  // Once a video has been seen ready, the offer keeps it.
+  bool adsAvailable = false;
+  // What the last showing made.
+  std::vector<Ref<Node>> cleanupObj;
   bool m_decided = false;
 };
 
 void PreFailedLayout(Node& root, bool powerRush);
-void AddBonusBooster(Node& bonusBoosters, const Sprite& picture);
+Node& AddBonusBooster(Node& bonusBoosters, const Sprite& picture);
 
 }  // namespace Quindle

@@ -34,13 +34,31 @@ Node& AddChoice(PreFailedNew::Choice& choice, Node& row, std::string_view name, 
   return gains;
 }
 
-Ref<Button> AddButton(PreFailedNew::Choice& choice, std::string_view name, Kit::Tone tone, const Kit::Label& label,
-                      std::string_view icon) {
-  const auto button = Kit::PriceButton(choice.panel, name, tone,
-                                       {.at = {0, -126}, .size = {choice.panel->Size().x - 10, 156}}, label, {}, icon);
-  choice.button = button->GetNode();
-  choice.price = Kit::PriceOf(button);
-  return button;
+Ref<Button> AddButton(const PreFailedNew::Choice& choice, std::string_view name, Kit::Tone tone,
+                      const Kit::Label& label, std::string_view icon) {
+  return Kit::PriceButton(choice.panel, name, tone, {.at = {0, -126}, .size = {choice.panel->Size().x - 10, 156}},
+                          label, {}, icon);
+}
+
+void AddAdChoice(PreFailedNew& popup, Node& choices) {
+  AddChoice(popup.ads, choices, "Ads", 320);
+  popup.adsButton =
+      Kit::Picture(popup.ads.panel, "Video", "kit/video", {.at = {110, 200}, .size = {96, 96}})->GetNode();
+  popup.adsPanelAdsButton = AddButton(popup.ads, "WatchAds", Kit::Gold, {}, "kit/video");
+  popup.adsPanelAdsButton->onClick.Add(popup, &PreFailedNew::OnAdClick);
+  popup.adsPanelAdsNoAds = Kit::Note(popup.ads.panel, "NoAds", {.at = {0, -126}}, "strContinueNoAds")->GetNode();
+  popup.adsPanelAdsAvailableIn =
+      Kit::Note(popup.ads.panel, "AvailableIn", {.at = {0, -126}}, "strContinueAdsLater")->GetNode().SetActive(false);
+}
+
+void AddCoinChoice(PreFailedNew& popup, Node& choices) {
+  Node& gains = AddChoice(popup.coins, choices, "Coins", 480);
+  popup.bonusPlus = Kit::Title(gains, "Plus", {.size = {60, 100}}, Kit::Literal("+"), {.size = 80})->GetNode();
+  popup.bonusBoosters = Kit::Row(gains, "Bonus", {.size = {150, 150}}, 0)->GetNode();
+  popup.divider =
+      Kit::Caption(popup.coins.panel, "Or", {.at = {-252, 60}, .size = {90, 70}}, "strContinueOr")->GetNode();
+  popup.continueButton = AddButton(popup.coins, "Continue", Kit::Green, "strPlayOn", "kit/coin");
+  popup.continueButton->onClick.Add(popup, &PreFailedNew::Continue);
 }
 
 }  // namespace
@@ -67,20 +85,19 @@ void PreFailedLayout(Node& root, bool powerRush) {
   popup.goalsProgressBar = Kit::ProgressBar(frame.content, "Progress", Kit::Green,
                                             {.at = {0, -342 - warningHeight}, .size = {800, 68}, .anchor = Kit::Top});
 
-  Node& choices = Kit::Row(frame.content, "Choices", {.at = {0, 256}, .anchor = Kit::Bottom}, 24)->GetNode();
-  AddChoice(popup.ads, choices, "Ads", 320);
-  AddButton(popup.ads, "WatchAds", Kit::Gold, {}, "kit/video")->onClick.Add(popup, &PreFailedNew::OnAdClick);
-  popup.adsPanelAdsNoAds = Kit::Note(popup.ads.panel, "NoAds", {.at = {0, -126}}, "strContinueNoAds")->GetNode();
-  popup.bonusBoosters = AddChoice(popup.coins, choices, "Coins", 480);
-  AddButton(popup.coins, "Continue", Kit::Green, "strPlayOn", "kit/coin")->onClick.Add(popup, &PreFailedNew::Continue);
+  popup.boostersMainPanel = Kit::Row(frame.content, "Choices", {.at = {0, 256}, .anchor = Kit::Bottom}, 24)->GetNode();
+  AddAdChoice(popup, *popup.boostersMainPanel);
+  AddCoinChoice(popup, *popup.boostersMainPanel);
 
   Kit::Button(frame.window, "ViewBoard", Kit::Blue, {.at = {0, -100}, .size = {480, 124}, .anchor = Kit::Bottom},
               "strViewBoard", "emoji/eyes")
       ->onClick.Add(popup, &PreFailedNew::TapToViewDelegate);
 }
 
-void AddBonusBooster(Node& bonusBoosters, const Sprite& picture) {
-  Kit::Picture(bonusBoosters, "BonusBooster", "", {.size = {136, 136}})->sprite = picture;
+Node& AddBonusBooster(Node& bonusBoosters, const Sprite& picture) {
+  const auto booster = Kit::Picture(bonusBoosters, "BonusBooster", "", {.size = {136, 136}});
+  booster->sprite = picture;
+  return booster->GetNode();
 }
 
 }  // namespace Quindle

@@ -198,6 +198,7 @@ void PieceDestroyer::CollectPlusN(Item& item) const {
 }
 
 void PieceDestroyer::CreatePlannedPiece(const Item& item) const {
+  // It appears in the cell, where its match has gathered: it has no path to fall along from above.
   const Ref<Item> planned = item.square->GenItem(0, Item::GenFrom::ItemGenConfig);
   planned->nextType = item.nextType;
   planned->nextTypeClr = item.nextTypeClr;

@@ -23,12 +23,14 @@ const std::vector<Combine*>& GroupFinder::Find(const PieceGrid& grid) {
   tempCombines.clear();
   dic.assign(static_cast<size_t>(grid.Cols() * grid.Rows()), nullptr);
 
+  vChecking = false;
   for (int row = 0; row < grid.Rows(); ++row) {
-    for (int col = 0; col < grid.Cols(); ++col) CheckMatches({col, row}, Step::LEFT);
+    for (int col = 0; col < grid.Cols(); ++col) CheckMatches({col, row});
   }
   // This pass takes every piece over, so the rows' groups live on only as candidates.
+  vChecking = true;
   for (int col = 0; col < grid.Cols(); ++col) {
-    for (int row = 0; row < grid.Rows(); ++row) CheckMatches({col, row}, Step::UP);
+    for (int row = 0; row < grid.Rows(); ++row) CheckMatches({col, row});
   }
   for (int row = 1; row < grid.Rows(); ++row) {
     for (int col = 1; col < grid.Cols(); ++col) Check2x2Block({col, row});
@@ -39,21 +41,21 @@ const std::vector<Combine*>& GroupFinder::Find(const PieceGrid& grid) {
 }
 
 Combine& GroupFinder::GetCombineFromPool() {
-  if (m_combinesInUse == combinePool.size()) combinePool.emplace_back();
-  Combine& combine = combinePool[m_combinesInUse++];
+  if (++lastPoolIndx == std::ssize(combinePool)) combinePool.emplace_back();
+  Combine& combine = combinePool[static_cast<size_t>(lastPoolIndx)];
   combine.Reset();
   return combine;
 }
 
-void GroupFinder::CheckMatches(Coord item, Coord towardPrevious) {
+void GroupFinder::CheckMatches(Coord item) {
   if (!(*m_grid)[item].HasPlainPiece()) return;
-  Combine& combine = FindCombine(item, towardPrevious);
+  Combine& combine = FindCombine(item);
   AddItemToCombine(combine, item);
   if (combine.HasRunOfThree()) AppendOnce(tempCombines, combine);
 }
 
-Combine& GroupFinder::FindCombine(Coord item, Coord towardPrevious) {
-  const Coord previous = item + towardPrevious;
+Combine& GroupFinder::FindCombine(Coord item) {
+  const Coord previous = item + (vChecking ? Step::UP : Step::LEFT);
   return CheckColor(item, previous) ? *FindCombineInDic(previous) : GetCombineFromPool();
 }
 

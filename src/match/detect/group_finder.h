@@ -20,13 +20,14 @@ class GroupFinder {
   const std::vector<Combine*>& Find(const PieceGrid& grid);
 
  private:
-  void ResetCombinePool() { m_combinesInUse = 0; }
+  void ResetCombinePool() { lastPoolIndx = -1; }
   Combine& GetCombineFromPool();
   Combine*& FindCombineInDic(Coord item) { return dic[m_grid->IndexOf(item)]; }
   bool CheckColor(Coord item, Coord nextItem) const { return m_grid->SameColor(item, nextItem); }
 
-  void CheckMatches(Coord item, Coord towardPrevious);
-  Combine& FindCombine(Coord item, Coord towardPrevious);
+  void CheckMatches(Coord item);
+  // The previous piece is the left neighbour in the row pass and the upper one in the column pass.
+  Combine& FindCombine(Coord item);
   void AddItemToCombine(Combine& combine, Coord item);
   void Check2x2Block(Coord item);
 
@@ -41,8 +42,10 @@ class GroupFinder {
   std::vector<Combine*> combines;
   std::vector<Combine*> tempCombines;
   std::vector<Combine*> dic;  // Each cell's current group.
+  bool vChecking = false;     // The column pass is running.
   std::deque<Combine> combinePool;
-  size_t m_combinesInUse = 0;
+  // The groups up to this one are in use.
+  std::ptrdiff_t lastPoolIndx = -1;
 };
 
 }  // namespace Quindle

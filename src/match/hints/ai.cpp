@@ -88,14 +88,14 @@ Routine AI::CreateHintBorder() {
   while (!MayShow()) co_await EndOfFrame{};
   co_await Seconds{GetHintDelay()};
   // The cells that the match will cover once the move is made.
-  std::vector<Coord> cells;
+  std::vector<Coord> tmpSqArr;
   for (const Ref<Item>& item : nextMoveItems) {
-    if (item && CoordOf(*item->square) != tipOSq) cells.push_back(CoordOf(*item->square));
+    if (item && CoordOf(*item->square) != tipOSq) tmpSqArr.push_back(CoordOf(*item->square));
   }
-  if (tipXSq) cells.push_back(*tipXSq);
+  if (tipXSq) tmpSqArr.push_back(*tipXSq);
   goSqBorders = CreateOutline(
       {BorderPiece("board/hint/straight"), BorderPiece("board/hint/convex"), BorderPiece("board/hint/concave")},
-      [&cells](const Square& square) { return std::ranges::count(cells, CoordOf(square)) > 0; });
+      [&tmpSqArr](const Square& square) { return std::ranges::count(tmpSqArr, CoordOf(square)) > 0; });
 }
 
 void AI::ClearHintBorder() {

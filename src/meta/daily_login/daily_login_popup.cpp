@@ -1,5 +1,8 @@
 #include "meta/daily_login/daily_login_popup.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/analytics/custom_analytics_event.h"
 #include "core/analytics/reward_parameters.h"
 #include "core/config/loaded_game_configurations.h"
@@ -7,7 +10,9 @@
 #include "core/notifications/local_notification_manager.h"
 #include "core/player/local_data_manager.h"
 #include "core/popups/popup_manager.h"
+#include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
+#include "core/util/utility.h"
 #include "economy/rewards/reward_items.h"
 #include "meta/home/home_screen.h"
 #include "platform/kit/kit.h"
@@ -22,6 +27,20 @@ void ScheduleReminder() {
   LocalNotificationManager::ScheduleNotification(
       eLocalNotification::DAILY_BONUS, now.AddHours(48).Date().AddHours(10) - now, Localized("strCollectDailyReward"),
       Localized("strDailyRewardWaiting"));
+}
+
+// A claimed day shows one thing of its reward: the coins, else the infinite lives, else the first booster.
+std::optional<RewardItem> ClaimedLook(const GenericRewardData& reward) {
+  std::vector<RewardItem> items = ItemsOf(reward);
+  if (items.empty()) return std::nullopt;
+  const auto kindOf = [&items](RewardItem::Kind kind) { return std::ranges::find(items, kind, &RewardItem::kind); };
+  if (const auto coins = kindOf(RewardItem::Kind::Coins); coins != items.end()) return *coins;
+  if (const auto lives = kindOf(RewardItem::Kind::InfiniteLives); lives != items.end()) {
+    // The week reads in hours and minutes, where a chest rounds to the largest unit.
+    lives->text = Utility::FormatTime(lives->amount);
+    return *lives;
+  }
+  return items.front();
 }
 
 }  // namespace
@@ -44,10 +63,10 @@ void DailyLoginPopup::UpdateUI(const std::vector<GenericRewardData>& week) {
     slot.Child("Closed").SetActive(!claimed);
     slot.Child("Claimed").SetActive(claimed);
     if (day == currentDay) Kit::Rock(slot.Child("Closed"));
-    const std::vector<RewardItem> items = ItemsOf(week[day - 1]);
-    if (!claimed || items.empty()) continue;
-    Kit::IconCount(slot.Child("Items"), "Item", "", {}, Kit::Literal(items.front().text))
-        .icon->SetSprite(items.front().picture);
+    if (!claimed) continue;
+    const auto look = ClaimedLook(week[day - 1]);
+    if (!look) continue;
+    Kit::IconCount(slot.Child("Items"), "Item", "", {}, Kit::Literal(look->text)).icon->SetSprite(look->picture);
   }
 }
 
@@ -63,6 +82,7 @@ void DailyLoginPopup::OnClaim() {
   AppendBoosterParameters(parameters, reward);
   if (reward.InfiniteLivesDuration > 0) parameters.emplace_back("infinite_lives", reward.InfiniteLivesDuration);
   CustomAnalyticsEvent::LogEvent("event_daily_bonus", parameters);
+  SoundBase::PlayClick();
   ScheduleReminder();
 }
 

@@ -36,7 +36,7 @@ auto Settings() { return LoadedGameConfigurations::Instance().MiscellaneousConfi
 
 bool OptionalTutorialRuns() {
   const auto& tutorial = Role<IUnforcedTutorial>::Get();
-  return tutorial && tutorial->IsUnforceStepRunning();
+  return tutorial && tutorial->UnforceStepRunning();
 }
 
 void OfferInfiniteLives(const GenericRewardData& reward, std::string_view headingId) {
@@ -138,6 +138,8 @@ void OnComingToHomeScreen(HomeScreen& home) {
   home.saleIcons->UpdateOfferDetails();
   if (!OptionalTutorialRuns()) ShowLiveFeatures(home);
 
+  // Consumed even when a tutorial held the live features back: level play sets the win flag but never clears it, so
+  // a kept flag would replay this win's stars after the next lost level.
   handOver.levelCompleted = false;
   handOver.starsEarned = 0;
   handOver.levelRating = -1;

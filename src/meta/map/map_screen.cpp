@@ -2,6 +2,7 @@
 
 #include "core/config/loaded_game_configurations.h"
 #include "core/popups/popup_manager.h"
+#include "core/shell/shell_roles.h"
 #include "core/sound/sound_base.h"
 #include "meta/map/episode_panel_info.h"
 #include "meta/map/episode_pictures.h"
@@ -43,6 +44,8 @@ void MapScreen::SnapToCurrentEpisode() {
 
 void MapScreen::OnClose() {
   SoundBase::PlayOneShot(SoundBase::Clips().popupClose);
+  // The bars stay usable however the map was reached.
+  if (const auto& shell = Role<IMetaShell>::Get()) shell->SetInteractable(true);
   GetNode().SetActive(false);
   m_isOpen = false;
 }

@@ -15,6 +15,7 @@
 #include "platform/device/device.h"
 #include "platform/time/wall_clock.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 
 namespace Quindle {
@@ -31,6 +32,7 @@ void QuestScreen::UpdateUI() {
   if (!ActiveAndEnabled()) return;
   UpdateQuests();
   UpdateCrossPromo();
+  CheckActivePanels();
   constexpr auto VISIT = eUnforcedFtueEvent::OnQuestScreenVisit;
   LocalDataManager& local = LocalDataManager::Instance();
   if (!local.SkipFtue() && !local.UserData().IsUnforcedFtueEventComplete(VISIT))
@@ -57,10 +59,14 @@ void QuestScreen::UpdateQuests() {
   noTaskBanner->SetActive(!remaining);
   Role<IMetaShell>::Get()->UpdateInboxLivesIndicator();
 
-  const char* timerFormatQuestId = remaining ? "strDailyQuestIncomplete" : "strDailyQuestComplete";
+  timerFormatQuestId = remaining ? "strDailyQuestIncomplete" : "strDailyQuestComplete";
   timerQuest->AddListner([this] { TimerOverQuest(); });
   timerQuest->SetTime(WallClock::Now().AddDays(1).Date(),
-                      [timerFormatQuestId](const std::string& left) { return Localized(timerFormatQuestId, left); });
+                      [this](const std::string& left) { return TimerFormatter(left); });
+}
+
+std::string QuestScreen::TimerFormatter(const std::string& timeLeft) const {
+  return Localized(timerFormatQuestId, timeLeft);
 }
 
 void QuestScreen::UpdateCrossPromo() {
@@ -69,12 +75,25 @@ void QuestScreen::UpdateCrossPromo() {
   promotion->CheckPromoData();
   promoData = promotion->GetCrossPromoGame();
   crossPromoPanel->SetActive(promoData.has_value());
-  if (!promoData) return;
-  noTaskBanner->SetActive(false);
-  crossPromoPanel->Child("Picture").Get<Image>()->SetSprite(
-      Util::GetSprFromPath(CrossPromoManager::PicturePath(*promoData)));
-  promoRewardTxt->GetNode().Parent()->SetActive(promotion->RewardForInstall() > 0);
-  promoRewardTxt->SetText(Localized("strInstallForCoins", promotion->RewardForInstall()));
+  if (promoData) {
+    crossPromoPanel->Child("Picture").Get<Image>()->SetSprite(
+        Util::GetSprFromPath(CrossPromoManager::PicturePath(*promoData)));
+    promoRewardTxt->GetNode().Parent()->SetActive(promotion->RewardForInstall() > 0);
+    promoRewardTxt->SetText(Localized("strInstallForCoins", promotion->RewardForInstall()));
+  }
+  ForceUpdateItems();
+  CheckActivePanels();
+}
+
+void QuestScreen::CheckActivePanels() {
+  const bool offerShown = crossPromoPanel->ActiveSelf();
+  if (offerShown) noTaskBanner->SetActive(false);
+  bgImageOfTaskPanel->SetEnabled(offerShown);
+}
+
+void QuestScreen::ForceUpdateItems() {
+  Node::InvalidateLayout();
+  LayoutElement::SettleAll();
 }
 
 void QuestScreen::OnPromoButton() {

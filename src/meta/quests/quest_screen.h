@@ -7,6 +7,7 @@
 
 #include "core/config/records/cross_promo_config.h"
 #include "core/timers/count_down_timer.h"
+#include "platform/ui/image.h"
 
 namespace Quindle {
 
@@ -17,6 +18,11 @@ class QuestScreen : public Component {
   void UpdateUI();
   void UpdateQuests();
   void UpdateCrossPromo();
+  // The offers' backdrop shows while one of them does.
+  void CheckActivePanels();
+  // Lays the page out again at once, after the offers changed.
+  void ForceUpdateItems();
+  std::string TimerFormatter(const std::string& timeLeft) const;
   void OnPromoButton();
   void TimerOverQuest();
   void OnFbLogin();
@@ -28,12 +34,16 @@ class QuestScreen : public Component {
   // Shown while no row is.
   Ref<Node> noTaskBanner;
   Ref<CountDownTimer> timerQuest;
+  // The offers below the quests; it has a backdrop of its own.
+  Ref<Node> userAcqPanel;
+  Ref<Image> bgImageOfTaskPanel;
   // Its child "Picture" shows the promoted game.
   Ref<Node> crossPromoPanel;
   Ref<Text> promoRewardTxt;
 
  private:
   std::optional<GamePromoConfig> promoData;
+  std::string timerFormatQuestId = "strDailyQuestIncomplete";
   // By slot.
   std::vector<Ref<QuestPanelHandler>> m_rows;
 };

@@ -41,7 +41,11 @@ void QuestScreenLayout(Node& root) {
   screen.noTaskBanner = Kit::EmptyState(list, "NoTasks", "Images/pets/owl", "strDailyQuestNone");
   screen.noTaskBanner->SetActive(false);
 
-  Node& promo = Kit::Card(list, "CrossPromo", Kit::Cream, {.size = {980, 640}})->GetNode();
+  const auto offers = Kit::Column(list, "Offers", {.size = {1010, 0}}, 20);
+  offers->padding = {15, 15, 15, 15};
+  screen.userAcqPanel = offers->GetNode();
+  screen.bgImageOfTaskPanel = offers->GetNode().Add<Image>("kit/well_dark");
+  Node& promo = Kit::Card(offers, "CrossPromo", Kit::Cream, {.size = {980, 640}})->GetNode();
   Kit::Picture(promo, "Picture", "", {.at = {0, 70}, .size = {900, 440}});
   const auto install = Kit::Button(promo, "Install", Kit::Green,
                                    {.at = {250, 96}, .size = {400, 130}, .anchor = Kit::Bottom}, "strInstall");

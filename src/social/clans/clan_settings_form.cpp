@@ -1,6 +1,7 @@
 #include "social/clans/clan_settings_form.h"
 
 #include "core/player/local_data_manager.h"
+#include "core/sound/sound_base.h"
 #include "core/widgets/text_feedback_manager.h"
 #include "platform/kit/kit.h"
 #include "platform/outside/clan_protocol.h"
@@ -52,11 +53,13 @@ void ClanSettingsForm::ShowChoices() {
 }
 
 void ClanSettingsForm::ChangeClanTypeDelegate() {
+  SoundBase::PlayClick();
   m_clanType = m_clanType == eClanType::Open ? eClanType::Close : eClanType::Open;
   ShowChoices();
 }
 
 void ClanSettingsForm::IncreaseRequiredLevelDelegate() {
+  SoundBase::PlayClick();
   const int candidate = m_requiredPlayerLevel + LEVEL_STEP;
   if (LocalDataManager::Instance().UserData().CurrentMatchThreeLevel() < candidate)
     return ShowToast("strReachAtToIncreaseRequiredLevel", {candidate});
@@ -65,6 +68,7 @@ void ClanSettingsForm::IncreaseRequiredLevelDelegate() {
 }
 
 void ClanSettingsForm::DecreaseRequiredLevelDelegate() {
+  SoundBase::PlayClick();
   m_requiredPlayerLevel = std::max(0, m_requiredPlayerLevel - LEVEL_STEP);
   ShowChoices();
 }

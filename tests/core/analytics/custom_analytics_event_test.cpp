@@ -1,4 +1,6 @@
 #include "core/analytics/event_level_over_event_args.h"
+#include "core/analytics/power_rush_status.h"
+#include "core/player/meta_ingame_data_bridge.h"
 #include "support/player_fixture.h"
 
 namespace Quindle {
@@ -57,6 +59,35 @@ TEST_F(AnalyticsFront, ALevelsEndSendsTheEventsThatFollowFromIt) {
   LogEvent("over", EventLevelOverEventArgs{.LevelId = 10, .LevelWon = "won"});
   EXPECT_THAT(TakeNames(), ElementsAre("over", "over_common", "event_conv_level_ten"));
   EXPECT_THAT(attribution.levels, ElementsAre("10"));
+}
+
+struct RunningRush : Object, IPowerRushStatus {
+  std::optional<Ids> CurrentEventIds() const override { return Ids{"rush", "rush-7"}; }
+};
+
+struct UnfixableAnalytics : RecordingAnalytics {
+  void FixDependencies(std::function<void()> callback) override { callback(); }
+};
+
+TEST_F(AnalyticsFront, ARunningPowerRushEndsTheReportAndAFailedReadinessIsLoggedOnce) {
+  RunningRush rush;
+  Role<IPowerRushStatus>::Take(rush);
+  MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel = 2;
+  CheckDependencies();
+  LogEvent("over", EventLevelOverEventArgs{.LevelId = 3, .LevelWon = "skip"});
+  const AnalyticsParameters report = analytics.events.at(0).parameters;
+  ASSERT_GE(report.size(), 3u);
+  EXPECT_THAT(
+      std::vector(report.end() - 3, report.end()),
+      ElementsAre(AnalyticsParameter("event_thunder_id", "rush"),
+                  AnalyticsParameter("event_thunder_uniqueid", "rush-7"), AnalyticsParameter("event_thunder_tier", 2)));
+  EXPECT_THAT(TakeNames(), ElementsAre("over", "over_common"));
+
+  auto& broken = static_cast<UnfixableAnalytics&>(Provide<IAnalytics>(std::make_unique<UnfixableAnalytics>()));
+  CheckDependencies();
+  EXPECT_EQ(TakeErrors(), 1u);
+  LogEvent("late");
+  EXPECT_TRUE(broken.events.empty());
 }
 
 }  // namespace

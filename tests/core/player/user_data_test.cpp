@@ -1,4 +1,5 @@
 #include "core/player/quests_feature.h"
+#include "core/util/time_stamps.h"
 #include "core/vocabulary/unforced_ftue_event.h"
 #include "support/player_fixture.h"
 
@@ -126,6 +127,70 @@ TEST_F(PlayerData, AFinishedTutorialNeverRestarts) {
   UseBundle({{"FTUE_SCRIPT_CONFIG", R"({"StagesData": [{}, {}]})"}});
   User().Init();
   EXPECT_FALSE(User().IsFtueRunning());
+}
+
+TEST_F(PlayerData, LivesStreaksAndTheStarterPackKeepTheirRecords) {
+  UseBundle({{"MISCELLANEOUS_CONFIG", R"({"MaxLives": 5})"}});
+  const std::string start = Util::FileTimeText(WallClock::UtcNow());
+  LivesSaveData& lives = User().Lives();
+  User().DeductLive();
+  WallClock::Advance(TimeSpan::FromMinutes(5));
+  User().DeductLive();
+  EXPECT_EQ(lives.LivesCount(), 3);
+  EXPECT_EQ(lives.LivesTimeStamp(), start);
+  User().AddAllLives();
+  EXPECT_EQ(lives.LivesCount(), 5);
+  EXPECT_EQ(lives.LivesTimeStamp(), "");
+  lives.SetLivesCount(0);
+  User().DeductLive();
+  EXPECT_EQ(lives.LivesCount(), 0);
+
+  User().AddInfinteLives(600);
+  const std::string infiniteStart = lives.InfiniteStartTime();
+  WallClock::Advance(TimeSpan::FromMinutes(5));
+  User().AddInfinteLives(300);
+  EXPECT_EQ(lives.InfiniteStartTime(), infiniteStart);
+  EXPECT_EQ(lives.InfiniteDuration(), 900);
+  User().InfinteLivesOver();
+  EXPECT_EQ(Store().GetString("InfiniteStartTime", "absent"), "");
+  EXPECT_EQ(Store().GetInt("InfiniteDuration", -1), 0);
+
+  std::vector<int> streak;
+  for (int claim = 0; claim < 7; ++claim) {
+    User().DailyLoginClaimed("claim " + std::to_string(claim));
+    streak.push_back(User().DailyBonusData().StreakDay());
+  }
+  EXPECT_THAT(streak, testing::ElementsAre(2, 3, 4, 5, 6, 7, 1));
+  EXPECT_EQ(Store().GetString("LastCollectedTime"), "claim 6");
+
+  Object listener;
+  int offers = 0;
+  User().StarterPackStarted.Add(listener, [&] { ++offers; });
+  User().InitStarterPack();
+  const std::string offered = User().StarterPackInitTimestamp();
+  WallClock::Advance(TimeSpan::FromMinutes(5));
+  User().InitStarterPack();
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(Store().GetString("StarterPackInitTimestamp"), offered);
+  User().ExpireStarterPack();
+  EXPECT_EQ(Store().GetString("StarterPackInitTimestamp", "absent"), "");
+}
+
+TEST_F(PlayerData, ALevelIsStoredBeforeItsCompletionIsTold) {
+  Object listener;
+  std::vector<int> heard;
+  User().OnLevelCompletion.Add(listener, [&] { heard.push_back(Store().GetInt("CurrentMatchThreeLevel")); });
+  User().OnLevelComplete();
+  User().OnLevelComplete();
+  EXPECT_THAT(heard, testing::ElementsAre(2, 3));
+
+  User().AssignGoogleUserId("");
+  EXPECT_FALSE(Store().HasKey("GoogleUserId"));
+  User().AssignAppleUserId("apple-1");
+  EXPECT_EQ(Store().GetString("AppleUserId"), "apple-1");
+  User().AssignRandomUserSegment();
+  EXPECT_NE(User().UserSegment(), eUserSegment::NONE);
+  EXPECT_FALSE(Store().HasKey("UserSegment"));
 }
 
 }  // namespace

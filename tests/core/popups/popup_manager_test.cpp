@@ -77,6 +77,33 @@ TEST_F(Popups, ACoveredPopupClosesItselfAndTheQueueWaitsForAnEmptyStack) {
   EXPECT_THAT(Settled(), ElementsAre(SLIDING));
 }
 
+TEST_F(Popups, APopupDestroyedOpenOrOpeningNeitherBlocksNorReordersTheQueue) {
+  OpenPopup(FRAMED);
+  Settled();
+  OpenPopup(QUIT, {}, false, true);
+  for (const int value : {1, 2}) OpenPopup(SLIDING, {value});
+  ASSERT_THAT(Settled(), ElementsAre(FRAMED, QUIT));
+
+  PopupManager::Instance()->TopPopup()->GetNode().Destroy();
+  EXPECT_THAT(Settled(), ElementsAre(FRAMED));
+  PopupManager::Instance()->PopFromStack();
+  ASSERT_THAT(Settled(), ElementsAre(SLIDING));
+  EXPECT_EQ(made->value, 1);
+
+  // One destroyed while it opens.
+  made->GetNode().Destroy();
+  ASSERT_THAT(Settled(), ElementsAre(SLIDING));
+  EXPECT_EQ(made->value, 2);
+  PopupManager::Instance()->PopFromStack();
+  ASSERT_THAT(Settled(), IsEmpty());
+  OpenPopup(FRAMED);
+  OpenPopup(SLIDING, {3});
+  game.Step();
+  made->GetNode().Destroy();
+  ASSERT_THAT(Settled(), ElementsAre(SLIDING));
+  EXPECT_EQ(made->value, 3);
+}
+
 TEST_F(Popups, ACloseDuringTheOpeningIsDeferredAndASecondTapPaysNothing) {
   OpenPopup(FRAMED);
   made->ClosePopup();
@@ -119,7 +146,7 @@ TEST_F(Popups, WrongDataIsReportedAndBlocksNothing) {
 TEST_F(Popups, TheBackKeyRespectsTheMapThePopupAndTheTutorial) {
   struct Screens final : Object, IEpisodeMap, IUnforcedTutorial {
     bool IsMapOpen() const override { return true; }
-    bool IsUnforceStepRunning() const override { return tutorial; }
+    bool UnforceStepRunning() const override { return tutorial; }
     bool tutorial = false;
   } screens;
   Role<IEpisodeMap>::Take(screens);

@@ -1,6 +1,7 @@
 #include "core/util/util.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <regex>
 
 #include "core/util/rotation.h"
 #include "core/util/utility.h"
@@ -27,6 +28,8 @@ TEST(Utilities, DurationsAndNumbersAsText) {
       {FormatNumber(999'999, 1), "1000.0K"},
       {FormatNumber(std::int64_t{2'000'000'000}, 2), "2.00B"},
       {FormatNumber(1234, 3), "1234"},
+      {FormatNumber(1234, 0), "1K"},
+      {FormatNumber(std::int64_t{1'500'000}, 1), "1.5M"},
       {FormatNumber(12.5f, 0), "12.5"},
       {ConvertSecondsToReadableTime(0), "0 sec"},
       {ConvertSecondsToReadableTime(3725), "1 hour 2 mins"},
@@ -52,6 +55,28 @@ TEST(Utilities, MailAddresses) {
   for (const char* bad : {"", ".a@bc.de", "a.@bc.de", "a@bc-.de", "a@b.de", "a@bc.d", "a@bc.abcdefghij", "a@bc"}) {
     EXPECT_FALSE(IsValidEmail(bad)) << bad;
   }
+
+  // The matcher by hand agrees with the expression that it replaces, on plain letters.
+  const std::regex expression(
+      R"(^([0-9a-zA-Z]([-\.\w]*[0-9a-zA-Z])*@([0-9a-zA-Z][-\w]*[0-9a-zA-Z]\.)+[a-zA-Z]{2,9})$)");
+  for (const char* address :
+       {"a@bc.de", "a_b@c_d.ef", "a..b@cd.ef", "a-@cd.ef", "ab@c-d.e-f.gh", "ab@-cd.ef", "ab@cd.e1", "a@@cd.ef",
+        "a b@cd.ef", "a@cd.ef.", "a@cd..ef", "9@99.abcdefghi", "_a@cd.ef", "a@cd.ef@gh.ij", "a@c_.ef"}) {
+    EXPECT_EQ(IsValidEmail(address), std::regex_match(address, expression)) << address;
+  }
+  // The expression would take exponential time on this.
+  EXPECT_FALSE(IsValidEmail(std::string(5000, 'a') + "-"));
+}
+
+TEST(Utilities, DebugLinesSkipAnEmptyText) {
+  std::vector<std::pair<Log::Level, std::string>> lines;
+  const Log::Hook hook([&](Log::Level level, std::string_view text) { lines.emplace_back(level, text); });
+  Util::Editor_Log("");
+  Util::Editor_LogWarning("careful");
+  Util::Editor_LogError("");
+  Util::Editor_Log("note");
+  EXPECT_EQ(lines, (std::vector<std::pair<Log::Level, std::string>>{{Log::Level::Warning, "careful"},
+                                                                    {Log::Level::Info, "note"}}));
 }
 
 TEST(Utilities, WeeksTurnOnMonday) {
@@ -94,6 +119,40 @@ TEST(Utilities, AWeightOfZeroIsNeverDrawn) {
   const std::vector<int> drawn = Util::SelectItemsFromProbabilitiesList(std::vector{0, 1, 0, 1}, 100);
   EXPECT_EQ(std::set(drawn.begin(), drawn.end()), (std::set{1, 3}));
   EXPECT_TRUE(Util::SelectItemsFromProbabilitiesList(std::vector{0, 0}, 3).empty());
+}
+
+TEST(Utilities, ChancesShufflesAndSearchesHoldAtTheirEdges) {
+  Engine engine;
+  for (int draw = 0; draw < 200; ++draw) {
+    ASSERT_FALSE(Util::IsEventProbable(0));
+    ASSERT_TRUE(Util::IsEventProbable(100));
+    ASSERT_TRUE(Util::CheckProbability(0));
+    ASSERT_FALSE(Util::CheckProbability(101));
+  }
+  std::vector<int> none, one{7}, five{1, 2, 3, 4, 5};
+  Util::ShuffleList(none);
+  Util::ShuffleList(one);
+  Util::ShuffleList(five);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(one, std::vector{7});
+  EXPECT_THAT(five, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+  EXPECT_FLOAT_EQ(Util::Lerp(0, 10, 20, 0.25f), 5);
+  EXPECT_FLOAT_EQ(Util::Lerp(0, 10, 20, 0.75f), 15);
+  EXPECT_FLOAT_EQ(Util::Lerp(0, 10, 20, 2), 20);
+
+  struct Mark : Component {};
+  Node& root = Node::Create("Root");
+  Node& branch = root.AddChild("Branch");
+  Node& deep = branch.AddChild("Twin");
+  root.AddChild("Twin").Add<Mark>();
+  Node& leaf = deep.AddChild("Leaf");
+  EXPECT_EQ(Util::Find("Twin", root).Get(), &deep);
+  EXPECT_EQ(Util::Find("Root", root).Get(), &root);
+  EXPECT_FALSE(Util::FindInDecendents("Nowhere", root));
+  leaf.Add<Mark>();
+  EXPECT_FALSE(Util::GetComponentInParent<Mark>(leaf));
+  EXPECT_EQ(Util::GetComponentInUpTree<Mark>(leaf).Get(), leaf.Get<Mark>().Get());
+  EXPECT_EQ(Util::GetComponentInUpTree<Mark>(deep).Get(), root.Child("Twin").Get<Mark>().Get());
 }
 
 }  // namespace

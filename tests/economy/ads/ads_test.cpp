@@ -92,5 +92,22 @@ TEST_F(Ads, InterstitialsKeepToTheirLevelTheirCoolDownAndNonSpenders) {
   EXPECT_EQ(InterstitialsAfterAWin(), 2);
 }
 
+// Game time stands still while an ad plays, and afterwards runs as it ran before: a paused level stays paused.
+TEST_F(Ads, AnAdStopsGameTimeAndGivesItBackAsItFoundIt) {
+  Configure("MISCELLANEOUS_CONFIG", "InterstitialStartLevel", "2");
+  Launch({.level = 2});
+  WinALevel();
+  game->Run("until LocalAd");
+  EXPECT_EQ(Time::Scale(), 0);
+  game->Run("gone LocalAd");
+  EXPECT_EQ(Time::Scale(), 1);
+
+  game->Run("enter\nsettle\ntap Pause\nwait 1");
+  ASSERT_EQ(Time::Scale(), 0);
+  AdsManager::Instance()->PauseOnAd();
+  AdsManager::Instance()->ResumeAfterAd();
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 }  // namespace
 }  // namespace Quindle

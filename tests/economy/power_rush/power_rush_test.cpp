@@ -1,5 +1,6 @@
 #include "board/cells/square.h"
 #include "board/pieces/item.h"
+#include "core/player/meta_ingame_data_bridge.h"
 #include "core/util/time_stamps.h"
 #include "economy/power_rush/power_rush_event_manager.h"
 #include "level/level_manager.h"
@@ -79,6 +80,16 @@ TEST_F(PowerRush, MidnightOnTheServerStartsTheNextEventOnceThoughTheDeviceLagsBe
   EXPECT_EQ(Tier(), 0);
   game->Run("back\nwait 3");
   EXPECT_FALSE(PopupManager::Instance()->IsPopupOpenedOrOpening());
+}
+
+// Its popup would lie under the tutorial's step, and neither could go on; it waits for the next arrival instead.
+TEST(PowerRushAnnouncement, WaitsForTheTutorialToEnd) {
+  Harness game({.now = "2026-03-05T23:59:30", .level = 26});
+  game.Until("Tutorial/DarkLayer");
+  ASSERT_FALSE(MetaIngameDataBridge::Instance().PowerRushOpenPopup);
+  game.Wait(40);
+  EXPECT_EQ(PowerRushEventManager::Running()->EventData()->EventId, "weekend_rush");
+  EXPECT_TRUE(MetaIngameDataBridge::Instance().PowerRushOpenPopup);
 }
 
 TEST_F(PowerRush, TheUnlockingWinStartsTheEventButDoesNotCountForIt) {

@@ -69,7 +69,7 @@ TEST_F(Store, APurchaseCutShortAtAnyFileStepIsGrantedOnceOrWasNeverPaid) {
       paid |= !dead && step == FileStep::Rename && path.find("store.json") != path.npos;
       return dead;
     });
-    IAPManager::Instance()->OnPurchaseClicked("coins_250", [](bool) {});
+    IAPManager::Instance()->OnPurchaseClicked("coins_250", [](const std::string&, bool, PurchaseFailureReason) {});
     game->Run("until ConfirmPurchase\ntap ConfirmPurchase\nwait 1");
     const int stepsOfPurchase = steps;
     game->Run("restart\nhome");
@@ -81,13 +81,27 @@ TEST_F(Store, APurchaseCutShortAtAnyFileStepIsGrantedOnceOrWasNeverPaid) {
 TEST_F(Store, TheStarterPackStaysThroughALevelAndGoesAtItsGrant) {
   Launch({.level = 9});
   Player().InitStarterPack();
-  game->Run("until StarterPackIcon\nenter\nhome\ntap StarterPackIcon\nwait 1");
+  // The home page made before the sale began had no icon.
+  game->Run("enter\nhome\nuntil StarterPackIcon\nenter\nhome\ntap StarterPackIcon\nwait 1");
   const int before = Coins();
   Buy("Content/Buy");
   game->Run("home");
   EXPECT_EQ(Coins(), before + 500);
   EXPECT_FALSE(game->IsShown("StarterPackIcon"));
   EXPECT_FALSE(StarterPackSecondsLeft());
+}
+
+TEST_F(Store, AtItsEndTheStarterPackSaysSoOnceAndGoes) {
+  Launch({.level = 9});
+  Player().InitStarterPack();
+  game->Run("enter\nhome\nuntil StarterPackIcon");
+  game->Run("clock " + std::to_string(3 * 86400 + 60));
+  AwaitPopup(STARTER_PACK_POPUP);
+  EXPECT_TRUE(game->IsShown("Expired"));
+  EXPECT_FALSE(game->IsShown("Timer"));
+  EXPECT_FALSE(StarterPackSecondsLeft());
+  game->Run("back\nwait 2\nexpect popups []");
+  EXPECT_FALSE(game->IsShown("StarterPackIcon"));
 }
 
 TEST_F(Store, ATwoPackOfferArrivesOpensAfterAWinCountsDownAndGoesWhenBought) {
@@ -112,9 +126,9 @@ TEST_F(Store, ATwoPackOfferArrivesOpensAfterAWinCountsDownAndGoesWhenBought) {
 TEST_F(Store, AnOfferWhoseIdIsAPathIsRefused) {
   Launch({.level = 9});
   OffersManager& offers = OffersManager::Instance();
-  offers.CreateOffer(eOfferType::PLAYER_SPECIFIC,
-                     *Json::Parse(R"({"Id": "../data", "OfferType": "PLAYER_SPECIFIC", "OfferPacks": [{}]})"));
-  EXPECT_FALSE(offers.OfferIn(eOfferType::PLAYER_SPECIFIC));
+  offers.TakeOffer(eOfferType::PLAYER_SPECIFIC,
+                   *Json::Parse(R"({"Id": "../data", "OfferType": "PLAYER_SPECIFIC", "OfferPacks": [{}]})"));
+  EXPECT_TRUE(offers.OffersData().OffersList.empty());
 }
 
 TEST(CrossPromotion, SwitchesAfterItsHoursAndPaysOnceForAnInstall) {
@@ -129,6 +143,7 @@ TEST(CrossPromotion, SwitchesAfterItsHoursAndPaysOnceForAnInstall) {
   };
   Harness game({.level = 9, .noTutorial = true, .beforeServices = promoteTwoGames});
   game.Run("home\ntap InboxTab\ntap QuestsTab\nuntil CrossPromo/Install");
+  EXPECT_FALSE(game.IsShown("NoTasks"));
   const std::string first = Player().PromoData().PromoId();
   game.Run("home\nclock 3700\nrestart\nhome");
   const std::string second = Player().PromoData().PromoId();

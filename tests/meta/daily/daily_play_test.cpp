@@ -43,6 +43,28 @@ TEST_F(DailyLogin, TheDayTurnsAtLocalMidnight) {
   }
 }
 
+TEST_F(DailyLogin, AClaimedDayShowsItsCoinsElseItsLivesElseItsFirstBooster) {
+  Configure("REWARDS_BOX_CONFIG", "DailyLoginReward", R"([
+    {"CoinReward": 0, "Boosters": [{"BoosterType": 4, "Count": 2}], "InfiniteLivesDuration": 3600},
+    {"CoinReward": 40, "Boosters": [{"BoosterType": 4, "Count": 2}], "InfiniteLivesDuration": 3600},
+    {"CoinReward": 0, "Boosters": [{"BoosterType": 4, "Count": 2}, {"BoosterType": 2, "Count": 1}]},
+    {"CoinReward": 10}, {"CoinReward": 10}, {"CoinReward": 10}, {"CoinReward": 10}])");
+  Launch({.level = 2});
+  for (int day = 0; day < 3; ++day) {
+    game->Tap("DailyRewardIcon");
+    DoubleTap("Claim");
+    game->Run("home");
+    game->Restart(DAY);
+    game->Run("home");
+  }
+  game->Tap("DailyRewardIcon");
+  game->Until([this] { return game->IsShown("Day1/Items/Item"); }, "the claimed days");
+  EXPECT_EQ(TextOf("Day1/Items"), "01h 00m");
+  EXPECT_EQ(TextOf("Day2/Items"), "40");
+  EXPECT_EQ(TextOf("Day3/Items"), "x2");
+  EXPECT_FALSE(game->IsShown("Day4/Items/Item"));
+}
+
 class Quests : public MetaTest {
  protected:
   // The winning move finishes either quest of slot 0. Nothing finishes that of slot 1, and slot 2 has none.
@@ -122,7 +144,9 @@ TEST_F(News, ARewardPaysOnceEvenIfThePageIsLeftDuringItsFade) {
   const int shovels = Player().BoosterQuantity(BoostType::Shovel);
   EXPECT_EQ(TextOf("InboxTab/Badge"), "1");
   game->Run("tap InboxTab\ntap NewsTab\ntap news_welcome");
+  EXPECT_TRUE(game->IsShown("NewsTab/Badge"));
   DoubleTap("CollectBtn");
+  EXPECT_FALSE(game->IsShown("NewsTab/Badge"));
   game->Run("tap HomeTab\nwait 2");
   ExpectCoins(COINS + 30);
   EXPECT_FALSE(game->IsShown("InboxTab/Badge"));

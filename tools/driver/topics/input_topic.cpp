@@ -21,8 +21,8 @@ Vec2 PixelArgument(std::string_view text) {
 std::optional<Vec2> CellArgument(std::string_view text) {
   const auto comma = text.find(',');
   const auto column = ParseInt(text.substr(0, comma)), row = ParseInt(text.substr(comma + 1));
-  if (comma == text.npos || !column || !row || !LevelView::THIS()) return {};
-  const auto cell = LevelView::THIS()->GetSquare(*column, *row);
+  if (comma == text.npos || !column || !row || !LevelView::inst()) return {};
+  const auto cell = LevelView::inst()->GetSquare(*column, *row);
   if (!cell) throw Failure("the board has no such cell");
   return Camera::WorldToScreen(cell->GetNode().Position());
 }

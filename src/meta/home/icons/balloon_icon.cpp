@@ -2,6 +2,7 @@
 
 #include "core/player/local_data_manager.h"
 #include "core/player/user_data.h"
+#include "core/sound/sound_base.h"
 #include "economy/top_bar/top_hud_manager.h"
 #include "meta/balloons/balloon_clock.h"
 #include "meta/balloons/balloon_game_controller.h"
@@ -32,6 +33,7 @@ void BalloonIcon::UpdateBalloonMGBtn() {
 }
 
 void BalloonIcon::BalloonMiniGameDelegate(BalloonGameController& controller) {
+  SoundBase::PlayClick();
   ShowGameLook(true);
   MainUI::Instance()->HideBottomPanel();
   TopHudManager::Instance()->DeactiveButtons();

@@ -6,6 +6,7 @@
 #include "core/config/records/rewards_data.h"
 #include "core/player/player.h"
 #include "core/popups/popup_manager.h"
+#include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
 #include "core/timers/seconds_timer.h"
 #include "economy/ads/ads_manager.h"
@@ -40,6 +41,7 @@ void FreeCoinsIcon::FreeGemsUpdate() {
 }
 
 void FreeCoinsIcon::OnFreeCoinsClick() {
+  SoundBase::PlayClick();
   if (std::exchange(m_isFreeGemsIconClicked, true)) return;
   AdsManager::ShowRewardedAd(BoundTo(*this, [this](bool error) { SuccessFreeGems(error); }), AdsManager::FreeGems);
 }

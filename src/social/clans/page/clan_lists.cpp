@@ -32,6 +32,7 @@ void ClanListPanel::UpdatePanel() {
 }
 
 void ClanListPanel::RefreshDelegate() {
+  SoundBase::PlayClick();
   m_clanList.reset();
   listContents->DestroyChildren();
   UpdatePanel();
@@ -51,7 +52,13 @@ void SearchClanPanel::UpdatePanel() {
   BeginQuery("");
 }
 
+void SearchClanPanel::ClearNameBtnDelegate() {
+  SoundBase::PlayClick();
+  UpdatePanel();
+}
+
 void SearchClanPanel::SearchBtnDelegate() {
+  SoundBase::PlayClick();
   const std::string text = clanNameInputField->GetText();
   if (Utf8Length(text) < ClanManager::MIN_NAME_LENGTH)
     return statusTxt->SetText(Localized("strSearchClanAtleastThreeChar"));

@@ -31,7 +31,7 @@ class ClanListPanel : public Component {
 class SearchClanPanel : public Component {
  public:
   void SearchBtnDelegate();
-  void ClearNameBtnDelegate() { UpdatePanel(); }
+  void ClearNameBtnDelegate();
   // Empties the tab.
   void UpdatePanel();
 

@@ -36,6 +36,7 @@ void CreateClanPanel::BrowseClanBadgeBtnDelegate() {
 }
 
 void CreateClanPanel::CreateBtnDelegate() {
+  SoundBase::PlayClick();
   const std::string name = Trim(clanNameInputField->GetText());
   if (Utf8Length(name) < ClanManager::MIN_NAME_LENGTH) return ShowToast("strClanNameAtleastThreeChar");
   if (LocalDataManager::Instance().UserData().CoinsCount() < ClanManager::CREATE_COST)

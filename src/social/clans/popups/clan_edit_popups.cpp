@@ -1,5 +1,6 @@
 #include "social/clans/popups/clan_edit_popups.h"
 
+#include "core/sound/sound_base.h"
 #include "social/clans/clan_badges.h"
 #include "social/clans/clan_manager.h"
 #include "social/clans/clan_settings_form.h"
@@ -14,6 +15,7 @@ void EditClanInfoPopup::InitData() {
 }
 
 void EditClanInfoPopup::SaveBtnDelegate() {
+  SoundBase::PlayClick();
   const std::string description = settings->Description();
   const eClanType type = settings->ClanType();
   const int level = settings->RequiredLevel();
