@@ -43,6 +43,12 @@ void HushAlsa() {
   }
 }
 
+bool OpenDevice(int channels) {
+  if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) return false;
+  Mix_AllocateChannels(channels);
+  return true;
+}
+
 }  // namespace
 
 struct Mixer::Samples {
@@ -52,31 +58,39 @@ struct Mixer::Samples {
 
 struct Mixer::Stream {
   Voice voice;
+  bool loop = false;
+  bool resumes = false;
+  double position = 0;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 };
 
 std::shared_ptr<Mixer> Mixer::Open() {
   HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
+  if (!OpenDevice(CHANNELS)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   return std::make_shared<Mixer>();
 }
 
-Mixer::Mixer() { Mix_AllocateChannels(CHANNELS); }
+Mixer::Mixer() = default;
 
 Mixer::~Mixer() {
-  Mix_HaltChannel(-1);
-  StopStream();
+  if (!m_closed) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  m_stream.reset();
   m_samples.clear();
-  Mix_CloseAudio();
+  if (!m_closed) Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Nothing starts while the game is in the background.
 void Mixer::Play(const Voice& voice, const std::string& file, float volume, float pitch, bool loop) {
+  if (m_closed) return;
   if (voice.isMain && file.ends_with(".ogg")) {
     Mix_VolumeMusic(MixVolume(volume));
     PlayStream(voice, file, loop);
@@ -85,7 +99,7 @@ void Mixer::Play(const Voice& voice, const std::string& file, float volume, floa
   Mix_Chunk* chunk = Load(file, static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.f) * NORMAL_PITCH)));
   const int channel = Mix_GroupAvailable(-1);
   if (!chunk || channel < 0) return;
-  m_voices[channel] = voice;
+  m_channels[channel] = {voice, chunk, loop};
   Mix_Volume(channel, MixVolume(volume * voice.volumeScale));
   Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
@@ -93,26 +107,62 @@ void Mixer::Play(const Voice& voice, const std::string& file, float volume, floa
 void Mixer::Stop(const void* source, bool mainOnly) {
   if (m_stream && m_stream->voice.source == source) StopStream();
   for (int channel = 0; channel < CHANNELS; ++channel) {
-    if (m_voices[channel].source != source || (mainOnly && !m_voices[channel].isMain)) continue;
-    Mix_HaltChannel(channel);
-    m_voices[channel] = {};
+    const Voice& voice = m_channels[channel].voice;
+    if (voice.source != source || (mainOnly && !voice.isMain)) continue;
+    if (!m_closed) Mix_HaltChannel(channel);
+    m_channels[channel] = {};
   }
 }
 
 void Mixer::SetVolume(const void* source, float volume) {
+  if (m_closed) return;
   if (m_stream && m_stream->voice.source == source) Mix_VolumeMusic(MixVolume(volume));
   for (int channel = 0; channel < CHANNELS; ++channel) {
-    if (m_voices[channel].source == source) Mix_Volume(channel, MixVolume(volume * m_voices[channel].volumeScale));
+    const Voice& voice = m_channels[channel].voice;
+    if (voice.source == source) Mix_Volume(channel, MixVolume(volume * voice.volumeScale));
   }
 }
 
 void Mixer::SetPaused(bool paused) {
+  if (paused == m_closed) return;
   if (paused) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    Close();
   } else {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    Reopen();
+  }
+}
+
+void Mixer::Close() {
+  for (int channel = 0; channel < CHANNELS; ++channel) {
+    Playing& playing = m_channels[channel];
+    if (!playing.loop || !Mix_Playing(channel)) playing = {};
+  }
+  if (m_stream) {
+    m_stream->resumes = Mix_PlayingMusic();
+    m_stream->position = Mix_GetMusicPosition(m_stream->music.get());
+  }
+  m_musicVolume = Mix_VolumeMusic(-1);
+  for (int channel = 0; channel < CHANNELS; ++channel) m_volumes[channel] = Mix_Volume(channel, -1);
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  m_closed = true;
+}
+
+// A device that has gone meanwhile leaves the game silent, until it is next restored.
+void Mixer::Reopen() {
+  if (!OpenDevice(CHANNELS)) return Log::Info("The audio device has gone: the game is silent");
+  m_closed = false;
+  for (int channel = 0; channel < CHANNELS; ++channel) {
+    const Playing& playing = m_channels[channel];
+    if (!playing.chunk) continue;
+    Mix_Volume(channel, m_volumes[channel]);
+    Mix_PlayChannel(channel, playing.chunk, -1);
+  }
+  Mix_VolumeMusic(m_musicVolume);
+  if (m_stream && m_stream->resumes && Mix_PlayMusic(m_stream->music.get(), m_stream->loop ? -1 : 1) == 0 &&
+      m_stream->position > 0) {
+    Mix_SetMusicPosition(m_stream->position);
   }
 }
 
@@ -136,6 +186,7 @@ void Mixer::PlayStream(const Voice& voice, const std::string& file, bool loop) {
   StopStream();
   m_stream = std::make_unique<Stream>();
   m_stream->voice = voice;
+  m_stream->loop = loop;
   m_stream->music.reset(Mix_LoadMUS(file.c_str()));
   if (!m_stream->music || Mix_PlayMusic(m_stream->music.get(), loop ? -1 : 1) != 0) {
     Log::Error("Cannot play the music {}: {}", file, Mix_GetError());
@@ -143,7 +194,7 @@ void Mixer::PlayStream(const Voice& voice, const std::string& file, bool loop) {
 }
 
 void Mixer::StopStream() {
-  Mix_HaltMusic();
+  if (!m_closed) Mix_HaltMusic();
   m_stream.reset();
 }
 

@@ -1,4 +1,6 @@
-// The open audio device, behind `AudioSource`. Owned by `Audio`; it exists only when there is a device.
+// The open audio device, behind `AudioSource`. Owned by `Audio`; it exists only when there is a device. While it is
+// paused the device is closed, so that its thread sleeps; looping sounds and the music start again where they were,
+// and short sounds that were playing are not heard again.
 #pragma once
 
 #include <array>
@@ -34,12 +36,24 @@ class Mixer {
   static constexpr int CHANNELS = 32;
   struct Samples;
   struct Stream;
+  // What a channel plays, to start a loop again after a pause.
+  struct Playing {
+    Voice voice;
+    Mix_Chunk* chunk = nullptr;
+    bool loop = false;
+  };
 
   Mix_Chunk* Load(const std::string& file, int pitchPercent);
   void PlayStream(const Voice& voice, const std::string& file, bool loop);
   void StopStream();
+  void Close();
+  void Reopen();
 
-  std::array<Voice, CHANNELS> m_voices;
+  bool m_closed = false;
+  std::array<Playing, CHANNELS> m_channels;
+  // As they were when the device was closed.
+  std::array<int, CHANNELS> m_volumes{};
+  int m_musicVolume = 0;
   std::map<std::pair<std::string, int>, std::unique_ptr<Samples>> m_samples;
   // Music is decoded as it plays, one piece at a time.
   std::unique_ptr<Stream> m_stream;

@@ -23,7 +23,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float WIDEST = 3.f / 4;
 constexpr float NARROWEST = 9.f / 22;
 constexpr float USUAL = 9.f / 16;
-constexpr int SLEEP_MILLISECONDS = 250;
+constexpr int SIGNAL_CHECK_MILLISECONDS = 1000;
 // A little under a frame at 60 Hz, so that it only limits where the display does not.
 constexpr std::chrono::microseconds SHORTEST_FRAME(16'000);
 
@@ -43,10 +43,6 @@ class BusyCursor {
 
  private:
   std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> m_cursor{nullptr, SDL_FreeCursor};
-};
-
-struct Asleep {
-  Event<> event;
 };
 
 // Keeps SDL's video running for as long as it lives.
@@ -161,16 +157,14 @@ Window::Window(Engine& engine, const Options& options) : m_state(std::make_uniqu
 
 Window::~Window() = default;
 
-Event<>& Window::WhileAsleep() { return PerLaunch<Asleep>().event; }
-
 void Window::Run(const std::function<void(double)>& step) {
   BusyCursor cursor;
   auto lastFrame = SteadyClock::now();
   while (!Engine::QuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) m_state->Handle(event);
     if (m_state->minimised) {
-      SDL_WaitEventTimeout(nullptr, SLEEP_MILLISECONDS);
-      WhileAsleep().Raise();
+      // Until something happens to the window. A signal to end need not wake this thread, so it looks now and then.
+      SDL_WaitEventTimeout(nullptr, SIGNAL_CHECK_MILLISECONDS);
       lastFrame = SteadyClock::now();
       continue;
     }
@@ -190,5 +184,7 @@ int Window::Draw() {
   SDL_RenderPresent(m_state->renderer.Sdl());
   return static_cast<int>(m_state->list.batches.size());
 }
+
+std::size_t Window::TextureBytes() const { return m_state->renderer.TextureBytes(); }
 
 }  // namespace Quindle

@@ -2,12 +2,12 @@
 // It must not outlive the Engine. A window that is wider than 3:4 or narrower than 9:22 gets black margins.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/base/event.h"
 #include "platform/base/geometry.h"
 
 namespace Quindle {
@@ -28,13 +28,13 @@ class Window {
   ~Window();
 
   // Calls `step` with each frame's seconds and draws, until the window is closed, the process is told to end or the
-  // game asks to quit; then sends quit. While the window is minimised it sleeps, and that time belongs to no frame.
+  // game asks to quit; then sends quit. While the window is minimised it sleeps until the next event, and that time
+  // belongs to no frame.
   void Run(const std::function<void(double)>& step);
   // Shows the world as it is now, and returns the number of draw calls.
   int Draw();
-
-  // Raised a few times a second in place of frames while the game sleeps.
-  static Event<>& WhileAsleep();
+  // What the textures take in video memory.
+  std::size_t TextureBytes() const;
 
  private:
   struct State;

@@ -59,7 +59,7 @@ class BitmapPacker {
       m_x = m_y = m_shelfHeight = 0;
     }
     CopyWithRim(bitmap);
-    ++m_page->revision;
+    m_page->Changed(m_y, height);
     data.texture = m_page;
     data.region = {Vec2(m_x + 1, m_y + 1), Vec2(m_x + 1, m_y + 1) + data.size};
     m_x += width;

@@ -20,6 +20,12 @@ Bitmap Halved(const Bitmap& bitmap) {
   return half;
 }
 
+Bitmap RowsOf(const Bitmap& bitmap, int top, int count) {
+  const auto rowBytes = static_cast<std::ptrdiff_t>(bitmap.width) * BYTES_PER_PIXEL;
+  const auto first = bitmap.pixels.begin() + top * rowBytes;
+  return {bitmap.width, count, std::vector<std::uint8_t>(first, first + count * rowBytes)};
+}
+
 Bitmap Greyed(Bitmap bitmap) {
   for (auto *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel < end; pixel += BYTES_PER_PIXEL) {
     pixel[0] = pixel[1] = pixel[2] = (77 * pixel[0] + 151 * pixel[1] + 28 * pixel[2]) >> 8;

@@ -26,6 +26,8 @@ Bitmap BlankBitmap(int width, int height);
 SdlPointer<SDL_Surface> SurfaceOver(const Bitmap& bitmap);
 
 Bitmap Halved(const Bitmap& bitmap);
+// `count` rows of the bitmap, from `top`.
+Bitmap RowsOf(const Bitmap& bitmap, int top, int count);
 Bitmap Greyed(Bitmap bitmap);
 // Blending onto a clear target leaves the colours multiplied by their alpha; this undoes that.
 void Unpremultiply(Bitmap& bitmap);

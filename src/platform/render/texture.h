@@ -2,8 +2,11 @@
 // draws it, and the renderer lets its copy go when this is gone.
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/base/geometry.h"
@@ -31,10 +34,32 @@ class Texture {
     return file && file->isAtlas;
   }
 
+  // Whoever changes a Bitmap source, which keeps its size, tells which rows: from `top`, `count` of them.
+  void Changed(int top, int count) {
+    ++revision;
+    m_changes.emplace_back(top, top + count);
+    if (m_changes.size() > REMEMBERED_CHANGES) m_changes.pop_front();
+  }
+  // The rows that have changed since the given revision, from the first to past the last; all of them if that
+  // revision is too old to tell.
+  std::pair<int, int> RowsChangedSince(int since) const {
+    const int count = revision - since;
+    if (count > static_cast<int>(m_changes.size())) return {0, static_cast<int>(size.y)};
+    std::pair<int, int> rows{static_cast<int>(size.y), 0};
+    for (auto change = m_changes.end() - count; change != m_changes.end(); ++change) {
+      rows = {std::min(rows.first, change->first), std::max(rows.second, change->second)};
+    }
+    return rows;
+  }
+
   Source source;
   const Vec2 size;
-  // Whoever changes a Bitmap source, which keeps its size, raises this.
   int revision = 0;
+
+ private:
+  static constexpr std::size_t REMEMBERED_CHANGES = 256;
+  // The change that made each of the last revisions, oldest first.
+  std::deque<std::pair<int, int>> m_changes;
 };
 
 }  // namespace Quindle

@@ -91,6 +91,52 @@ TEST_F(Drawing, SpritesOfOneAtlasShareOneCallAndThoseOffScreenCostNone) {
   EXPECT_EQ(list.batches[0].quads, 3);
 }
 
+// Small pictures share a page, which changes after it has been drawn.
+TEST_F(Drawing, WhatJoinsAPageAfterItWasDrawnIsDrawnToo) {
+  Show(Plain(RED));
+  EXPECT_EQ(ColourAt(), RED);
+  for (const std::uint32_t rgb : {GREEN, BLUE}) {
+    Show(Plain(rgb));
+    EXPECT_EQ(ColourAt(), rgb);
+  }
+}
+
+// Each picture is too large to share a page, so has a texture of its own.
+TEST_F(Drawing, TexturesLongOutOfSightGoWhenTheyTakeMoreThanTheBudgetAndComeBackWhenSeen) {
+  constexpr int SIDE = 130;
+  constexpr std::size_t BYTES = SIDE * SIDE * 4;
+  const auto square = [](std::uint8_t red) {
+    Bitmap bitmap{SIDE, SIDE};
+    for (int pixel = 0; pixel < SIDE * SIDE; ++pixel) bitmap.pixels.insert(bitmap.pixels.end(), {red, 0, 0, 255});
+    return Sprite::FromBitmap(std::move(bitmap));
+  };
+  Photographer thrifty(BYTES * 3 / 2);
+  const auto draw = [&] {
+    const Bitmap picture = thrifty.Take();
+    return picture.pixels.at((48 * picture.width + 48) * 4);
+  };
+
+  Node& first = Show(square(100));
+  Node& second = Show(square(200));
+  EXPECT_EQ(draw(), 200);
+  EXPECT_EQ(thrifty.TextureBytes(), 2 * BYTES) << "what is on screen stays, whatever the budget";
+
+  second.SetActive(false);
+  RunFor(1);
+  EXPECT_EQ(draw(), 100);
+  EXPECT_EQ(thrifty.TextureBytes(), 2 * BYTES) << "what was seen a moment ago stays";
+
+  RunFor(2);
+  EXPECT_EQ(draw(), 100);
+  EXPECT_EQ(thrifty.TextureBytes(), BYTES);
+
+  first.SetActive(false);
+  second.SetActive(true);
+  RunFor(3);
+  EXPECT_EQ(draw(), 200);
+  EXPECT_EQ(thrifty.TextureBytes(), BYTES);
+}
+
 TEST_F(Drawing, AMissingSpriteIsLoggedByName) {
   EXPECT_FALSE(Sprite::Find("no/such"));
   EXPECT_FALSE(Sprite::Named("no/such"));

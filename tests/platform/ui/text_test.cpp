@@ -1,4 +1,6 @@
 #include "platform/device/clipboard.h"
+#include "platform/render/texture.h"
+#include "platform/ui/text/glyph_pages.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/text/utf8.h"
 #include "support/widget_test.h"
@@ -34,6 +36,21 @@ TEST(Markup, APlayersWordsCannotOpenOrCloseTags) {
     EXPECT_EQ(StripMarkup(markup), name);
     for (const StyledCharacter& character : ParseMarkup(markup)) EXPECT_TRUE(character.italic && character.size == 0);
   }
+}
+
+TEST_F(TextTest, GlyphPagesStayWithinTheirBudgetAndAForgottenGlyphComesBack) {
+  GlyphPages& pages = GlyphPages::Instance();
+  std::weak_ptr<Texture> firstPage = pages.Find(U'A', 40, 0).sprite.GetData()->texture;
+  for (float size = 14; size < 220; size *= 1.1f) {
+    for (char32_t code = U'a'; code <= U'z'; ++code) {
+      for (const float outline : {0.f, 0.1f}) pages.Find(code, size, outline);
+    }
+  }
+  EXPECT_LE(pages.PageBytes(), GlyphPages::MOST_PAGE_BYTES);
+  EXPECT_TRUE(firstPage.expired());
+  const GlyphPages::Glyph again = pages.Find(U'A', 40, 0);
+  ASSERT_TRUE(again.sprite);
+  EXPECT_FALSE(again.sprite.GetData()->texture->size.x == 0);
 }
 
 TEST_F(TextTest, LinesBreakBetweenWordsAndInsideOneOnlyAsALastResort) {

@@ -82,7 +82,8 @@ class Bench {
                          {"frameP99Ms", Rounded(Percentile99(m_frameMs))},
                          {"frameWorstMs", Rounded(std::ranges::max(m_frameMs))},
                          {"drawCalls", m_mostDrawCalls},
-                         {"rssMb", usage.ru_maxrss / 1024}});
+                         {"rssMb", usage.ru_maxrss / 1024},
+                         {"textureMb", m_mostTextureBytes >> 20}});
   }
 
  private:
@@ -92,6 +93,7 @@ class Bench {
       m_game.Step();
       m_logicMs.push_back(MillisecondsSince(start));
       m_mostDrawCalls = std::max(m_mostDrawCalls, m_window.Draw());
+      m_mostTextureBytes = std::max(m_mostTextureBytes, m_window.TextureBytes());
       m_frameMs.push_back(MillisecondsSince(start));
     }
   }
@@ -101,6 +103,7 @@ class Bench {
   std::vector<double> m_logicMs;
   std::vector<double> m_frameMs;
   int m_mostDrawCalls = 0;
+  std::size_t m_mostTextureBytes = 0;
 };
 
 void RunBench(HarnessOptions options, const Command::Arguments&) {
@@ -180,7 +183,8 @@ void RunTour(HarnessOptions options, const Command::Arguments& arguments) {
                       {"frames", times.size()},
                       {"frameWorstMs", Rounded(std::ranges::max(times))},
                       {"framesOver50Ms", std::ranges::count_if(times, [](double ms) { return ms > SLOW_FRAME_MS; })},
-                      {"rssMb", ResidentMb()}});
+                      {"rssMb", ResidentMb()},
+                      {"textureMb", window.TextureBytes() >> 20}});
     fmt::print("{}\n", line.Dump());
   }
 }

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/base/launch.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/texture.h"
 #include "platform/ui/text/typeface.h"
 
 namespace Quindle {
 namespace {
 
-// Beyond this everything is forgotten, and what is still in use is rasterised again.
-constexpr size_t MOST_GLYPHS = 4000;
 // Clear pixels round each glyph, which filtering fades into.
 constexpr int GUTTER = 1;
 
@@ -46,11 +46,32 @@ GlyphPages::Glyph GlyphPages::Find(char32_t code, float pixelsPerEm, float outli
   const std::uint64_t key = std::uint64_t{code} << 32 | size << 16 | outlinePixels;
   if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
 
-  if (m_glyphs.size() >= MOST_GLYPHS) m_glyphs.clear();
   const GlyphBitmap bitmap = Typeface::Instance().Rasterise(code, size, outlinePixels);
   const Vec2 bottomLeft(bitmap.left - GUTTER, bitmap.top - bitmap.height - GUTTER);
   const Vec2 topRight(bitmap.left + bitmap.width + GUTTER, bitmap.top + GUTTER);
-  return m_glyphs[key] = {WhiteSprite(bitmap), {bottomLeft / Vec2(size), topRight / Vec2(size)}};
+  const Glyph& glyph = m_glyphs[key] = {WhiteSprite(bitmap), {bottomLeft / Vec2(size), topRight / Vec2(size)}};
+  Keep(glyph);
+  return glyph;
+}
+
+std::size_t GlyphPages::PageBytes() const {
+  return std::transform_reduce(m_pages.begin(), m_pages.end(), std::size_t{0}, std::plus(),
+                               [](const Page& page) { return page.bytes; });
+}
+
+void GlyphPages::Keep(const Glyph& glyph) {
+  const Sprite::Data* data = glyph.sprite.GetData();
+  if (!data || std::ranges::find(m_pages, data->texture.get(), &Page::texture) != m_pages.end()) return;
+  const Vec2 side = data->texture->size;
+  m_pages.push_back({data->texture.get(), static_cast<std::size_t>(side.x * side.y) * 4});
+  while (PageBytes() > MOST_PAGE_BYTES && m_pages.size() > 1) {
+    const Texture* oldest = m_pages.front().texture;
+    std::erase_if(m_glyphs, [oldest](const auto& entry) {
+      const Sprite::Data* sprite = entry.second.sprite.GetData();
+      return sprite && sprite->texture.get() == oldest;
+    });
+    m_pages.erase(m_pages.begin());
+  }
 }
 
 }  // namespace Quindle
