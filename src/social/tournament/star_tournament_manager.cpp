@@ -57,6 +57,8 @@ void StarTournamentManager::TakeAnswer(const Json& answer) {
     ClearTorunamentData();
   }
 
+  // An answer without a finished tournament also drops the one held: another device may have taken its reward, and
+  // this one would grant it again.
   m_oldTournamentData = ReadTournament(answer["oldTournament"], answer["oldTournamentId"], answer["oldGroup"]);
   if (!m_oldTournamentData) return;
   m_oldTournamentData->GroupId = answer["oldGroupId"].AsString();
