@@ -14,13 +14,18 @@ constexpr char LOCAL_KEY[] = "LocalStarCurrentTournament";
 
 }  // namespace
 
-const GenericRewardData* StarTournamentData::RewardOf(int rank) const {
-  return rank >= 1 && rank <= std::ssize(Rewards) ? &Rewards[rank - 1] : nullptr;
+const GenericRewardData* RankReward(const std::vector<GenericRewardData>& rewards, int rank) {
+  return rank >= 1 && rank <= std::ssize(rewards) ? &rewards[rank - 1] : nullptr;
+}
+
+const GenericRewardData* StarTournamentData::RewardOf(int rank) const { return RankReward(Rewards, rank); }
+
+DateTime StarTournamentData::EndDateTime() const {
+  return DateTime::FromUnixMilliseconds(ParseInt64(EndTime).value_or(0));
 }
 
 std::int64_t StarTournamentData::SecondsLeft() const {
-  const DateTime end = DateTime::FromUnixMilliseconds(ParseInt64(EndTime).value_or(0));
-  return static_cast<std::int64_t>((end - ServerTime::Instance()->GetServerUTCTime()).TotalSeconds());
+  return static_cast<std::int64_t>((EndDateTime() - ServerTime::Instance()->GetServerUTCTime()).TotalSeconds());
 }
 
 void StarTournamentData::RankGroup(const std::string& playerId) {

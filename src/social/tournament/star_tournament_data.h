@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/vocabulary/generic_reward_data.h"
+#include "platform/time/date_time.h"
 
 namespace Quindle {
 
@@ -40,6 +41,7 @@ struct StarTournamentData {
   bool HasPlayers() const { return GroupData && !GroupData->Players.empty(); }
   // Null for a rank that wins nothing.
   const GenericRewardData* RewardOf(int rank) const;
+  DateTime EndDateTime() const;
   // On the server's clock.
   std::int64_t SecondsLeft() const;
   // Sorts the group and finds the player's rank in it.
@@ -50,6 +52,9 @@ struct StarTournamentData {
   static void SaveLocalCurrentTournament(const StarTournamentData& data);
   static void ClearLocalCurrentTournament();
 };
+// Entry k-1 is the reward of rank k. Null for a rank that wins nothing.
+const GenericRewardData* RankReward(const std::vector<GenericRewardData>& rewards, int rank);
+
 QUINDLE_RECORD(StarTournamentData, TournamentId, StartTime, EndTime, PoolSize, PoolRange, Rewards, GroupData, GroupId,
                Rank)
 

@@ -67,6 +67,7 @@ void StarTournamentLayout(Node& root) {
 
   const auto well = Kit::Well(frame.content, "Well", Kit::Fill(26, 512, 26, 214));
   popup.listContents = Kit::ScrollList(well, "Ranking", Kit::Fill(12), 10)->Content();
+  popup.tournamentPlayerPanel = TournamentMemberLayout;
   popup.loadingObj = Kit::Spinner(well, "Loading")->GetNode();
   AddFooters(popup, *frame.content);
   popup.viewClan = ContextButton::Create(*frame.window, "ViewClan", "strTournamentViewClan");

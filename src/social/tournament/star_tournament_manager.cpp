@@ -57,11 +57,14 @@ void StarTournamentManager::TakeAnswer(const Json& answer) {
     ClearTorunamentData();
   }
 
+  // An answer without a finished tournament also drops the one held: another device may have taken its reward, and
+  // this one would grant it again.
   m_oldTournamentData = ReadTournament(answer["oldTournament"], answer["oldTournamentId"], answer["oldGroup"]);
   if (!m_oldTournamentData) return;
   m_oldTournamentData->GroupId = answer["oldGroupId"].AsString();
   // The backend has missed the first report.
-  if (IsCollected(*m_oldTournamentData)) ReportCollected(*m_oldTournamentData);
+  if (IsCollected(m_oldTournamentData->TournamentId))
+    ReportCollected(m_oldTournamentData->TournamentId, m_oldTournamentData->GroupId);
 }
 
 void StarTournamentManager::UpdateTournamentStars(int level, int starsCollected) {
@@ -79,14 +82,14 @@ void StarTournamentManager::UpdateTournamentStars(int level, int starsCollected)
                                                  {"TournamentId", m_currentTournament->TournamentId}}));
 }
 
-bool StarTournamentManager::IsCollected(const StarTournamentData& finished) const {
-  return CustomDataManager::Instance()->GetString(LAST_TOURNAMENT_COLLECTED) == finished.TournamentId;
+bool StarTournamentManager::IsCollected(const std::string& tournamentId) const {
+  return CustomDataManager::Instance()->GetString(LAST_TOURNAMENT_COLLECTED) == tournamentId;
 }
 
-void StarTournamentManager::ReportCollected(const StarTournamentData& finished) {
-  CustomDataManager::Instance()->SetString(LAST_TOURNAMENT_COLLECTED, finished.TournamentId);
-  Json attributes = Json::Object({{"TournamentId", finished.TournamentId}});
-  if (!finished.GroupId.empty()) attributes.Set("GroupId", finished.GroupId);
+void StarTournamentManager::ReportCollected(const std::string& tournamentId, const std::string& groupId) {
+  CustomDataManager::Instance()->SetString(LAST_TOURNAMENT_COLLECTED, tournamentId);
+  Json attributes = Json::Object({{"TournamentId", tournamentId}});
+  if (!groupId.empty()) attributes.Set("GroupId", groupId);
   Service<IBackendClient>().SendDurableEvent("StarTournamentRewardCollected", std::move(attributes));
   ClearOldTournamentData();
 }

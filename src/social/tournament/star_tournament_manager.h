@@ -28,9 +28,9 @@ class StarTournamentManager : public Object {
   // Does nothing without a running tournament.
   void UpdateTournamentStars(int level, int starsCollected);
 
-  bool IsCollected(const StarTournamentData& finished) const;
-  // Makes sure that this result is never offered again, on any device.
-  void ReportCollected(const StarTournamentData& finished);
+  bool IsCollected(const std::string& tournamentId) const;
+  // Makes sure that this result is never offered again, on any device. The group id may be empty.
+  void ReportCollected(const std::string& tournamentId, const std::string& groupId);
 
   void ClearTorunamentData();
   void ClearOldTournamentData() { m_oldTournamentData.reset(); }

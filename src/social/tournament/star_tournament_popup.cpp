@@ -1,6 +1,7 @@
 #include "social/tournament/star_tournament_popup.h"
 
 #include "core/account/offline_gs_manager.h"
+#include "core/account/server_time.h"
 #include "core/popups/popup_manager.h"
 #include "core/shell/shell_roles.h"
 #include "core/texts/language_manager.h"
@@ -24,7 +25,7 @@ void StarTournamentPopup::InitData() {
   if (additionalData.Empty())
     return StarTournamentManager::Instance().GetStarTournamentDetails(BoundTo(*this, [this] { OnRequestResponse(); }));
   currentTournament = additionalData.Get<bool>(0);
-  m_shown = additionalData.Get<StarTournamentData>(1);
+  Show(additionalData.Get<StarTournamentData>(1));
   FillData();
 }
 
@@ -40,8 +41,17 @@ void StarTournamentPopup::OnRequestResponse() {
   const auto& shown = manager.OldTournamentData() ? manager.OldTournamentData() : manager.CurrentTournament();
   currentTournament = !manager.OldTournamentData();
   if (currentTournament && (!shown || !shown->GroupData)) return ClosePopup();
-  m_shown = *shown;
+  Show(*shown);
   FillData();
+}
+
+void StarTournamentPopup::Show(const StarTournamentData& tournament) {
+  playerGroup = tournament.GroupData ? tournament.GroupData->Players : std::vector<PlayerEntryData>{};
+  rewardsData = tournament.Rewards;
+  tournamentId = tournament.TournamentId;
+  groupId = tournament.GroupId;
+  playerRank = tournament.Rank;
+  endTime = tournament.EndDateTime();
 }
 
 void StarTournamentPopup::FillData() {
@@ -53,33 +63,33 @@ void StarTournamentPopup::FillData() {
   rewardPanel->SetActive(!currentTournament);
   if (currentTournament) {
     timer->AddListner([this] { Timeup(); });
-    timer->SetTime(m_shown.SecondsLeft());
+    timer->SetTime(static_cast<std::int64_t>((endTime - ServerTime::Instance()->GetServerUTCTime()).TotalSeconds()));
   }
   AddMembers();
 }
 
 void StarTournamentPopup::AddMembers() {
-  if (!m_shown.HasPlayers()) {
+  if (playerGroup.empty()) {
     HideHomeIcon();
     if (!currentTournament) StarTournamentManager::Instance().ClearOldTournamentData();
     return BasePopup::ClosePopup();
   }
 
   int rank = 0;
-  for (const PlayerEntryData& player : m_shown.GroupData->Players) {
+  for (const PlayerEntryData& player : playerGroup) {
     ++rank;
     if (player.PlayerId == OfflineGSManager::Instance()->UserID()) playerStars = player.StarCount;
-    Node::Build(Format("Rank{0}", rank), listContents, TournamentMemberLayout)
+    Node::Build(Format("Rank{0}", rank), listContents, tournamentPlayerPanel)
         .Get<TournamentMemberPanel>()
-        ->FillDetail(player, rank, m_shown.RewardOf(rank), currentTournament ? viewClan : Ref<ContextButton>(),
+        ->FillDetail(player, rank, RankReward(rewardsData, rank), currentTournament ? viewClan : Ref<ContextButton>(),
                      BoundTo(*this, [this] { OnDarkLayerClicked(); }));
   }
 
-  const GenericRewardData* prize = m_shown.RewardOf(m_shown.Rank);
+  const GenericRewardData* prize = RankReward(rewardsData, playerRank);
   ShowPrize(rewardSlot, prize);
   claimButton->SetActive(prize != nullptr);
   closeButton->SetActive(prize == nullptr);
-  rankTxt->SetText(std::to_string(m_shown.Rank));
+  rankTxt->SetText(std::to_string(playerRank));
 }
 
 void StarTournamentPopup::ClosePopup(bool playSound) {
@@ -91,13 +101,13 @@ bool StarTournamentPopup::LeaveResult() {
   if (!manager.CurrentTournament()) HideHomeIcon();
   BasePopup::ClosePopup();
   // The same result can wait in the queue twice, from the arrival and from a tap on the icon.
-  if (m_shown.TournamentId.empty() || manager.IsCollected(m_shown)) return false;
-  manager.ReportCollected(m_shown);
+  if (tournamentId.empty() || manager.IsCollected(tournamentId)) return false;
+  manager.ReportCollected(tournamentId, groupId);
   return true;
 }
 
 void StarTournamentPopup::ClaimReward() {
-  const GenericRewardData* prize = m_shown.RewardOf(m_shown.Rank);
+  const GenericRewardData* prize = RankReward(rewardsData, playerRank);
   if (!LeaveResult() || !prize) return;
   OpenPopup(eGamePopups::BRONZE_CHEST_BOX_REWARD, {*prize}, /*onTopFtue=*/false, /*forceOpen=*/true);
   LogEnd(*prize);
@@ -108,7 +118,7 @@ void StarTournamentPopup::CloseResult() {
 }
 
 void StarTournamentPopup::LogEnd(const GenericRewardData& prize) const {
-  AnalyticsParameters parameters{{"tournament_id", m_shown.TournamentId}, {"stars_earned", playerStars}};
+  AnalyticsParameters parameters{{"tournament_id", tournamentId}, {"stars_earned", playerStars}};
   if (prize.CoinReward > 0) {
     parameters.emplace_back("gems_earned", prize.CoinReward);
   } else if (!prize.Boosters.empty()) {

@@ -16,7 +16,7 @@ class CountDownTimer;
 class StarTournamentPopup : public BasePopup {
  public:
   void ClaimReward();
-  // The button of a finished tournament that has brought no prize.
+  // The button of a finished tournament that has brought no prize. Its own name: OnClose is the base's closing step.
   void CloseResult();
 
   void InitData() override;
@@ -33,6 +33,7 @@ class StarTournamentPopup : public BasePopup {
   Ref<Node> closeButton;
   Ref<Node> crossBtn;
   Ref<Node> listContents;
+  Layout tournamentPlayerPanel;
   Ref<ContextButton> viewClan;
   Ref<Node> loadingObj;
 
@@ -41,6 +42,7 @@ class StarTournamentPopup : public BasePopup {
   void OnRequestResponse();
   void FillData();
   void AddMembers();
+  void Show(const StarTournamentData& tournament);
   void Timeup() { ClosePopup(); }
   // False when the result has been dealt with before.
   bool LeaveResult();
@@ -48,8 +50,13 @@ class StarTournamentPopup : public BasePopup {
 
   // Whether the tournament shown still runs.
   bool currentTournament = true;
-  StarTournamentData m_shown;
+  std::vector<PlayerEntryData> playerGroup;
+  std::vector<GenericRewardData> rewardsData;
+  DateTime endTime;
+  int playerRank = 0;
   int playerStars = 0;
+  std::string tournamentId;
+  std::string groupId;
 };
 
 void StarTournamentLayout(Node& root);

@@ -3,10 +3,12 @@
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/util/time_stamps.h"
 #include "economy/power_rush/power_rush_event_manager.h"
+#include "economy/power_rush/power_rush_popup.h"
 #include "level/level_manager.h"
 #include "platform/data/format.h"
 #include "platform/data/prefs.h"
 #include "platform/time/wall_clock.h"
+#include "platform/ui/slider.h"
 #include "social/sign_in/account_switch.h"
 #include "support/live_events_test.h"
 
@@ -113,6 +115,27 @@ TEST_F(PowerRush, TheTierOutlastsARestartButNotThePlayer) {
   game->Step();
   EXPECT_FALSE(PowerRushEventManager::Instance());
   EXPECT_FALSE(Prefs::HasKey(PowerRushEventManager::LOCAL_DATA_KEY));
+}
+
+TEST_F(PowerRush, ThePopupShowsTheNewTierRiseAndCannotBeClosedBeforeItHas) {
+  Launch();
+  PowerRushEventManager::Instance()->ChangeTier(2);
+  const auto bar = [] { return Node::FindActive("TierBar")->Get<Slider>()->Value(); };
+  const auto lit = [this](int tier) { return game->IsShown(Format("Tier{0}/Selected", tier)); };
+
+  OpenPopup(POWER_RUSH_EVENT, {true});
+  game->Until("TierBar");
+  EXPECT_FLOAT_EQ(bar(), PowerRushPopup::sliderTierValue[0]);
+  EXPECT_TRUE(lit(1));
+  PowerRushPopup::Instance()->OnDarkLayerClicked();
+  game->Wait(1.5);
+  AwaitPopup(POWER_RUSH_EVENT);
+  EXPECT_FLOAT_EQ(bar(), PowerRushPopup::sliderTierValue[1]);
+  EXPECT_TRUE(lit(2));
+  EXPECT_FALSE(lit(1));
+  EXPECT_FALSE(lit(3));
+  game->Back();
+  game->Until([] { return !Node::FindActive("TierBar"); }, "the popup to close");
 }
 
 }  // namespace

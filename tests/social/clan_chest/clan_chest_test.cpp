@@ -1,6 +1,9 @@
+#include "core/account/server_time.h"
 #include "core/save/custom_data_manager.h"
+#include "core/texts/language_manager.h"
 #include "driver/other_players.h"
 #include "driver/temporary_folder.h"
+#include "platform/ui/text.h"
 #include "social/clan_chest/clan_chest_event_manager.h"
 #include "social/clans/clan_manager.h"
 #include "social/leaderboards/leaderboard_db_manager.h"
@@ -154,6 +157,41 @@ TEST_F(ClanChest, ARecordRanksOnlyMembersSkipsUnknownRewardsAndRunsOut) {
   OpenPopup(eGamePopups::CLAN_CHEST_EVENT_POPUP);
   game->Run("until TimerPanel\nuntil FinishPanel");
   EXPECT_FALSE(game->IsShown("OpenChest"));
+}
+
+TEST_F(ClanChest, ThePopupOffersTheChestOnlyWhenFullAndNotYetOpened) {
+  Launch({.level = 5});
+  struct Case {
+    double secondsLeft;
+    int stars;
+    bool opened;
+    const char* shown;
+    const char* status;
+  };
+  for (int week = 0; const Case& want : {
+                         Case{60, 8, false, "TimerPanel", "strCollectStarsToOpenClanChest"},
+                         Case{60, 8, true, "TimerPanel", "strAlreadyOpenedClanChest"},
+                         Case{-1, 8, false, "FinishPanel", "strClanChestFailed"},
+                         Case{-1, 9, false, "OpenChest", "strClanChestTargetAchieved"},
+                         Case{60, 12, true, "FinishPanel", "strAlreadyOpenedClanChest"},
+                     }) {
+    const DateTime end = ServerTime::Instance()->GetServerUTCTime().AddSeconds(want.secondsLeft);
+    ClanChestEventInfo event(Json::Object({{"eventData", Json::Object({{"runningStatus", true},
+                                                                       {"endDT", end.ToUnixMilliseconds()},
+                                                                       {"weekId", std::to_string(++week)},
+                                                                       {"currentStars", want.stars},
+                                                                       {"targetStars", 9}})}}));
+    if (want.opened) event.SetIsRewardCollected(true);
+    Manager().SetEventInfo(event);
+    OpenPopup(eGamePopups::CLAN_CHEST_EVENT_POPUP);
+    AwaitPopup(eGamePopups::CLAN_CHEST_EVENT_POPUP);
+    game->Until(want.shown);
+    for (const char* panel : {"TimerPanel", "FinishPanel", "OpenChest"})
+      EXPECT_EQ(game->IsShown(panel), panel == std::string(want.shown)) << week << " " << panel;
+    EXPECT_EQ(Node::FindActive("Status")->Get<Text>()->GetText(), Localized(want.status, 9)) << week;
+    game->Back();
+    game->Until([] { return !Node::FindActive("Status"); }, "the popup to close");
+  }
 }
 
 }  // namespace
