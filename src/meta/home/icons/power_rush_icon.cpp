@@ -70,8 +70,10 @@ void PowerRushIcon::OpenTierChangePopup() {
 
 void PowerRushIcon::PlayThunderSound() { SoundBase::PlayOneShot(SoundBase::Clips().thunderSFX); }
 
+// Settled at once, so that the button never shows for a moment without an event behind it.
 void PowerRushEventPanel::OnStart() {
   PowerRushEventManager::EventUpdate().Add(*this, &PowerRushEventPanel::EventsDataUpdate);
+  EventsDataUpdate();
 }
 
 void PowerRushEventPanel::EventsDataUpdate() {
