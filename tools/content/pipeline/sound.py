@@ -35,15 +35,17 @@ def sources(folder):
 
 def render(source):
     text = source.read_text("utf-8")
+    # A rendering also depends on how it was measured.
+    inputs = (text, Path(loudness.__file__).read_text("utf-8"))
     if source.suffix == ".sox":
-        file = cached(__file__, text, ".wav", lambda out: _effect(_synthesise(text, out.parent), out))
+        file = cached(__file__, inputs, ".wav", lambda out: _effect(_synthesise(text, out.parent), out))
     else:
         score = cached(__file__, text, ".mid", lambda out: _compile(source, out))
         length = midi.seconds(score.read_bytes())
         if source.parent.name == "music" or source.stem.startswith("music") or length > MUSIC_SECONDS:
-            file = cached(__file__, text, ".ogg", lambda out: _loop(_perform(score, out.parent), length, out))
+            file = cached(__file__, inputs, ".ogg", lambda out: _loop(_perform(score, out.parent), length, out))
         else:
-            file = cached(__file__, text, ".wav", lambda out: _effect(_perform(score, out.parent), out))
+            file = cached(__file__, inputs, ".wav", lambda out: _effect(_perform(score, out.parent), out))
     return Sound(source.stem, source, file, float(run("soxi", "-D", file)))
 
 
