@@ -1,3 +1,6 @@
+#include "board/generators/item_generator.h"
+#include "board/generators/item_generator_manager.h"
+#include "board/obstacles/large_obstacle.h"
 #include "core/player/ad_booster_data.h"
 #include "core/popups/popup_manager.h"
 #include "level/booster_effects/boost_animation.h"
@@ -69,6 +72,27 @@ TEST_F(Boosters, EachClearsItsAreaForOneBoosterAndNoMove) {
   const std::vector<ItemCountTuple<BoostType>> hand{{Hand, 1}};
   EXPECT_EQ(Level().report.LossRecord().BoostersUsed, hand);
   EXPECT_EQ(Level().report.LossRecord().BoostersUsed, (std::vector<ItemCountTuple<BoostType>>{{Hand, 1}, {Hand, 1}}));
+}
+
+// A wide object has no piece to take the tap: the tap lands on the object and then on the cell under the pointer.
+TEST_F(Boosters, TheShovelDigsIntoAWideObstacleAndAGenerator) {
+  Enter(ALL_UNLOCKED, LevelText("0/10", OUT_OF_REACH, "Large Obstacles |[2,4,1,1,2]\nItem Generators |[4,1,2,0,1]\n"));
+  const auto layers = [] { return Level().largeObstacleManager.At(*Level().GetSquare(2, 4))->LayersLeft(); };
+  const auto stages = [] {
+    return Level().itemGeneratorManager.GetItemGeneratorAt(4, 1)->igInst->StagesLeftToCollect();
+  };
+  const int layersBefore = layers();
+  const int stagesBefore = stages();
+  for (const char* cell : {"3,5", "5,2"}) {
+    SCOPED_TRACE(cell);
+    Press(Shovel);
+    game->Run(std::string("tap ") + cell);
+    AwaitEffect();
+    Settle(*game);
+  }
+  EXPECT_EQ(layers(), layersBefore - 1);
+  EXPECT_EQ(stages(), stagesBefore - 1);
+  EXPECT_EQ(Player().BoosterQuantity(Shovel), 1);
 }
 
 TEST_F(Boosters, TheEffectsWithoutAButtonEndToo) {

@@ -6,6 +6,7 @@
 #include "board/level_view.h"
 #include "board/model/level_text.h"
 #include "platform/render/camera.h"
+#include "platform/scene/physics.h"
 
 namespace Quindle {
 
@@ -38,6 +39,11 @@ Node& Footprint::Place(Node& object, float depth) const {
   const LevelView& board = *LevelView::inst();
   const Vec2 middle = Vec2(colSpan - 1, 1 - rowSpan) * Vec2(board.squareWidth, board.squareHeight) / 2.f;
   return object.SetParent(&squares.front()->GetNode(), false).SetLocalPosition(middle).SetLocalDepth(depth);
+}
+
+void Footprint::MakeTappable(Node& object) const {
+  const LevelView& board = *LevelView::inst();
+  object.Add<BoxCollider>(Vec2(colSpan, rowSpan) * Vec2(board.squareWidth, board.squareHeight));
 }
 
 void Footprint::SetType(SquareTypes type) const {

@@ -27,6 +27,8 @@ class Footprint {
   void UpdateSquaresList();
   // Puts the object in the middle of the rectangle, under the anchor cell. Needs the cells.
   Node& Place(Node& object, float depth) const;
+  // Lets a booster's tap on the placed object reach the anchor cell, which `GetSqHit` narrows to the cell under it.
+  void MakeTappable(Node& object) const;
   void SetType(SquareTypes type) const;
 
   // Column by column.

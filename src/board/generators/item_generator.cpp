@@ -20,7 +20,7 @@ ItemGenerator::~ItemGenerator() {
 void ItemGenerator::CreateInstance() {
   igInst = ItemGeneratorManager::CreateInstance(prefab, startAtStage);
   UpdateSquaresList();
-  footprint.Place(igInst->GetNode(), Depths::OBSTACLE);
+  footprint.MakeTappable(footprint.Place(igInst->GetNode(), Depths::OBSTACLE));
   igInst->callbackOnStageAnimCompleted = [this](bool bAllTargetsReached) { OnStageAnimCompleted(bAllTargetsReached); };
 }
 

@@ -53,6 +53,7 @@ SquareTypes LargeObstacle::SquareType() const {
 void LargeObstacle::CreateInstance() {
   UpdateSquaresList();
   loInst = footprint.Place(Node::Create("LargeObstacle_" + EnumName(prefab.type)), Depths::OBSTACLE);
+  footprint.MakeTappable(*loInst);
   cAnim = loInst->Add<ClipPlayer>();
   if (!prefab.tray.empty()) loInst->AddChild("Tray").Add<SpriteRenderer>(prefab.tray);
   for (int i = 0; i <= startAtLayer; ++i) {

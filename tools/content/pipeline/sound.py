@@ -2,19 +2,21 @@
 
 A tune in a folder called music, or named music*, or longer than MUSIC_SECONDS, becomes a seamless loop.
 """
-import re
 from dataclasses import dataclass
 from pathlib import Path
 
-from . import midi
+from . import loudness, midi
 from .common import cached, run
+from .loudness import RATE
 
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
-RATE = 44100
 MUSIC_SECONDS = 10
 LONGEST_EFFECT_SECONDS = 30
-# In dB of full scale. The ceiling leaves room for effects that overlap.
-EFFECT_LOUDNESS, MUSIC_LOUDNESS, CEILING = -16, -22, -5
+# In dB of full scale: effects by `loudness.loudness`, music over its whole length. The ceiling leaves room for
+# effects that overlap.
+EFFECT_LOUDNESS, MUSIC_LOUDNESS, CEILING = -15, -22, -5
+# Offset and rumble that nobody hears but that take room below the ceiling.
+SUBSONIC = ("highpass", 25)
 SOX = ("sox", "-R", "-V1")
 FLOAT = ("-e", "float", "-b", "32")
 
@@ -33,15 +35,17 @@ def sources(folder):
 
 def render(source):
     text = source.read_text("utf-8")
+    # A rendering also depends on how it was measured.
+    inputs = (text, Path(loudness.__file__).read_text("utf-8"))
     if source.suffix == ".sox":
-        file = cached(__file__, text, ".wav", lambda out: _effect(_synthesise(text, out.parent), out))
+        file = cached(__file__, inputs, ".wav", lambda out: _effect(_synthesise(text, out.parent), out))
     else:
         score = cached(__file__, text, ".mid", lambda out: _compile(source, out))
         length = midi.seconds(score.read_bytes())
         if source.parent.name == "music" or source.stem.startswith("music") or length > MUSIC_SECONDS:
-            file = cached(__file__, text, ".ogg", lambda out: _loop(_perform(score, out.parent), length, out))
+            file = cached(__file__, inputs, ".ogg", lambda out: _loop(_perform(score, out.parent), length, out))
         else:
-            file = cached(__file__, text, ".wav", lambda out: _effect(_perform(score, out.parent), out))
+            file = cached(__file__, inputs, ".wav", lambda out: _effect(_perform(score, out.parent), out))
     return Sound(source.stem, source, file, float(run("soxi", "-D", file)))
 
 
@@ -75,20 +79,20 @@ def _synthesise(text, scratch):
     return layers[0]
 
 
-def _gain(file, measure, loudness):
-    """The gain that brings sox's statistic `measure` to `loudness`, unless the peak would pass the ceiling."""
-    report = run(*SOX, file, "-n", "pad", 0, 0.3, "stats")
-    peak, level = (float(re.search(rf"^{name} dB +(\S+)", report, re.M)[1]) for name in ("Pk lev", measure))
+def _peak(file):
+    peak = loudness.stats(file)["Pk lev dB"]
     if peak < -90:
         raise ValueError("the sound is silent")
-    return min(loudness - level, CEILING - peak)
+    return peak
 
 
 def _effect(raw, out):
+    """A sharp sound (a click, a pluck, a crackle) meets the ceiling first and stays quieter than the rest."""
     mono = out.with_name("mono.wav")
-    run(*SOX, raw, mono, "remix", "-")
+    run(*SOX, raw, *FLOAT, mono, "remix", "-", *SUBSONIC)
+    gain = min(EFFECT_LOUDNESS - loudness.loudness(mono), CEILING - _peak(mono))
     trim_silent_tail = ("reverse", "silence", 1, "20s", "-56d", "fade", 0.004, "reverse")
-    run(*SOX, mono, "-b", 16, out, "gain", _gain(mono, "RMS Pk", EFFECT_LOUDNESS), *trim_silent_tail)
+    run(*SOX, mono, "-b", 16, out, "gain", gain, *trim_silent_tail)
 
 
 def _loop(raw, seconds, out):
@@ -97,4 +101,5 @@ def _loop(raw, seconds, out):
     samples = f"{round(seconds * RATE)}s"
     run(*SOX, raw, tail, "pad", 0, 1, "trim", samples)
     run(*SOX, "-m", raw, tail, whole, "pad", 0, 1, "trim", 0, samples)
-    run(*SOX, whole, "-C", 4, out, "gain", _gain(whole, "RMS lev", MUSIC_LOUDNESS))
+    gain = min(MUSIC_LOUDNESS - loudness.stats(whole)["RMS lev dB"], CEILING - _peak(whole))
+    run(*SOX, whole, "-C", 4, out, "gain", gain)
