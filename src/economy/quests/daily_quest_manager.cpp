@@ -110,7 +110,8 @@ bool DailyQuestManager::QuestCanBeExecuted(const QuestData& quest) {
   const int level = Player().CurrentMatchThreeLevel();
   if ((quest.MinLevel >= 0 && level < quest.MinLevel) || (quest.MaxLevel >= 0 && level > quest.MaxLevel)) return false;
   if (quest.ItemType != eQuestItemType::BOOSTERS || quest.ItemToCollect == ANY_ITEM) return true;
-  const auto booster = ParseEnum<BoostType>(quest.ItemToCollect);
+  // Read as the level's tallies read it, old names included, or a quest could count yet never be drawn.
+  const auto booster = Util::FindBoostType(quest.ItemToCollect);
   return booster && Player().BoosterQuantity(*booster) >= quest.MinimumInventory;
 }
 
