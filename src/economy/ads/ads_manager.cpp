@@ -82,6 +82,7 @@ void AdsManager::Subscribe() {
   ads.RewardedVideoAvailabilityChanged.Add(*this, [this] { adLoading = false; });
   ads.RewardedVideoRewarded.Add(*this, [this] { rewardWatchSuccess = true; });
   ads.RewardedVideoClosed.Add(*this, &AdsManager::OnRewardedClosed);
+  // A video that cannot show never closes either, so its caller is answered now; else it would wait for good.
   ads.RewardedVideoShowFailed.Add(*this, [this] {
     rewardWatchSuccess = false;
     OnRewardedClosed();
