@@ -9,6 +9,7 @@
 #include "core/sound/music_base.h"
 #include "core/timers/seconds_timer.h"
 #include "platform/base/launch.h"
+#include "platform/base/log.h"
 #include "platform/data/build_settings.h"
 #include "platform/device/device.h"
 #include "platform/outside/ad_mediation.h"
@@ -160,6 +161,18 @@ void AdsManager::OnImpression(const AdImpression& impression) {
                                                          {"currency", "USD"},
                                                          {"value", *impression.revenue},
                                                          {"ltr", *impression.lifetimeRevenue}});
+}
+
+void AdsManager::actionForSdkExitAdDidShow(const std::string&) { Log::Info("===> actionForSdkExitAdDidShow Callback"); }
+void AdsManager::actionForSdkExitAdDidClick(const std::string&) {
+  Log::Info("===> actionForSdkExitAdDidClick Callback");
+}
+void AdsManager::actionForSdkExitAdDidClickMore(const std::string&) {
+  Log::Info("===> actionForSdkExitAdDidClickMore Callback");
+}
+void AdsManager::actionForSdkExitAdOnExit(const std::string&) { Log::Info("===> actionForSdkExitAdOnExit Callback"); }
+void AdsManager::actionForSdkExitAdDidOnCancel(const std::string&) {
+  Log::Info("===> actionForSdkExitAdDidOnCancel Callback");
 }
 
 void AdsManager::PauseOnAd() {

@@ -114,7 +114,9 @@ TEST_F(Quests, ALevelAddsItsTalliesPastTheTargetAndACompletedQuestPaysOnce) {
   EXPECT_EQ(quests.CollectReward(0), std::nullopt);
   EXPECT_EQ(User().CoinsCount(), coins + 15);
 
-  // The payment is saved with the quest, so a later arrival does not offer it again.
+  // The payment is saved with its mark, so neither a kill nor a later arrival offers it again.
+  ReopenStore();
+  EXPECT_EQ(User().CoinsCount(), coins + 15);
   Arrive();
   EXPECT_TRUE(DailyQuestManager::Instance()->CurrentRunningQuest()[0]->RewardGiven);
   EXPECT_EQ(DailyQuestManager::RewardsWaiting(), 1);
