@@ -9,6 +9,7 @@
 #include "core/sound/music_base.h"
 #include "core/timers/seconds_timer.h"
 #include "platform/base/launch.h"
+#include "platform/base/log.h"
 #include "platform/data/build_settings.h"
 #include "platform/device/device.h"
 #include "platform/outside/ad_mediation.h"
@@ -82,6 +83,7 @@ void AdsManager::Subscribe() {
   ads.RewardedVideoAvailabilityChanged.Add(*this, [this] { adLoading = false; });
   ads.RewardedVideoRewarded.Add(*this, [this] { rewardWatchSuccess = true; });
   ads.RewardedVideoClosed.Add(*this, &AdsManager::OnRewardedClosed);
+  // A video that cannot show never closes either, so its caller is answered now; else it would wait for good.
   ads.RewardedVideoShowFailed.Add(*this, [this] {
     rewardWatchSuccess = false;
     OnRewardedClosed();
@@ -159,6 +161,18 @@ void AdsManager::OnImpression(const AdImpression& impression) {
                                                          {"currency", "USD"},
                                                          {"value", *impression.revenue},
                                                          {"ltr", *impression.lifetimeRevenue}});
+}
+
+void AdsManager::actionForSdkExitAdDidShow(const std::string&) { Log::Info("===> actionForSdkExitAdDidShow Callback"); }
+void AdsManager::actionForSdkExitAdDidClick(const std::string&) {
+  Log::Info("===> actionForSdkExitAdDidClick Callback");
+}
+void AdsManager::actionForSdkExitAdDidClickMore(const std::string&) {
+  Log::Info("===> actionForSdkExitAdDidClickMore Callback");
+}
+void AdsManager::actionForSdkExitAdOnExit(const std::string&) { Log::Info("===> actionForSdkExitAdOnExit Callback"); }
+void AdsManager::actionForSdkExitAdDidOnCancel(const std::string&) {
+  Log::Info("===> actionForSdkExitAdDidOnCancel Callback");
 }
 
 void AdsManager::PauseOnAd() {

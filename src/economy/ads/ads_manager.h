@@ -41,6 +41,14 @@ class AdsManager : public Singleton<AdsManager>, public IRefreshData {
   void PauseOnAd();
   void ResumeAfterAd();
 
+  // Answers to an exit ad, which only leave a line in the log. The mediation that we talk to shows no exit ads, so
+  // nothing subscribes them.
+  void actionForSdkExitAdDidShow(const std::string& answer);
+  void actionForSdkExitAdDidClick(const std::string& answer);
+  void actionForSdkExitAdDidClickMore(const std::string& answer);
+  void actionForSdkExitAdOnExit(const std::string& answer);
+  void actionForSdkExitAdDidOnCancel(const std::string& answer);
+
   void OnRefreshData() override { GetNode().Destroy(); }
   void OnCreate() override;
   void OnStart() override;

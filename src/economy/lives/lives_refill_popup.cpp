@@ -6,6 +6,7 @@
 #include "core/notifications/local_notification_manager.h"
 #include "core/player/local_data_manager.h"
 #include "core/popups/popup_manager.h"
+#include "core/save/custom_data_manager.h"
 #include "core/shell/shell_roles.h"
 #include "core/texts/language_manager.h"
 #include "core/widgets/text_feedback_manager.h"
@@ -52,9 +53,12 @@ void LivesRefillPopup::OnRefill() {
   } else if (player.CoinsCount() < cost) {
     return OpenShop();
   } else {
-    lives.CompleteLives();
+    // The lives and their price are saved together, so that a kill between them neither gives nor takes for free.
+    CustomDataManager::Instance()->InOneWrite([&] {
+      lives.CompleteLives();
+      player.AddCoins(-cost);
+    });
     LocalNotificationManager::CancelNotification(eLocalNotification::LIVES_FULL);
-    player.AddCoins(-cost);
     CustomAnalyticsEvent::LogEvent("event_lives_purchased", {{"gems_spent", cost}, {"lives_gained", 1}});
   }
   ClosePopup(true);

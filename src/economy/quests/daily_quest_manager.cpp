@@ -5,6 +5,7 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/player/player.h"
+#include "core/save/custom_data_manager.h"
 #include "core/util/name_aliases.h"
 #include "core/util/time_stamps.h"
 #include "platform/base/launch.h"
@@ -110,7 +111,8 @@ bool DailyQuestManager::QuestCanBeExecuted(const QuestData& quest) {
   const int level = Player().CurrentMatchThreeLevel();
   if ((quest.MinLevel >= 0 && level < quest.MinLevel) || (quest.MaxLevel >= 0 && level > quest.MaxLevel)) return false;
   if (quest.ItemType != eQuestItemType::BOOSTERS || quest.ItemToCollect == ANY_ITEM) return true;
-  const auto booster = ParseEnum<BoostType>(quest.ItemToCollect);
+  // Read as the level's tallies read it, old names included, or a quest could count yet never be drawn.
+  const auto booster = Util::FindBoostType(quest.ItemToCollect);
   return booster && Player().BoosterQuantity(*booster) >= quest.MinimumInventory;
 }
 
@@ -129,10 +131,12 @@ std::optional<int> DailyQuestManager::CollectReward(int slot) {
   auto& quest = currentRunnigQuests.at(slot);
   if (!AwaitsCollection(quest)) return std::nullopt;
   quest->RewardGiven = true;
-  // Marked first, so that the sync of the coins carries the mark with it.
-  Player().GiveQuestReward(*quest);
   const int coins = std::max(quest->QuestData.Reward.CoinReward, 0);
-  Player().AddCoins(coins, true, true);
+  // The mark and the coins are saved together: a kill between them must neither lose the coins nor pay twice.
+  CustomDataManager::Instance()->InOneWrite([&] {
+    Player().GiveQuestReward(*quest);
+    Player().AddCoins(coins, true, true);
+  });
   return coins;
 }
 

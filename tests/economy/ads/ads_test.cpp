@@ -78,6 +78,17 @@ TEST_F(Ads, TheSecondContinueTakesTwoAdsInARow) {
   game->Run("settle\nexpect limit 3\nexpect coins 50");
 }
 
+TEST_F(Ads, AVideoThatNeverComesEndsTheSeriesWithThoseWatched) {
+  Launch({.level = 10});
+  Resources::Override("Levels/10", ReadWholeFile("tests/level/one_move.txt"));
+  game->Run("enter\nplay\ntap Coins/Continue\nsettle\nplay\nuntil WatchAds\ntap WatchAds\nuntil LocalAd");
+  AdPlayer().outOfVideos = true;
+  game->Run("gone LocalAd\nwait 30");
+  EXPECT_NE(game->State()["gameState"], Json("Playing"));
+  game->Until([this] { return game->State()["gameState"] == Json("Playing"); }, "the wait for a video to end");
+  EXPECT_EQ(Player().RewardedVideoSeen(), 1);
+}
+
 TEST_F(Ads, InterstitialsKeepToTheirLevelTheirCoolDownAndNonSpenders) {
   Configure("MISCELLANEOUS_CONFIG", "InterstitialStartLevel", "3");
   Configure("MISCELLANEOUS_CONFIG", "AdsConfig", R"({"InterstitialTimeInterval": 60})");

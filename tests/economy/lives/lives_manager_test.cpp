@@ -80,6 +80,20 @@ TEST_F(Lives, TheTutorialCostsNone) {
   EXPECT_EQ(User().Lives().LivesCount(), 5);
 }
 
+TEST_F(Lives, AGiftAtFullLivesGoesAboveTheMaximumAndRegenerationWaitsBelowIt) {
+  LivesManager& lives = Start();
+  lives.AddSingleLife();
+  EXPECT_EQ(lives.LivesCount(), 6);
+  lives.CompleteLives();
+  EXPECT_EQ(lives.LivesCount(), 6);
+  lives.DeductLife();
+  Pass(3600);
+  EXPECT_EQ(lives.LivesCount(), 5);
+  EXPECT_EQ(lives.LivesTimeLeft(), "");
+  lives.DeductLife();
+  EXPECT_EQ(lives.LivesTimeLeft(), "30m");
+}
+
 TEST_F(Lives, GiftsAreFetchedOnlyWhenTheListIsBehind) {
   backend.online = true;
   LivesManager& lives = Start();
