@@ -8,7 +8,9 @@
 #include "platform/data/build_settings.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
+#include "platform/kit/kit.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "support/meta_test.h"
 
 namespace Quindle {
@@ -84,6 +86,21 @@ TEST_P(Settings, TheSupportMailNamesThePlayerAndTheVersionLabelItsSegment) {
   EXPECT_THAT(mail, Not(HasSubstr("+")));
   const std::string shown = segment.starts_with("SEGMENT_") ? segment.substr(8) : segment;
   EXPECT_THAT(TextOf("Version"), EndsWith("_" + shown + "_0"));
+}
+
+using SettingsAccount = MetaTest;
+
+TEST_F(SettingsAccount, TheLogOutButtonWearsTheColoursOfTheProviderAndAsksFirst) {
+  Launch({.level = 5});
+  game->Run(
+      "tap SettingsButton\ntap CloudSaveButton\ntap googleSinginButton\ntap nameField\ntype Ada\n"
+      "tap passphraseField\ntype secret1234\ntap signInButton\nwait 5\nhome\ntap SettingsButton\nuntil LogOutButton");
+  Node& button = *Sight::Find("LogOutButton").at(0);
+  EXPECT_EQ(button.Get<Image>()->sprite.Name(), "kit/button_cream");
+  EXPECT_EQ(Kit::LabelOf(button)->color, Kit::INK);
+  EXPECT_FALSE(game->IsShown("CloudSaveButton"));
+  game->Run("tap LogOutButton");
+  AwaitPopup(eGamePopups::LOGOUT_CONFIRMATION);
 }
 
 TEST(SupportMail, EscapesAllButLettersDigitsAndFourMarks) {
