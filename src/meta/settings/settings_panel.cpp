@@ -66,10 +66,20 @@ void SettingsPanel::ShowAccount() {
   LogOutButton->SetActive(signedIn);
   Kit::LabelOf(LogOutButton)->SetText(Localized("strSettingsLogOutOf", facebook ? "Facebook" : "Google"));
   logOutButtonIcon->SetSprite(facebook ? fbIcon : googleIcon);
+  WearProviderColours(facebook);
   // With Facebook logged in, the log-out button does the same.
   m_facebookButton->SetActive(!facebook);
   const std::string& id = OfflineGSManager::Instance()->UserID();
   PlayerId->SetLiteral(id.empty() ? "" : Localized("strSettingsPlayerId", id));
+}
+
+// As laid out, Facebook's blue with white type; for Google, white with brown type.
+void SettingsPanel::WearProviderColours(bool facebook) {
+  LogOutButton->Get<Image>()->SetSprite(Kit::ToneSprite("button", facebook ? Kit::Blue : Kit::Cream));
+  Text& label = *Kit::LabelOf(LogOutButton);
+  label.color = facebook ? Color::White() : Kit::INK;
+  label.format.outline = facebook ? m_facebookLabel.outline : 0;
+  label.format.drop = facebook ? m_facebookLabel.drop : 0;
 }
 
 void SettingsPanel::MusicOff(bool isOn) {

@@ -5,13 +5,13 @@
 
 #include "core/popups/base_popup.h"
 #include "platform/kit/place.h"
+#include "platform/ui/text.h"
 
 namespace Quindle {
 
 class Button;
 class Image;
 class InputField;
-class Text;
 class Toggle;
 
 class SettingsPanel : public Component {
@@ -38,6 +38,8 @@ class SettingsPanel : public Component {
   friend SettingsPanel& AddSettingsPanel(Node& parent, const Kit::Place& place, Ref<BasePopup> popup);
 
   void ShowAccount();
+  // The log-out button wears the colours of the provider that it signs out of.
+  void WearProviderColours(bool facebook);
   void ClosePopup();
   void AskToLogOut();
   Routine AwaitDeletion();
@@ -49,6 +51,8 @@ class SettingsPanel : public Component {
   Ref<Node> LogOutButton;
   // Shows the provider that the account is bound to.
   Ref<Image> logOutButtonIcon;
+  // The log-out label's look on Facebook's blue.
+  TextFormat m_facebookLabel;
   std::string fbIcon;
   std::string googleIcon;
   Ref<Node> m_facebookButton;

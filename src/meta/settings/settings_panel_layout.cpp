@@ -79,9 +79,9 @@ SettingsPanel& AddSettingsPanel(Node& parent, const Kit::Place& place, Ref<BaseP
                                  &SettingsPanel::OnCloudSaveButton, "account/cloud");
   panel.fbIcon = "account/friends";
   panel.googleIcon = "account/letter";
-  panel.LogOutButton =
-      button(list, "LogOutButton", Kit::Gold, WHOLE, {}, &SettingsPanel::OnLogOutButton, panel.googleIcon);
+  panel.LogOutButton = button(list, "LogOutButton", Kit::Blue, WHOLE, {}, &SettingsPanel::OnLogOutButton, panel.fbIcon);
   panel.logOutButtonIcon = Kit::IconOf(panel.LogOutButton);
+  panel.m_facebookLabel = Kit::LabelOf(panel.LogOutButton)->format;
   panel.m_facebookButton =
       button(list, "FacebookButton", Kit::Purple, WHOLE, "strSettingsFacebook", &SettingsPanel::OnFacebookButton);
   panel.deleteProfileBtn =

@@ -4,16 +4,22 @@
 
 #include "core/account/offline_gs_manager.h"
 #include "core/sound/sound_base.h"
+#include "meta/settings/support_mail.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
+#include "platform/kit/kit.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "support/meta_test.h"
 
 namespace Quindle {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Settings : public MetaTest, public testing::WithParamInterface<bool> {
@@ -68,6 +74,42 @@ TEST_P(Settings, DeletingTheProfileNeedsANetworkAndConsentAndLeavesAFreshPlayer)
   game->Run("tap DeleteProfileButton\ntap Confirm\nuntil Action\ntap Action\nuntil playBtn\nhome\nexpect level 1");
   EXPECT_NE(OfflineGSManager::Instance()->UserID(), account);
   game->Run("restart\nhome\nexpect level 1");
+}
+
+TEST_P(Settings, TheSupportMailNamesThePlayerAndTheVersionLabelItsSegment) {
+  game->Run("tap SupportButton");
+  const std::string& mail = Device::Instance().OpenedUrls().at(0);
+  const std::string& id = OfflineGSManager::Instance()->UserID();
+  const std::string segment(EnumName(Player().UserSegment()));
+  EXPECT_THAT(mail, HasSubstr(EscapeURLFunction(id)));
+  EXPECT_THAT(mail, HasSubstr(EscapeURLFunction(segment)));
+  EXPECT_THAT(mail, Not(HasSubstr("+")));
+  const std::string shown = segment.starts_with("SEGMENT_") ? segment.substr(8) : segment;
+  EXPECT_THAT(TextOf("Version"), EndsWith("_" + shown + "_0"));
+}
+
+using SettingsAccount = MetaTest;
+
+TEST_F(SettingsAccount, TheLogOutButtonWearsTheColoursOfTheProviderAndAsksFirst) {
+  Launch({.level = 5});
+  game->Run(
+      "tap SettingsButton\ntap CloudSaveButton\ntap googleSinginButton\ntap nameField\ntype Ada\n"
+      "tap passphraseField\ntype secret1234\ntap signInButton\nwait 5\nhome\ntap SettingsButton\nuntil LogOutButton");
+  Node& button = *Sight::Find("LogOutButton").at(0);
+  EXPECT_EQ(button.Get<Image>()->sprite.Name(), "kit/button_cream");
+  EXPECT_EQ(Kit::LabelOf(button)->color, Kit::INK);
+  EXPECT_FALSE(game->IsShown("CloudSaveButton"));
+  game->Run("tap LogOutButton");
+  AwaitPopup(eGamePopups::LOGOUT_CONFIRMATION);
+}
+
+TEST(SupportMail, EscapesAllButLettersDigitsAndFourMarks) {
+  const std::pair<const char*, const char*> cases[] = {{"a b", "a%20b"},
+                                                       {"1+1", "1%2B1"},
+                                                       {"&=?#\n", "%26%3D%3F%23%0A"},
+                                                       {"x-y_z.~", "x-y_z.~"},
+                                                       {"\xC3\xA9", "%C3%A9"}};
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeURLFunction(text), escaped) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Settings, testing::Bool(), [](const auto& info) { return info.param ? "Page" : "Popup"; });

@@ -1,6 +1,10 @@
 // The tutorials of the meta screens, followed by their pointer.
 
+#include "core/texts/language_manager.h"
 #include "driver/level/tutorial_follower.h"
+#include "platform/data/files.h"
+#include "platform/data/strings.h"
+#include "platform/render/screen.h"
 #include "support/meta_test.h"
 
 namespace Quindle {
@@ -21,7 +25,40 @@ class MetaTutorial : public MetaTest {
     game->Until([this] { return game->CanTap("playBtn") || game->State()["scene"] == Json("mainui"); });
     if (game->CanTap("playBtn")) game->Tap("playBtn");
   }
+
+  // The step numbers that the analytics were told of, in order.
+  static std::vector<int> ReportedSteps() {
+    std::vector<int> steps;
+    for (const std::string& line : SplitNonEmpty(Files::Read("analytics.jsonl").value_or(""), "\n")) {
+      const Json entry = Json::Parse(line).value();
+      if (entry["event"] == Json("event_ftue")) steps.push_back(entry["parameters"]["ftue_step"].AsInt());
+    }
+    return steps;
+  }
 };
+
+TEST_F(MetaTutorial, ATapWhileTheNarrationTypesOnlyHurriesIt) {
+  StartAfterStages(0, 1);
+  const std::string welcome = Localized("strFTUEWelcome");
+  game->Until([] { return Sight::Find("Narration").size() > 0; }, "the narration");
+  game->Step(2);
+  EXPECT_FALSE(game->IsShown(welcome)) << "still typing";
+  const Vec2 middle = Screen::Size() * 0.5f;
+  game->TapAt(middle);
+  game->Wait(0.3);
+  EXPECT_TRUE(game->IsShown(welcome));
+  game->TapAt(middle);
+  game->Until(Localized("strFTUEFirstLevel"));
+  EXPECT_FALSE(game->IsShown(welcome));
+}
+
+// The second stage has steps 8 to 14 of the script, and ends in a level; the third has 15 to 19.
+TEST_F(MetaTutorial, EveryStepButTheAwaitedWinIsReportedByItsNumberOverAllStages) {
+  StartAfterStages(1, 2);
+  game->Run("follow\nfollow\nfollow\nfollow\nuntil Pause\nplay\ntap Collect\nfollow\nfollow\nfollow\nfollow\nwait 1");
+  EXPECT_FALSE(Player().IsFtueRunning());
+  EXPECT_EQ(ReportedSteps(), (std::vector<int>{8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19}));
+}
 
 TEST_F(MetaTutorial, ARelaunchAtAnyStepOfTheLastStageResumesIt) {
   StartAfterStages(2, 3);
