@@ -87,10 +87,12 @@ Json GetLeaderboards(Request& request) {
 }
 
 Json UpdatePlayerScore(Request& request) {
+  const std::int64_t level = request.Integer("currentLevel", 1, HIGHEST_LEVEL);
+  // No level gives more than three stars, and none beyond the player's own has been played.
+  const std::int64_t stars = request.Integer("totalStars", 0, std::min<std::int64_t>(MOST_STARS, 3 * level));
   request.db.Execute(R"(INSERT INTO player_scores VALUES (?1, ?2, ?3, ?4)
                         ON CONFLICT DO UPDATE SET country = ?2, stars = ?3, level = ?4)",
-                     {request.userId, Country(request), request.Integer("totalStars", 0, MOST_STARS),
-                      request.Integer("currentLevel", 1, HIGHEST_LEVEL)});
+                     {request.userId, Country(request), stars, level});
   return {};
 }
 
