@@ -3,6 +3,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+
 #include "backend/http/http_front.h"
 #include "backend/server.h"
 #include "driver/error_watch.h"
@@ -14,7 +17,7 @@ namespace Quindle {
 namespace {
 
 // A request whose bytes end cannot take longer; a hang beyond it is a fault.
-constexpr int ANSWER_PATIENCE_MS = 5000;
+constexpr std::chrono::seconds ANSWER_PATIENCE{5};
 // Clans open at this level.
 constexpr const char* PLAYERS_LEVEL = "20";
 
@@ -48,6 +51,7 @@ class ServedBackend {
     // The server may close before it has read everything; that is its right, and no signal should end the run.
     for (std::size_t sent = 0; sent < bytes.size();) {
       const ssize_t count = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (count < 0 && errno == EINTR) continue;
       if (count <= 0) break;
       sent += static_cast<std::size_t>(count);
     }
@@ -55,9 +59,16 @@ class ServedBackend {
 
     std::string answer;
     char buffer[16384];
+    // The fuzzer's own timer interrupts waits.
+    const auto deadline = std::chrono::steady_clock::now() + ANSWER_PATIENCE;
     for (pollfd waiting{connection, POLLIN, 0};;) {
-      if (poll(&waiting, 1, ANSWER_PATIENCE_MS) <= 0) throw Failure("the server never finished its answer");
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const int ready = poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) throw Failure("the server never finished its answer");
       const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
+      if (count < 0 && errno == EINTR) continue;
       if (count <= 0) return answer;
       answer.append(buffer, static_cast<std::size_t>(count));
     }
