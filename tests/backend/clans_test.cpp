@@ -66,7 +66,8 @@ TEST_F(Clans, ARecordRanksItsMembersFromTheirCloudSaves) {
   const Json record = Ask(bob, "JoinClan", InClan())["result"];
 
   EXPECT_EQ(record["owner"]["id"], ann.userId);
-  EXPECT_EQ(record["score"], 10'000'030);
+  // Three stars a level at most.
+  EXPECT_EQ(record["score"], 3 * 40 + 30);
   EXPECT_EQ(record["lbdata"].At(0)["currentLevel"], 40);
   EXPECT_EQ(record["lbdata"].At(1)["userName"], "Ann");
   EXPECT_EQ(record["lbdata"].At(1)["rank"], 2);

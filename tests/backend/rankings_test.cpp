@@ -85,6 +85,13 @@ TEST_F(Rankings, NoLevelGivesMoreThanThreeStars) {
   EXPECT_EQ(report(31, 10), R"({"totalStars": "INVALID"})"_json);
   EXPECT_EQ(report(30, 10), Json());
   EXPECT_EQ(Boards(ann)["LB_WORLD_SELF"].At(0)["totalStars"], Json(30));
+
+  // Nor does a cloud save count for more, neither on its own nor in a clan's score.
+  Ask(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "900", "CurrentMatchThreeLevel": "20"}})"_json);
+  Ask(bob, "JoinClan", Json::Object({{"clanId", Found(ann, "Owls")}}));
+  const Json boards = Boards(bob);
+  EXPECT_EQ(boards["LB_WORLD_SELF"].At(0)["totalStars"], Json(60));
+  EXPECT_EQ(boards["LB_CLAN"].At(0)["LAST-score"], Json(60));
 }
 
 }  // namespace

@@ -58,14 +58,15 @@ Json RankClans(Database& db) {
                              {LIST_LENGTH}));
 }
 
-// Whoever looks has a row of their own: until they report a score, that of their cloud save.
+// Whoever looks has a row of their own: until they report a score, that of their cloud save, with no more than three
+// stars a level.
 void Enrol(Request& request, const std::string& country) {
   request.db.Execute(R"(
-      INSERT INTO player_scores VALUES (?1, ?2,
+      INSERT INTO player_scores SELECT ?1, ?2, min(stars, 3 * level), level FROM (SELECT
         ifnull((SELECT min(max(CAST(value AS INTEGER), 0), ?3) FROM player_data
-                WHERE user_id = ?1 AND key = 'TotalStars'), 0),
+                WHERE user_id = ?1 AND key = 'TotalStars'), 0) AS stars,
         ifnull((SELECT min(max(CAST(value AS INTEGER), 1), ?4) FROM player_data
-                WHERE user_id = ?1 AND key = 'CurrentMatchThreeLevel'), 1))
+                WHERE user_id = ?1 AND key = 'CurrentMatchThreeLevel'), 1) AS level) WHERE true
       ON CONFLICT DO UPDATE SET country = ?2)",
                      {request.userId, country, MOST_STARS, HIGHEST_LEVEL});
 }
