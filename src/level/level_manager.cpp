@@ -7,7 +7,6 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/music_base.h"
 #include "core/transition/scene_names.h"
-#include "level/flow/level_links.h"
 #include "level/flow/level_match_host.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/in_game_character_controller.h"
@@ -16,6 +15,7 @@
 #include "level/popups/level_reward_popup.h"
 #include "match/hints/ai.h"
 #include "match/match_engine.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
 
 namespace Quindle {
 namespace {
@@ -96,8 +96,7 @@ void LevelManager::EnterWin() {
   skill.OnWin();
   UserData& player = LocalDataManager::Instance().UserData();
   player.OnLevelComplete();
-  objects.rewardPopup->GetNode().SetActive(true);
-  objects.rewardPopup->InitRewards();
+  StartRoutine(ShowScreenPostDelay(objects.rewardPopup->GetNode()));
   CustomAnalyticsEvent::SetUserProperty("current_level", std::to_string(player.CurrentMatchThreeLevel()));
   GameField->SetActive(false);
   Pet().ForceState(CharacterStates::WinReaction);
@@ -119,7 +118,7 @@ void LevelManager::LevelSkipEvent() {
   skill.CountLoss();
   report.LogSkip();
   AnimationManager::GotoMetaMainScreen();
-  LevelLinks::PushScore();
+  LeaderboardDBManager::PushScore();
 }
 
 void LevelManager::OnMove(bool bDecrementLimit) {
@@ -134,7 +133,7 @@ void LevelManager::OnMove(bool bDecrementLimit) {
 }
 
 Routine LevelManager::TimeTick() {
-  while (GameStatus != GameState::PlayScreen) {
+  while (GameStatus != GetStateMapOrPlayScreen()) {
     if (IsTimed() && GameStatus == GameState::Playing && moveID > 0 && !bBoostAnimationActive) {
       if (Limit > 0) --Limit;
       if (IsBoardAtRest()) CheckWinLose();
@@ -164,9 +163,18 @@ void LevelManager::ShowMenu(Node& menu) {
 }
 
 Routine LevelManager::ShowScreenPostDelay(Ref<Node> screen) {
+  if (screen->Name() == "MetaRewardPopup") {
+    GetLevelReward();
+    co_return;
+  }
   const auto menu = screen->Get<AnimationManager>();
   if (menu && menu->onEnableDelay > 0) co_await Seconds{menu->onEnableDelay};
   screen->SetActive(true);
+}
+
+void LevelManager::GetLevelReward() {
+  objects.rewardPopup->GetNode().SetActive(true);
+  objects.rewardPopup->InitRewards();
 }
 
 Routine LevelManager::ShowPopupPostDelay(float seconds, eGamePopups popup, PopupData data) {

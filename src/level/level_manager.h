@@ -32,6 +32,11 @@ class LevelManager : public LevelView, public ILevelFlow {
  public:
   using GameStateEvents = Event<>;
   struct StateEvents {
+    // The map's states, and a win: a level raises none of these.
+    GameStateEvents OnMapState;
+    GameStateEvents OnMenuPlay;
+    GameStateEvents OnMenuComplete;
+    GameStateEvents OnWin;
     GameStateEvents OnEnterGame;
     // As the board is built, and twice in each reshuffle.
     GameStateEvents OnLevelLoaded;
@@ -69,15 +74,22 @@ class LevelManager : public LevelView, public ILevelFlow {
   bool IsBoardAtRest() const;
   bool IsTutorialStepPending() const;
 
+  // A level is played on its play screen, never on a map.
+  static bool IsUsingMap() { return false; }
+  // The state in which no level is under way; it ends the clock of a timed level.
+  static GameState GetStateMapOrPlayScreen() { return GameState::PlayScreen; }
   static int FetchCurrentLevel();
   const std::string& GetHelpPrefabName() const { return LC->strHelpPrefabName; }
+  LevelDifficulty GetLevelDifficulty() const { return LC->levelDifficulty; }
   const std::vector<Ref<Square>>& GetSquaresArray() const { return LC->squaresArray; }
   // Where the board's node comes to rest after sliding in.
   Vec2 FieldRestPosition() const;
 
   // Shows the pause menu or the help, if the level is being played and neither shows.
   void ShowMenu(Node& menu);
+  // Shows it once its menu's delay has passed; the reward popup shows at once, with the win's rewards.
   Routine ShowScreenPostDelay(Ref<Node> screen);
+  void GetLevelReward();
   Routine ShowPopupPostDelay(float seconds, eGamePopups popup, PopupData data);
 
   // Loads the meta screens in the background, and holds their activation for whoever asks for the operation.
@@ -89,6 +101,7 @@ class LevelManager : public LevelView, public ILevelFlow {
   void OnPowerupComboDetonated() override { ++report.nPowerupCombosDetonated; }
   void InitBar() override;
 
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;

@@ -6,14 +6,18 @@
 #include "core/dialogs/dialogs.h"
 #include "core/player/local_data_manager.h"
 #include "core/transition/scene_names.h"
-#include "level/flow/level_links.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/lives/lives_manager.h"
+#include "level/ads/free_booster_ad_panel.h"
 #include "level/flow/level_match_host.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/hud_layout.h"
 #include "level/level_manager.h"
 #include "level/menus/animation_manager.h"
 #include "match/match_engine.h"
+#include "platform/animation/clip_player.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 
 namespace Quindle {
@@ -22,9 +26,26 @@ namespace {
 // Praise after every plain match would soon mean nothing.
 constexpr int PRAISE_FROM_COMBO = 4;
 
+// Unless infinite lives run; the mark tells the win whether there is a life to give back.
+void TakeLifeForLevel() {
+  const auto lives = LivesManager::Instance();
+  if (!lives) return;
+  if (!lives->IsInfiniteActive() && lives->LivesCount() >= 1) lives->DeductLife();
+  lives->SetIsInfiniteActiveCached(lives->IsInfiniteActive());
+}
+
 }  // namespace
 
+void LevelManager::OnCreate() {
+  LevelView::OnCreate();
+  for (const Ref<Node>& tool : {objects.txtEditorStatus, objects.bntLevelEdit, objects.bntLevelRestart}) {
+    if (tool) tool->Destroy();
+  }
+}
+
 void LevelManager::OnStart() {
+  // The level is framed from here; the scene's layout has placed the camera by now.
+  camera.mainCamInitPos = objects.camera->GetNode().Position();
   InitLevelConfig(true);
   preBoosts.Update_map_prelevelPowerupPLUODeltas();
   Scenes::SetActive(SceneNames::LEVEL);
@@ -37,8 +58,12 @@ void LevelManager::OnStart() {
   match->cascade.gratzMinComboDepth = PRAISE_FROM_COMBO;
 
   SetGameStatus(GameState::PlayScreen);
+  if (objects.LevelsMap) objects.LevelsMap->SetActive(false);
   BuildExplosionPool();
   skill.Begin();
+  targetsRoot->SetActive(false);
+  objects.bonusRoot->SetActive(false);
+  if (!objects.bonusIcon) objects.bonusIcon = objects.bonusRoot->Find("hlg/icon");
   objects.helpButton->SetActive(false);
   try {
     LoadLevel();
@@ -46,10 +71,12 @@ void LevelManager::OnStart() {
     RefuseLevel(error.what());
     return;
   }
-  LevelLinks::TakeLifeForLevel();
+  TakeLifeForLevel();
   SetGameStatus(GameState::PrepareGame);
+  objects.animTargetRoot = targetsRoot->Get<ClipPlayer>();
+  objects.animBonusRoot = objects.bonusRoot->Get<ClipPlayer>();
   CustomAnalyticsEvent::SetCurrentScreen("screen_game");
-  LevelLinks::LoadInterstitial();
+  if (AdsManager* ads = AdsManager::Instance()) ads->LoadInterstitial();
   report.LogLevelStartEvent();
 }
 
@@ -96,6 +123,8 @@ void LevelManager::EnableMapOrPlayScreen(bool enable) {
 }
 
 void LevelManager::PrepareGame() {
+  targetsRoot->SetActive(false);
+  for (const Ref<Node>& mark : objects.StarAnims()) mark->SetActive(false);
   EnableMapOrPlayScreen(false);
   GameField->SetPosition({0, 0});
   firstSquarePosition = GameField->Position();
@@ -126,7 +155,7 @@ void LevelManager::InitLevel() {
   objects.helpButton->SetActive(hasHelp);
 
   skill.OnLevelStarted();
-  LevelLinks::InitFreeBoosterAdPanel(LC->limit);
+  if (const auto adPanel = FreeBoosterAdPanel::Instance()) adPanel->Init(LC->limit);
   continues.DrawAdChance(currentLevel);
 }
 

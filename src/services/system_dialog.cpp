@@ -21,8 +21,10 @@ void SystemDialog::OnCreate() {
 }
 
 void SystemDialog::Finish(bool accepted) {
+  const auto done = std::exchange(m_done, nullptr);
+  if (!done) return;
   GetNode().Destroy();
-  if (const auto done = std::exchange(m_done, nullptr)) done(accepted);
+  done(accepted);
 }
 
 }  // namespace Quindle

@@ -55,6 +55,7 @@ TEST_F(Boosters, EachClearsItsAreaForOneBoosterAndNoMove) {
     for (int i = 0; i < 49; ++i) EXPECT_EQ(IsGone(before[i]), inArea(std::abs(i % 7 - 2), std::abs(i / 7 - 3))) << i;
     ExpectPlayableAtNoCost();
     EXPECT_EQ(Player().BoosterQuantity(kind), 2);
+    EXPECT_EQ(Level().report.LossRecord().BoostersUsed, (std::vector<ItemCountTuple<BoostType>>{{kind, 1}}));
   }
 
   JumpIntoLevel(*game);
@@ -64,6 +65,10 @@ TEST_F(Boosters, EachClearsItsAreaForOneBoosterAndNoMove) {
   ExpectPlayableAtNoCost();
   EXPECT_EQ(moved->square->col, 6);
   EXPECT_EQ(Player().BoosterQuantity(Hand), 2);
+  // A second record of the same play lists the first one's tallies before its own.
+  const std::vector<ItemCountTuple<BoostType>> hand{{Hand, 1}};
+  EXPECT_EQ(Level().report.LossRecord().BoostersUsed, hand);
+  EXPECT_EQ(Level().report.LossRecord().BoostersUsed, (std::vector<ItemCountTuple<BoostType>>{{Hand, 1}, {Hand, 1}}));
 }
 
 TEST_F(Boosters, TheEffectsWithoutAButtonEndToo) {

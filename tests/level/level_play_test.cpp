@@ -1,4 +1,5 @@
 #include "level/level_fixture.h"
+#include "match/match_engine.h"
 #include "platform/data/prefs.h"
 #include "platform/input/input.h"
 
@@ -24,6 +25,27 @@ TEST_F(LevelPlay, TheLastGoalOnTheLastMoveWinsAndPaysOnce) {
   EXPECT_TRUE(MetaIngameDataBridge::Instance().levelCompleted);
   EXPECT_EQ(LevelOvers(), 1u);
   EXPECT_TRUE(Reported({"level_id", 2}) && Reported({"level_win", "won"}));
+}
+
+TEST_F(LevelPlay, AMatchLeftOnTheBoardAfterTheLastDetonationIsTakenBeforeTheWin) {
+  Start(LevelText("0/1", "ITEM1:3"));
+  Match();
+  // After the striped piece has gone off.
+  game->Until([] {
+    return Level().gameStatus() == GameState::PreWinAnimations && Level().objects.goPreWinAnimSkipText->ActiveSelf() &&
+           Level().preBoosts.GetAllExtaItems().empty() && Level().IsBoardAtRest();
+  });
+  const int score = Level().score.Score();
+  for (int col = 0; col < 3; ++col) {
+    Item& piece = *Level().GetSquare(col, 6)->item;
+    ASSERT_EQ(piece.currentType, ItemsTypes::NONE);
+    piece.SetColor(0);
+  }
+  ASSERT_FALSE(Level().match->combineManager.GetMatches().empty());
+  Await(GameState::Win);
+
+  EXPECT_TRUE(Level().match->combineManager.GetMatches().empty());
+  EXPECT_GT(Level().score.Score(), score);
 }
 
 TEST_F(LevelPlay, LeftOverSecondsBecomePowerupsAndASkipStillPaysForThem) {

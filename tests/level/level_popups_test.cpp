@@ -2,6 +2,7 @@
 #include "level/level_fixture.h"
 #include "level/popups/level_goals_popup.h"
 #include "level/popups/pre_failed_new.h"
+#include "level/shop/in_game_shop.h"
 #include "match/hints/ai.h"
 
 namespace Quindle {
@@ -99,6 +100,28 @@ TEST_F(LevelPopups, TheGoalsPopupKeepsTheChoiceForPlayAndAsksBeforeAFreeBoosterI
   AwaitPopup(LEVEL_GOALS);
   game->Run("tap Rainbow/Select\nenter");
   EXPECT_EQ(Count(ItemsTypes::RAINBOW), 1);
+}
+
+TEST_F(LevelPopups, TheShopsTopBarComesDownWithItAndGoesBackUpAsItCloses) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  OpenPopup(SHOP_INGAME, {}, false, true);
+  const auto shown = [] { return Node::FindAll<InGameShop>(); };
+  game->Until([&] { return !shown().empty() && shown().front()->topPanel; });
+  InGameShop& shop = *shown().front();
+  const Node& band = *shop.topPanelObj;
+  const Node& bar = band.Child("TopHud");
+  const auto offset = [&] { return bar.WorldRect().min.y - band.WorldRect().min.y; };
+  EXPECT_GE(offset(), band.WorldRect().Size().y) << "it starts above the screen";
+  AwaitPopup(SHOP_INGAME);
+  game->Wait(1);
+  EXPECT_NEAR(offset(), 0, 0.01f);
+
+  shop.ClosePopup(false);
+  game->Step(6);
+  EXPECT_GT(offset(), 0);
+  game->Wait(1);
+  EXPECT_EQ(PopupManager::Instance()->TopPopup(), nullptr);
+  EXPECT_EQ(Level().gameStatus(), GameState::Playing);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ TEST(LevelRules, TimeAwayCostsPointsOnlyPastOnePeriodAndUpToTheMost) {
   EXPECT_EQ(AwayReduction(1e9f, 0.001f, 3, 5), 5);
 }
 
+TEST(LevelRules, TheClockShowsMinutesAndTwoDigitsOfSecondsAndStopsAtZero) {
+  for (const auto& [seconds, text] : {std::pair(0, "0:00"), {5, "0:05"}, {75, "1:15"}, {600, "10:00"}, {-3, "0:00"}}) {
+    EXPECT_EQ(ClockText(seconds), text) << seconds;
+  }
+}
+
 TEST(LevelRules, TheBonusDrawNeverLandsOnAKindWithoutWeight) {
   const std::vector<float> weights{0, 2, 0, 1, 0};
   EXPECT_EQ(WeightedIndex(weights, 0), 1u);

@@ -44,7 +44,8 @@ TEST_F(LevelTutorial, EveryStageCanBeFollowedOnItsLevelEvenWithoutBoosters) {
 }
 
 TEST_F(LevelTutorial, AStepAllowsOnlyWhatItAsksForAndTheLastFreesTheBoard) {
-  EnterWithSteps(R"json({"StepType": 4, "Data": ["Top", "strOkay", "(2,1)", "(2,0)", "SwipeUp", "0", ""]},
+  // The swap's cells are lifted twice, and must still go back down.
+  EnterWithSteps(R"json({"StepType": 4, "Data": ["Top", "strOkay", "(2,1)", "(2,0)", "SwipeUp", "0", "(2,1) (2,0)"]},
                         {"StepType": 5, "Data": ["Top", "strOkay", "Shovel", "Tap", "0"]},
                         {"StepType": 2, "Data": ["Top", "strOkay", "(3,4)", "Tap", "0"]})json");
   game->Run("tap 6,6\ntap 6,6\nwait 1\nswipe 6,6 5,6\nwait 1");

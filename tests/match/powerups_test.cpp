@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "level/level_fixture.h"
+#include "match/match_engine.h"
 #include "support/pattern_level.h"
 
 namespace Quindle {
@@ -117,6 +118,24 @@ TEST_F(Powerups, ARainbowsTargetsAllBurstInOneFrame) {
   game->Swipe(CellPixels({3, 4}), CellPixels({4, 4}), 2);
   game->Until([&] { return Count(ItemsTypes::NONE) < before; });
   EXPECT_EQ(Count(ItemsTypes::NONE), before - targets);
+}
+
+TEST_F(Powerups, AFirecrackerAndStripesShowTheirEffectWhereTheyMetInEitherOrder) {
+  for (const bool firecrackerDragged : {true, false}) {
+    SCOPED_TRACE(firecrackerDragged ? "firecracker dragged" : "stripes dragged");
+    PatternLevel level;
+    level.pieces[{3, 4}] = firecrackerDragged ? FIRECRACKER : HORIZONTAL;
+    level.pieces[{4, 4}] = firecrackerDragged ? HORIZONTAL : FIRECRACKER;
+    Start(level.Text());
+    Level().match->pairs.prefabEffect_CmbFirecrackerStriped = [](Node& root) { root.AddChild("PairMarker"); };
+    // The effect is shown at the firecracker, which has met its partner in the cell that the dragged piece went to.
+    const Vec2 met = Cell({4, 4}).Position();
+    game->Swipe(CellPixels({3, 4}), CellPixels({4, 4}), 2);
+    game->Until([] { return Node::FindActive("PairMarker"); }, "the pair's effect");
+    const Vec2 shownAt = Node::FindActive("PairMarker")->Position();
+    EXPECT_NEAR(shownAt.x, met.x, 0.01f);
+    EXPECT_NEAR(shownAt.y, met.y, 0.01f);
+  }
 }
 
 TEST_F(Powerups, TwoTntsBlastAgainWhereTheSurvivorLands) {

@@ -81,6 +81,28 @@ TEST_F(Refill, SeedingMakesOneShapeAMoveOfAnAllowedKind) {
                                   [](const ItemList& group) { return group.size() == 5; }));
 }
 
+TEST_F(Refill, SeedingLeavesAPatternThatOneSwapCompletesAndCountsItOnTheBoard) {
+  Start(LevelText(
+      "0/9", OUT_OF_REACH,
+      "autoPowPatternGenProbMakeNeutral 100\nautoPowPatternGenPerMove2 1,1,1,1,1\n"
+      "autoPowPatternGenMaxTotalOnGrid2 5,5,5,5,5\npowupPatternUniqueTypeMaxOnGrid2 VERTICAL_STRIPPED:3,3,3,3,3\n"));
+  PowerupSeeding& seeding = Engine().seeding;
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < 7; ++col) Vacate({{col, row}});
+  }
+  Engine().fallPlanner.ComputeFallPaths();
+  Engine().refill.GenColorForNewItems();
+  EXPECT_EQ(seeding.GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes::VERTICAL_STRIPPED), 1);
+  EXPECT_EQ(seeding.GetTotalPowerupPatternsOnGrid(), 1);
+
+  // Recounted from the board, the seeded pattern is there; no other kind was allowed, so none is counted.
+  seeding.UpdatePowerupPatternCounts();
+  EXPECT_GE(seeding.GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes::VERTICAL_STRIPPED), 1);
+  EXPECT_EQ(seeding.GetTotalPowerupPatternsOnGrid(),
+            seeding.GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes::VERTICAL_STRIPPED));
+  EXPECT_FALSE(seeding.IsPowerupPatternCountWithinLimit(ItemsTypes::EXPLOSIVE));
+}
+
 TEST_F(Refill, AGoalCountsAtTheLandingAndTheSurplusCountsNothing) {
   Start(LevelText("0/9", "ITEM1:2,ITEM6:900"));
   Match();

@@ -24,21 +24,29 @@ class GSManager final : public Singleton<GSManager> {
   void PushRegistration(const std::string& pushId);
 
   // Marks for whoever drives the backend client without `OfflineGSManager`.
+  using GSAuthenticatedEvent = Event<>;
+  bool GsAvailable() const { return gsAvailable; }
+  void SetGsAvailable(bool available) { gsAvailable = available; }
+  const std::string& GsUserId() const { return gsUserId; }
+  void SetGsUserId(std::string userId) { gsUserId = std::move(userId); }
   bool GsAuthenticated() const { return gsAuthenticated; }
+  // Setting it raises GSAuthenticated.
   void SetGsAuthenticated(bool authenticated);
+  bool GsFbAuthenticated() const { return gsFbAuthenticated; }
+  void SetGsFbAuthenticated(bool authenticated) { gsFbAuthenticated = authenticated; }
   void Logout();
 
   void OnCreate() override;
   void OnStart() override;
 
-  Event<> GSAuthenticated;
-  bool gsAvailable = false;
-  bool gsFbAuthenticated = false;
-  std::string gsUserId;
+  GSAuthenticatedEvent GSAuthenticated;
 
  private:
   std::map<std::string, std::string> countryNames;
+  std::string gsUserId;
+  bool gsAvailable = false;
   bool gsAuthenticated = false;
+  bool gsFbAuthenticated = false;
 };
 
 }  // namespace Quindle

@@ -37,7 +37,7 @@ void ConfigManager::InitConfigManager(std::shared_ptr<ContentBundle> bundle) {
 std::optional<std::string> ConfigManager::ConfigStringData(std::string_view name) const {
   if (IsLive(configAsset) && MayComeFromBundle(name)) {
     if (auto text = configAsset->Text(name)) return text;
-    Log::Info("ConfigStringData for {} not available in config asset bundle!", name);
+    Log::Info("ConfigStringData for {0} not available in config asset bundle!", name);
   }
   return GetDefaultConfig(name);
 }

@@ -15,7 +15,7 @@ class IEpisodeMap {
 // Taken by the meta tutorial: the key closes no popup under one of its steps.
 class IUnforcedTutorial {
  public:
-  virtual bool IsUnforceStepRunning() const = 0;
+  virtual bool UnforceStepRunning() const = 0;
 
  protected:
   ~IUnforcedTutorial() = default;

@@ -18,7 +18,7 @@ bool TutorialIsInTheWay() {
   auto& local = LocalDataManager::Instance();
   if (local.SkipFtue()) return false;
   const auto& unforced = Role<IUnforcedTutorial>::Get();
-  return local.UserData().IsFtueRunning() || (unforced && unforced->IsUnforceStepRunning());
+  return local.UserData().IsFtueRunning() || (unforced && unforced->UnforceStepRunning());
 }
 
 }  // namespace

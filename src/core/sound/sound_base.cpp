@@ -12,8 +12,6 @@ namespace Quindle {
 
 namespace {
 
-constexpr float CONCURRENT_PLAY_DELAY = 0.1f;
-
 struct SharedState {
   float volume = 1;
   bool bLoadingStarted = false;
@@ -138,7 +136,7 @@ Routine SoundBase::PlayAfter(AudioClip clip, int maxConcurrent, float delay) {
 
 // On real time, or a popup over a paused level could play each limited sound only once.
 Routine SoundBase::ForgetStart(std::string clipName) {
-  co_await RealSeconds{CONCURRENT_PLAY_DELAY};
+  co_await RealSeconds{concurrentPlayDelay};
   --currentlyPlaying[clipName];
 }
 

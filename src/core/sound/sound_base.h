@@ -45,6 +45,9 @@ class SoundBase : public Singleton<SoundBase> {
 
   void OnCreate() override;
 
+  // The window, in seconds, within which `maxConcurrent` counts the starts of one clip.
+  float concurrentPlayDelay = 0.1f;
+
  private:
   Routine PlayAfter(AudioClip clip, int maxConcurrent, float delay);
   Routine ForgetStart(std::string clipName);

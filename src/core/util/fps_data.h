@@ -22,9 +22,9 @@ class FPSData : public Singleton<FPSData> {
 
  private:
   static constexpr int FULL_RATE = 60;
-  static constexpr std::size_t SECONDS_AVERAGED = 10;
+  static constexpr std::size_t avgFpsSecondsToCalculate = 10;
 
-  std::array<float, SECONDS_AVERAGED * FULL_RATE> m_rates;
+  std::array<float, avgFpsSecondsToCalculate * FULL_RATE> m_rates;
   std::size_t m_next = 0;
   float m_current = FULL_RATE;
 };

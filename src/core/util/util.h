@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/util/chance.h"
+#include "core/util/debug_log.h"
 #include "core/util/device_requests.h"
 #include "core/util/lists.h"
 #include "core/util/name_aliases.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "platform/data/format.h"
 #include "platform/data/strings.h"
@@ -14,17 +13,21 @@ namespace Quindle::Utility {
 namespace {
 
 constexpr int MINUTE = 60;
-constexpr int HOUR = 3600;
-constexpr int DAY = 86400;
 
 template <class Number>
 std::string Abbreviate(Number number, int decimalPlace) {
-  constexpr std::array<std::string_view, 3> PATTERNS = {"{0:0}{1}", "{0:0.0}{1}", "{0:0.00}{1}"};
-  constexpr std::pair<float, char> UNITS[] = {{1e9f, 'B'}, {1e6f, 'M'}, {1e3f, 'K'}};
+  // For each count of decimals, the patterns of billions, millions and thousands.
+  constexpr std::array<std::array<std::string_view, 3>, 3> PATTERNS = {{
+      {"{0:0}B", "{0:0}M", "{0:0}K"},
+      {"{0:0.0}B", "{0:0.0}M", "{0:0.0}K"},
+      {"{0:0.00}B", "{0:0.00}M", "{0:0.00}K"},
+  }};
+  constexpr std::array<float, 3> UNITS = {1e9f, 1e6f, 1e3f};
   if (decimalPlace >= 0 && decimalPlace < std::ssize(PATTERNS)) {
     const auto value = static_cast<float>(number);
-    for (const auto& [size, letter] : UNITS) {
-      if (value >= size) return Format(PATTERNS[static_cast<std::size_t>(decimalPlace)], value / size, letter);
+    for (std::size_t unit = 0; unit < UNITS.size(); ++unit) {
+      if (value >= UNITS[unit])
+        return Format(PATTERNS[static_cast<std::size_t>(decimalPlace)][unit], value / UNITS[unit]);
     }
   }
   return Format("{0}", number);
@@ -75,16 +78,16 @@ bool IsAddressWord(std::string_view word, std::string_view marks) {
 std::string FormatTime(int seconds) { return FormatTime(seconds, true); }
 
 std::string FormatTime(std::int64_t seconds, bool showSeconds) {
-  if (seconds >= DAY) return Format("{0:0}d {1:00}h", seconds / DAY, seconds % DAY / HOUR);
-  if (seconds >= HOUR) return Format("{0:00}h {1:00}m", seconds / HOUR, seconds % HOUR / MINUTE);
+  if (seconds >= day) return Format("{0:0}d {1:00}h", seconds / day, seconds % day / hour);
+  if (seconds >= hour) return Format("{0:00}h {1:00}m", seconds / hour, seconds % hour / MINUTE);
   if (!showSeconds) return Format("{0:00}m", seconds / MINUTE + 1);
   if (seconds >= MINUTE) return Format("{0:00}m {1:00}s", seconds / MINUTE, seconds % MINUTE);
   return Format("{0:00}s", seconds);
 }
 
 std::string FormatTimeToRound(int seconds) {
-  if (seconds >= DAY) return Format("{0:0}d", seconds / DAY);
-  if (seconds >= HOUR) return Format("{0:0}h", seconds / HOUR);
+  if (seconds >= day) return Format("{0:0}d", seconds / day);
+  if (seconds >= hour) return Format("{0:0}h", seconds / hour);
   if (seconds >= MINUTE) return Format("{0:0}m", seconds / MINUTE);
   return Format("{0:0}s", seconds);
 }
@@ -96,7 +99,7 @@ std::string FormatNumber(std::int64_t number, int decimalPlace) { return Abbrevi
 std::string FormatNumber(float number, int decimalPlace) { return Abbreviate(number, decimalPlace); }
 
 int TimeToGold(std::int64_t time) {
-  static constexpr Tier<std::int64_t> TIERS[] = {{MINUTE, 1}, {HOUR, 46}, {DAY, 934}, {604'800, 6048}};
+  static constexpr Tier<std::int64_t> TIERS[] = {{MINUTE, 1}, {hour, 46}, {day, 934}, {604'800, 6048}};
   const std::int64_t upper = ConvertUpperTiers(TIERS, time);
   // Any part of the first minute costs as much as all of it.
   return static_cast<int>(upper) + (time >= 1 ? static_cast<int>(TIERS[0].value) : 0);

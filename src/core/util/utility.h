@@ -7,6 +7,10 @@
 
 namespace Quindle::Utility {
 
+// In seconds: where the time formats change their leading unit.
+inline constexpr int day = 86400;
+inline constexpr int hour = 3600;
+
 // The two leading units: "05s", "02m 05s", "01h 02m", "1d 01h".
 std::string FormatTime(int seconds);
 // Without seconds, a time below one hour is the minute that is running: 0 gives "01m".
@@ -25,6 +29,9 @@ int CashToGold(std::int64_t cash);
 std::int64_t CashCostToTime(std::int64_t cash);
 std::int64_t HealthToTime(float health);
 
+// Whether the whole text matches
+//   ^([0-9a-zA-Z]([-\.\w]*[0-9a-zA-Z])*@([0-9a-zA-Z][-\w]*[0-9a-zA-Z]\.)+[a-zA-Z]{2,9})$
+// where \w is a letter of any script, a digit or "_". It is matched by hand, in linear time.
 bool IsValidEmail(std::string_view text);
 // Whether there is any network, with or without a way to the internet.
 bool CheckInternet();

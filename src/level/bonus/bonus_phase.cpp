@@ -8,8 +8,8 @@
 #include "core/config/records/rewards_data.h"
 #include "core/sound/sound_base.h"
 #include "core/util/paths.h"
+#include "economy/lives/lives_manager.h"
 #include "level/bonus/gift_effects.h"
-#include "level/flow/level_links.h"
 #include "level/hud/hud_layout.h"
 #include "level/level_manager.h"
 #include "level/rules/level_rules.h"
@@ -26,13 +26,23 @@ namespace {
 constexpr float WELL_DONE_SECONDS = 3;
 constexpr float COIN_SIZE = 0.9f;
 
+// The life that the level's start took, unless infinite lives ran then.
+void ReturnLifeForWin() {
+  const auto lives = LivesManager::Instance();
+  if (!lives) return;
+  if (lives->IsInfiniteActiveCached()) {
+    lives->SetIsInfiniteActiveCached(false);
+  } else {
+    lives->AddSingleLife();
+  }
+}
+
 std::size_t Index(ItemsTypes type) { return static_cast<std::size_t>(type); }
 
 bool CanDetonate(const Ref<Item>& item) { return item && !item->Destroying() && !item->IsDestroyed(); }
 
 // Returns the clip's length.
-float Play(Node& node, const char* clip) {
-  ClipPlayer& player = *node.Get<ClipPlayer>();
+float Play(ClipPlayer& player, const char* clip) {
   player.Play(clip);
   return player.FindClip(clip)->Length();
 }
@@ -56,9 +66,9 @@ BonusPhase::BonusPhase(LevelManager& level) : m_level(level) {
 void BonusPhase::InitBonusCount() {
   const auto rewards = LoadedGameConfigurations::Instance().RewardConfig();
   const auto row =
-      std::ranges::find(rewards->LevelEndRewards, m_level.LC->levelDifficulty, &LevelRewardData::Difficulty);
+      std::ranges::find(rewards->LevelEndRewards, m_level.GetLevelDifficulty(), &LevelRewardData::Difficulty);
   if (row == rewards->LevelEndRewards.end()) {
-    Log::Warning("No level-end reward for the difficulty {}", EnumName(m_level.LC->levelDifficulty));
+    Log::Warning("No level-end reward for the difficulty {}", EnumName(m_level.GetLevelDifficulty()));
     return;
   }
   bonusCount = std::max(0, row->Reward.CoinReward);
@@ -80,14 +90,14 @@ Routine BonusPhase::PreWinAnimationsCor() {
            m_level.largeObstacleManager.IsProcessingFullyCompleted() &&
            m_level.itemGeneratorManager.IsProcessingFullyCompleted();
   }};
-  if (!InitScript::Instance()->losingLifeEveryGame) LevelLinks::ReturnLifeForWin();
+  if (!InitScript::Instance()->losingLifeEveryGame) ReturnLifeForWin();
   co_await Announce();
   ShowPreWinAnimSkipText(true);
   if (BonusGameAvailable()) co_await ConvertLimit();
   co_await DetonateAll();
 
   co_await Seconds{1};
-  while (m_level.dragBlocked) co_await Seconds{0.2f};
+  co_await SettleReadyMatches();
   m_level.objects.completeLabel->SetActive(false);
   SoundBase::PlayOneShot(SoundBase::Clips().complete.front());
   m_level.objects.preCompleteBanner->SetActive(true);
@@ -103,9 +113,10 @@ Routine BonusPhase::Announce() {
   co_await Seconds{bonusGamePowerpFormationStartDelay};
 
   for (const Ref<Item>& item : m_level.match->queries.GetItems()) item->RemovePlusNOverlay();
-  co_await Seconds{Play(*m_level.targetsRoot, HudClips::cTargetHide)};
+  co_await Seconds{Play(*m_level.objects.animTargetRoot, HudClips::cTargetHide)};
   m_level.targetsRoot->SetActive(false);
-  co_await Seconds{Play(m_level.objects.bonusRoot->SetActive(true), HudClips::cBonusShow)};
+  m_level.objects.bonusRoot->SetActive(true);
+  co_await Seconds{Play(*m_level.objects.animBonusRoot, HudClips::cBonusShow)};
 }
 
 Routine BonusPhase::ConvertLimit() {
@@ -191,6 +202,23 @@ Routine BonusPhase::RunCascade() {
   co_await Until{[this] { return !m_level.dragBlocked && m_level.IsAllDestoyFinished(); }};
 }
 
+Routine BonusPhase::SettleReadyMatches() {
+  // A match that no cascade is left to take, such as one that fell into place as the last pass ended, is taken here;
+  // a board of one colour could match for ever, so the passes are counted.
+  constexpr int MAX_CASCADES = 5;
+  for (int cascades = 0; !bSkipPreWin;) {
+    if (m_level.dragBlocked || !m_level.IsAllDestoyFinished()) {
+      co_await Seconds{0.2f};
+    } else if (!m_level.match->combineManager.GetMatches().empty() && cascades++ < MAX_CASCADES) {
+      m_level.combo = m_passCombo;
+      m_level.dragBlocked = true;
+      co_await RunCascade();
+    } else {
+      break;
+    }
+  }
+}
+
 void BonusPhase::PayFor(ItemsTypes type, const Square& from) {
   for (int coin = 0; coin < bonusPowerupReward.at(Index(type)); ++coin)
     m_level.StartRoutine(CollectBonus(from.Position()));
@@ -218,7 +246,7 @@ Routine BonusPhase::CollectBonus(Vec2 from) {
 
     SoundBase::PlayOneShot(SoundBase::Clips().collectCoin, 1);
     coin->Destroy();
-    Play(*m_level.objects.bonusRoot, HudClips::cBonusCollect);
+    Play(*m_level.objects.animBonusRoot, HudClips::cBonusCollect);
     --m_level.nCollectiblesFlying;
   }
   if (!bSkipPreWin) ++bonusCount;

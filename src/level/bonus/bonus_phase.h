@@ -70,6 +70,8 @@ class BonusPhase {
   Routine DetonateRainbows();
   Routine Detonate(std::vector<Ref<Item>> powerups);
   Routine RunCascade();
+  // Waits for a still board that holds no match of three.
+  Routine SettleReadyMatches();
   Routine CollectBonus(Vec2 from);
   void OnPreWinEnd();
   void ShowPreWinAnimSkipText(bool show) const;

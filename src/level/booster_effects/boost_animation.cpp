@@ -60,11 +60,11 @@ void BoostAnimation::OnClearLineStart(Square& sq) {
   const bool forward = clearLineType == eClearLine::LeftToRight || clearLineType == eClearLine::TopToBottom;
   if (IsHorizontal(clearLineType)) {
     const auto cols = level.match->queries.GetFirstLastPlayableSqInRow(sq.row);
-    cLStartSq = level.GetSquare(forward ? cols.min : cols.max, sq.row);
+    cLStartSq = level.GetSquare(forward ? cols.hLineMin : cols.hLineMax, sq.row);
     cLDeltaC = forward ? 1 : -1;
   } else {
     const auto rows = level.match->queries.GetFirstLastPlayableSqInCol(sq.col);
-    cLStartSq = level.GetSquare(sq.col, forward ? rows.min : rows.max);
+    cLStartSq = level.GetSquare(sq.col, forward ? rows.vLineMin : rows.vLineMax);
     cLDeltaR = forward ? 1 : -1;
   }
   GetNode().SetPosition(cLStartSq->Position());

@@ -3,8 +3,8 @@
 #include "board/pieces/item.h"
 #include "core/sound/sound_base.h"
 #include "core/util/paths.h"
+#include "economy/power_rush/power_rush_event_manager.h"
 #include "level/bonus/gift_effects.h"
-#include "level/flow/level_links.h"
 #include "level/level_manager.h"
 #include "match/hints/ai.h"
 #include "match/match_engine.h"
@@ -24,7 +24,8 @@ float FadeTo(ClipPlayer& player, const char* clip) {
 }  // namespace
 
 Routine PlaneDrop::corCreateNPCPlanePowerups() {
-  if (std::vector<ItemsTypes> rewards = LevelLinks::PowerRushTierRewards(); !rewards.empty()) {
+  const auto rush = PowerRushEventManager::Running();
+  if (std::vector<ItemsTypes> rewards = rush ? rush->GetTierRewards() : std::vector<ItemsTypes>{}; !rewards.empty()) {
     co_await Deliver(std::move(rewards));
   } else {
     m_level.match->ai.CheckPossibleCombines();
@@ -64,7 +65,7 @@ Routine PlaneDrop::Deliver(std::vector<ItemsTypes> powerups) {
 void PlaneDrop::Drop(ItemsTypes type, Vec2 from, Item& target) {
   // A downloaded tier may list anything.
   if (!Item::GetSprite(target.COLOR, type)) return;
-  SoundBase::PlayOneShot(AudioClip::Named("plane_drop"), 1);
+  SoundBase::PlayOneShot(acNPCPlaneDrop, 1);
   Node& parcel = Node::Create("PlanePowerup").SetSorting(Layer::Flights, npcPlanePowerupSortingOrder).SetPosition(from);
   parcel.Add<SpriteRenderer>(Item::GetSprite(target.COLOR, type));
   BonusTrail().Instantiate(&parcel);

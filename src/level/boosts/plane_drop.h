@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/vocabulary/items_types.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/node.h"
 
 namespace Quindle {
@@ -36,6 +37,8 @@ class PlaneDrop {
   float trailCurvaturePlaneDrop = 4;
   int npcPlanePowerupSortingOrder = 20;
   float delayNPCPlanePowupSpriteDestroy = 0.5f;
+  // Heard as each powerup leaves the hatch.
+  AudioClip acNPCPlaneDrop = AudioClip::Named("plane_drop");
 
  private:
   void Drop(ItemsTypes type, Vec2 from, Item& target);

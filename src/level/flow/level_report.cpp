@@ -30,7 +30,7 @@ void LevelReport::LogLevelStartEvent() const {
   const MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
   AnalyticsParameters parameters{{"level_id", m_level.currentLevel},
                                  {"skill_level", SkillBand()},
-                                 {"level_difficulty", ToLower(EnumName(m_level.LC->levelDifficulty))},
+                                 {"level_difficulty", ToLower(EnumName(m_level.GetLevelDifficulty()))},
                                  {"Targets", m_level.LC->GetTargetsCSV()}};
   if (const auto& rush = Role<IPowerRushStatus>::Get(); rush && rush->CurrentEventIds()) {
     parameters.push_back({"event_thunder_tier", handOver.PowerRushTierBeforeLevel});
@@ -58,10 +58,26 @@ void LevelReport::Log(EventLevelOverEventArgs record) {
   CustomAnalyticsEvent::LogEvent("event_level_over", record);
 }
 
-EventLevelOverEventArgs LevelReport::Record(std::string outcome, int limitLeft) {
+std::array<std::pair<BoostType, int*>, 7> LevelReport::BoosterUses() {
   using enum BoostType;
-  for (const BoostType booster : {Hand, Shovel, ClearRowLR, ClearRowRL, ClearColTB, ClearColBT, MeteorShower}) {
-    if (const int uses = m_boosterUses[booster]; uses > 0) boostersUsedList.push_back({booster, uses});
+  return {{{Hand, &nBoostHandUsed},
+           {Shovel, &nBoostShovelUsed},
+           {ClearRowLR, &nBoostClearRowLRUsed},
+           {ClearRowRL, &nBoostClearRowRLUsed},
+           {ClearColTB, &nBoostClearColTBUsed},
+           {ClearColBT, &nBoostClearColBTUsed},
+           {MeteorShower, &nBoostMeteorShowerUsed}}};
+}
+
+void LevelReport::CountBoosterUse(BoostType booster) {
+  for (const auto& [kind, uses] : BoosterUses()) {
+    if (kind == booster) ++*uses;
+  }
+}
+
+EventLevelOverEventArgs LevelReport::Record(std::string outcome, int limitLeft) {
+  for (const auto& [booster, uses] : BoosterUses()) {
+    if (*uses > 0) boostersUsedList.push_back({booster, *uses});
   }
   const MatchEngine& match = *m_level.match;
   return {.LevelId = m_level.currentLevel,
@@ -80,7 +96,7 @@ EventLevelOverEventArgs LevelReport::Record(std::string outcome, int limitLeft) 
           .BoostersUsed = boostersUsedList,
           .SkillLevel = SkillBand(),
           .TotalTimeSpent = levelTimeSpent,
-          .LevelDifficulty = EnumName(m_level.LC->levelDifficulty)};
+          .LevelDifficulty = EnumName(m_level.GetLevelDifficulty())};
 }
 
 std::string LevelReport::CreateTargetsAndPercenCompletionJsonForEvents() const {

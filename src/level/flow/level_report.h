@@ -1,9 +1,10 @@
 // What a level tells analytics: its start, and one "event_level_over" for a win, a loss or a quit.
 #pragma once
 
-#include <map>
+#include <array>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/analytics/event_level_over_event_args.h"
@@ -27,8 +28,8 @@ class LevelReport {
 
   void RestartClocks() { levelTimeSpent = levelTimeSpentExPreWin = 0; }
   void CountTime(float seconds);
-  // A booster of the panel has acted on the board.
-  void CountBoosterUse(BoostType booster) { ++m_boosterUses[booster]; }
+  // A booster of the panel has acted on the board. Others are not counted.
+  void CountBoosterUse(BoostType booster);
 
   void LogLevelStartEvent() const;
   void LogWin();
@@ -39,6 +40,14 @@ class LevelReport {
   void Log(EventLevelOverEventArgs record);
 
   int nPowerupCombosDetonated = 0;
+  // The uses of each booster of the panel.
+  int nBoostHandUsed = 0;
+  int nBoostShovelUsed = 0;
+  int nBoostClearRowLRUsed = 0;
+  int nBoostClearColTBUsed = 0;
+  int nBoostClearRowRLUsed = 0;
+  int nBoostClearColBTUsed = 0;
+  int nBoostMeteorShowerUsed = 0;
   // Never emptied: each record adds the panel's tallies to it again.
   std::vector<ItemCountTuple<BoostType>> boostersUsedList;
   float levelTimeSpent = 0;
@@ -48,9 +57,10 @@ class LevelReport {
   EventLevelOverEventArgs Record(std::string outcome, int limitLeft);
   std::string CreateTargetsAndPercenCompletionJsonForEvents() const;
   std::string SkillBand() const;
+  // In the order in which a record lists them.
+  std::array<std::pair<BoostType, int*>, 7> BoosterUses();
 
   LevelManager& m_level;
-  std::map<BoostType, int> m_boosterUses;
 };
 
 }  // namespace Quindle

@@ -28,8 +28,9 @@ void LevelScore::UpdateBar() const {
 void LevelScore::CheckStars() {
   const LevelConfig& config = *m_level.LC;
   stars = StarsAt(m_score, {config.star1, config.star2, config.star3}, stars);
+  const auto marks = m_level.objects.StarAnims();
   for (int i = 0; i < stars; ++i) {
-    Node& mark = *m_level.objects.starAnims[i];
+    Node& mark = *marks[i];
     if (mark.ActiveSelf()) continue;
     SoundBase::PlayOneShot(SoundBase::Clips().getStarIngr);
     mark.SetActive(true);
@@ -39,10 +40,8 @@ void LevelScore::CheckStars() {
 void LevelScore::ShowFloatingScore(int value, Vec2 position, int color) const {
   const auto text =
       Kit::Title(m_level.objects.popupScoreParent, "PopupScore", {.size = {300, 100}}, Kit::Literal(value));
-  if (color >= 0 && color < std::ssize(m_level.scoresColors)) {
-    text->color = m_level.scoresColors[color];
-    text->format.outlineColor = Lerp(text->color, Color::Black(), 0.6f);
-  }
+  if (color >= 0 && color < std::ssize(m_level.scoresColors)) text->color = m_level.scoresColors[color];
+  if (color >= 0 && color < std::ssize(scoresColorsOutline)) text->format.outlineColor = scoresColorsOutline[color];
   text->GetNode().SetPosition(position).SetLocalScale(1 / 1.5f).Destroy(popupScoreLifeSecs);
 }
 

@@ -1,6 +1,9 @@
 // A level's points and stars, and the device's record of the best of each.
 #pragma once
 
+#include <vector>
+
+#include "platform/base/color.h"
 #include "platform/base/geometry.h"
 
 namespace Quindle {
@@ -24,6 +27,9 @@ class LevelScore {
   // Floating numbers.
   bool showPopupScores = false;
   float popupScoreLifeSecs = 0.3f;
+  // The edge of a floating number, by piece colour as the board's scoresColors.
+  std::vector<Color> scoresColorsOutline{Color::Hex(0x66242c), Color::Hex(0x663e12), Color::Hex(0x665918),
+                                         Color::Hex(0x2e5818), Color::Hex(0x204866), Color::Hex(0x4e2e66)};
 
  private:
   void UpdateBar() const;

@@ -43,7 +43,7 @@ void AddGoals(Node& panel, LevelObjects& objects) {
 
   objects.bonusRoot = Kit::Group(box, "Bonus");
   const auto row = Kit::Group(objects.bonusRoot, "hlg");
-  objects.bonusIcon = Kit::Picture(row, "icon", "kit/coin", {.at = {-90, 4}, .size = {140, 140}})->GetNode();
+  Kit::Picture(row, "icon", "kit/coin", {.at = {-90, 4}, .size = {140, 140}});
   Kit::Title(row, "countBonus", {.at = {100, 4}, .size = {220, 130}}, {}, {.size = 104, .align = TextAlign::Left})
       ->GetNode()
       .Add<Counter_>();
@@ -59,13 +59,16 @@ void AddScoreBar(Node& panel, LevelObjects& objects) {
   const auto fill = Kit::Picture(track, "Fill", "level/score_fill", {.size = {WIDTH, 30}});
   fill->fit = Image::Fit::Stretch;
   auto& bar = fill->GetNode().Add<ProgressBarScript>();
+  Ref<Node>* earned[] = {&objects.star1Anim, &objects.star2Anim, &objects.star3Anim};
   for (int i = 0; i < 3; ++i) {
     const auto mark =
         Kit::Picture(fill, Format("Star{0}", i + 1), "level/star_slot", {.at = {WIDTH / 2, 3}, .size = {66, 66}});
     bar.stars[i] = mark->GetNode();
-    objects.starAnims[i] = Kit::Picture(mark, "Earned", "level/star", {.size = {84, 84}})->GetNode();
-    objects.starAnims[i]->SetActive(false).Add<ClipPlayer>(
-        Clip("Earned").Scale("", {{0, 0}, {0.25f, 1.9f}, {0.55f, 1}}).Rotation("", {{0, -144}, {0.5f, 0}}));
+    *earned[i] = Kit::Picture(mark, "Earned", "level/star", {.size = {84, 84}})->GetNode();
+    (*earned[i])
+        ->SetActive(false)
+        .Add<ClipPlayer>(
+            Clip("Earned").Scale("", {{0, 0}, {0.25f, 1.9f}, {0.55f, 1}}).Rotation("", {{0, -144}, {0.5f, 0}}));
   }
   Kit::Caption(panel, "Score", {.at = {424, SCORE_ROW_Y}, .size = {190, 60}, .anchor = Kit::Top}, {}, {.size = 50})
       ->GetNode()

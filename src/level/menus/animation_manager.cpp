@@ -4,7 +4,8 @@
 #include "core/sound/music_base.h"
 #include "core/sound/sound_base.h"
 #include "core/transition/loading_screen.h"
-#include "level/flow/level_links.h"
+#include "economy/ads/ads_manager.h"
+#include "level/ads/free_booster_ad_panel.h"
 #include "level/level_manager.h"
 #include "level/menus/help_pages.h"
 #include "platform/animation/clip_player.h"
@@ -89,7 +90,7 @@ void AnimationManager::MusicOff(Node& Off) {
 }
 
 void AnimationManager::GotoMetaMainScreen() {
-  LevelLinks::ShowInterstitial();
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(AdsManager::LevelEndInterstitial, 1);
   if (const auto music = MusicBase::Instance()) music->Play(music->ExternalBg);
   MetaIngameDataBridge::Instance().loadingMetaFromGame = true;
   if (const auto overlay = LoadingScreen::Instance()) overlay->LoadingAction(true, true);
@@ -106,7 +107,7 @@ void AnimationManager::GoOnFailed() {
   level.Limit += level.IsTimed() ? level.continues.extraSecsNewConfig : level.continues.extraMovesNewConfig;
   level.preBoosts.SetContinueBoosts();
   level.SetGameStatus(GameState::Playing);
-  LevelLinks::DisableFreeBoosterAdIfUnavailable();
+  if (const auto adPanel = FreeBoosterAdPanel::Instance()) adPanel->DisableIfNoAdAvailibilty();
 }
 
 }  // namespace Quindle

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "core/player/meta_ingame_data_bridge.h"
 #include "core/popups/popup_manager.h"
-#include "level/flow/level_links.h"
+#include "economy/power_rush/power_rush_event_manager.h"
 #include "level/level_manager.h"
 #include "level/menus/animation_manager.h"
 #include "platform/animation/animator.h"
@@ -45,7 +46,8 @@ void MenuPauseNew::OnHelp() { OpenPopup(eGamePopups::HELP_POPUP, {}, false, true
 
 void MenuPauseNew::OnExitClick() {
   if (m_closing) return;
-  if (LevelLinks::QuittingLosesPowerRush()) {
+  // Quitting loses the tier that the level put at stake.
+  if (PowerRushEventManager::Running() && MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel > 0) {
     openPowerRushWarning = true;
     OnPauseClick();
     return;

@@ -13,7 +13,7 @@
 #include "core/texts/language_manager.h"
 #include "core/transition/loading_screen.h"
 #include "core/vocabulary/level_text_keys.h"
-#include "level/flow/level_links.h"
+#include "economy/ads/ads_manager.h"
 #include "level/rules/boost_kinds.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -39,7 +39,7 @@ std::string BoosterChoicePopup::ShowCurrentLevel() {
   LevelId->SetText(Localized("strLevelTitle", level));
   const std::string text = LocalDataManager::Instance().GetLevelTextAsset(level).value_or("");
   boostsAvailable = LevelTextKeys::AvailableBoosts(text);
-  if (!Player().IsFtueRunning() && Player().CanGetFreeBoosterAd() && LevelLinks::IsRewardedVideoAvailable())
+  if (!Player().IsFtueRunning() && Player().CanGetFreeBoosterAd() && AdsManager::isRewardedVideoAvailable())
     EnableAds();
   UpdateUI();
   return text;
@@ -100,7 +100,7 @@ void BoosterChoicePopup::BuyBoost(BoostType boost) {
 
 void BoosterChoicePopup::OnBoosterAd() {
   if (std::exchange(m_adRequested, true)) return;
-  LevelLinks::ShowRewardedAd(BoundTo(*this, [this](bool error) { AdCallback(error); }), AD_PLACEMENT);
+  AdsManager::ShowRewardedAd(BoundTo(*this, [this](bool error) { AdCallback(error); }), AD_PLACEMENT);
 }
 
 void BoosterChoicePopup::AdCallback(bool error) {

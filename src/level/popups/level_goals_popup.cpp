@@ -3,9 +3,10 @@
 #include "board/model/level_config.h"
 #include "board/model/level_text.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/shell/shell_roles.h"
 #include "core/transition/scene_names.h"
 #include "core/vocabulary/level_text_keys.h"
-#include "level/flow/level_links.h"
+#include "economy/power_rush/power_rush_event_manager.h"
 #include "level/hud/goal_row.h"
 #include "platform/scene/scenes.h"
 
@@ -30,15 +31,19 @@ void LevelGoalsPopup::SetTargetsFromCSV(std::string_view csv) {
 }
 
 void LevelGoalsPopup::UpdatePowerRushTier() {
-  const int tier = LevelLinks::CurrentPowerRushTier();
+  const int tier = PowerRushEventManager::CurrentTier();
   powerRushIcon->SetActive(tier > 0);
   for (int i = 0; i < powerRushIcon->ChildCount(); ++i) powerRushIcon->Child(i).SetActive(i + 1 == tier);
 }
 
 void LevelGoalsPopup::OnPlay() {
   if (!StartLevel()) return;
-  LevelLinks::LockMetaScreens();
-  LevelLinks::StakePowerRushTier();
+  if (const auto& shell = Role<IMetaShell>::Get()) shell->SetInteractable(false);
+  // The level puts the tier at stake: a win raises it from there, and a loss or quit leaves it lowered.
+  if (const auto rush = PowerRushEventManager::Running()) {
+    MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel = rush->EventData()->CurrentTier;
+    rush->DecreaseTier();
+  }
   // The base's close leaves the chosen boosters for the level.
   BasePopup::ClosePopup(false);
 }

@@ -4,20 +4,31 @@
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
-#include "level/flow/level_links.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/quests/daily_quest_manager.h"
 #include "level/menus/animation_manager.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
 
 namespace Quindle {
+
+namespace {
+
+bool InfiniteLivesRunning() {
+  const auto lives = LivesManager::Instance();
+  return lives && lives->IsInfiniteActive();
+}
+
+}  // namespace
 
 void LevelRetryPopup::OnStart() {
   MetaIngameDataBridge::Instance().PowerRushTierBeforeLevel = 0;
   ShowCurrentLevel();
-  infiniteLivesPanel->SetActive(LevelLinks::InfiniteLivesRunning());
-  normalLivesPanel->SetActive(!LevelLinks::InfiniteLivesRunning());
+  infiniteLivesPanel->SetActive(InfiniteLivesRunning());
+  normalLivesPanel->SetActive(!InfiniteLivesRunning());
 }
 
 void LevelRetryPopup::OnPlay() {
-  if (LocalDataManager::Instance().UserData().Lives().LivesCount() > 0 || LevelLinks::InfiniteLivesRunning()) {
+  if (LocalDataManager::Instance().UserData().Lives().LivesCount() > 0 || InfiniteLivesRunning()) {
     StartLevel();
     return;
   }
@@ -27,8 +38,8 @@ void LevelRetryPopup::OnPlay() {
 
 void LevelRetryPopup::OnAbandoned() {
   AnimationManager::GotoMetaMainScreen();
-  LevelLinks::UpdateQuestTarget();
-  LevelLinks::PushScore();
+  if (DailyQuestManager* quests = DailyQuestManager::Instance()) quests->UpdateQuestTarget();
+  LeaderboardDBManager::PushScore();
 }
 
 PopupData LevelRetryPopup::PurchaseData(BoostType boost, Action bought) {

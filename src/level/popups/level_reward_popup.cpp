@@ -6,12 +6,16 @@
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/sound/sound_base.h"
 #include "core/texts/language_manager.h"
-#include "level/flow/level_links.h"
+#include "economy/power_rush/power_rush_event_manager.h"
+#include "economy/quests/daily_quest_manager.h"
 #include "level/level_manager.h"
 #include "level/menus/animation_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
+#include "social/clan_chest/clan_chest_event_manager.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
+#include "social/tournament/star_tournament_manager.h"
 
 namespace Quindle {
 
@@ -22,19 +26,20 @@ void LevelRewardPopup::InitRewards() {
   starsCollected = std::max(1, level.score.Stars());
   coinsCollected = level.bonus.bonusCount;
 
-  LevelLinks::AddTournamentStars(level.currentLevel, starsCollected);
-  LevelLinks::UpdateQuestTarget();
+  StarTournamentManager::Instance().UpdateTournamentStars(level.currentLevel, starsCollected);
+  if (DailyQuestManager* quests = DailyQuestManager::Instance()) quests->UpdateQuestTarget();
   handOver.levelCompleted = true;
   handOver.starsEarned = starsCollected;
   player.AddLevelScore(level.score.Score());
   player.AddStars(starsCollected);
   player.AddLevel();
-  LevelLinks::PushScore();
-  LevelLinks::AddClanChestStars(starsCollected);
+  LeaderboardDBManager::PushScore();
+  ClanChestEventManager::Instance().AddLevelStars(starsCollected);
   handOver.levelRewardCoins = coinsCollected;
   handOver.levelReward = GenericRewardData{.CoinReward = coinsCollected};
   player.AddCoins(coinsCollected);
-  LevelLinks::RaisePowerRushTier();
+  if (const auto rush = PowerRushEventManager::Running(); rush && !rush->EventStartedInBetweenLevel())
+    rush->ChangeTier(handOver.PowerRushTierBeforeLevel + 1);
 
   title->SetText(Localized("strLevelTitle", level.currentLevel));
   scoreText->SetText(Format("{0:n0}", level.score.Score()));

@@ -9,9 +9,10 @@
 #include "core/player/meta_ingame_data_bridge.h"
 #include "core/popups/popup_manager.h"
 #include "core/texts/language_manager.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/offers/offers_manager.h"
 #include "economy/power_rush/power_rush_picture.h"
 #include "level/current_level.h"
-#include "level/flow/level_links.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/goal_row.h"
 #include "level/menus/animation_manager.h"
@@ -56,7 +57,7 @@ void PreFailedNew::OnStart() {
 
 void PreFailedNew::AdsButtonUpdate() {
   ads.panel->SetActive(continueConfig->AdCount > 0 && Level().continues.ShouldShowExtraMovesAds &&
-                       LevelLinks::IsRewardedVideoAvailable());
+                       AdsManager::isRewardedVideoAvailable());
   ads.price->SetText(Format("x{0}", continueConfig->AdCount));
   const bool adsAvailable = ServerTime::Instance() && ServerTime::Instance()->IsServerTimeReady();
   ads.button->SetActive(adsAvailable);
@@ -139,8 +140,8 @@ void PreFailedNew::ClosePopup(bool playSound) {
     OpenPopup(PREFAILED_INGAME_POWERRUSH, additionalData);
   } else {
     if (levelOverArgs) Level().report.Log(*levelOverArgs);
-    LevelLinks::SurfaceLossOffers();
-    OpenPopup(Level().LC->levelDifficulty == LevelDifficulty::HARD ? LEVEL_RETRY_HARD : LEVEL_RETRY);
+    OffersManager::Instance().CheckForAutoPlacement(ePlacementForOffer::INGAME_LEVEL_LOSS);
+    OpenPopup(Level().GetLevelDifficulty() == LevelDifficulty::HARD ? LEVEL_RETRY_HARD : LEVEL_RETRY);
   }
   BasePopup::ClosePopup(playSound);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
+#include "platform/data/format.h"
 
 namespace Quindle {
 namespace {
@@ -72,7 +72,7 @@ float LevelCameraSize(float ratio, std::span<const AspectOrthoSize> sizes) { ret
 
 std::string ClockText(int seconds) {
   seconds = std::max(seconds, 0);
-  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+  return Format("{0:0}:{1:00}", seconds / 60, seconds % 60);
 }
 
 }  // namespace Quindle

@@ -12,6 +12,7 @@ namespace Quindle {
 
 class Button;
 class Camera;
+class ClipPlayer;
 class Image;
 class LevelRewardPopup;
 
@@ -20,6 +21,12 @@ struct LevelObjects {
   // Exactly one of these two shows.
   Ref<Node> Level;
   Ref<Node> PlayScreen;
+  // A level has no map of its own: when a scene brings one, it is hidden.
+  Ref<Node> LevelsMap;
+  // Tools for building levels, which a scene may carry; no play shows them.
+  Ref<Node> txtEditorStatus;
+  Ref<Node> bntLevelEdit;
+  Ref<Node> bntLevelRestart;
   Ref<Image> imgBackground;
   // The part of the screen that the HUD leaves to the board.
   Ref<Node> boardArea;
@@ -29,9 +36,15 @@ struct LevelObjects {
   Ref<Node> iconTime;
   Ref<Node> goalTiles;
   Ref<Node> bonusRoot;
+  // When the layout leaves it out, it is the picture "hlg/icon" of bonusRoot.
   Ref<Node> bonusIcon;
-  // star1Anim, star2Anim and star3Anim: the earned state of each mark on the score bar.
-  std::array<Ref<Node>, 3> starAnims;
+  // The panels' clips, which the bonus phase plays.
+  Ref<ClipPlayer> animTargetRoot;
+  Ref<ClipPlayer> animBonusRoot;
+  // The earned state of each mark on the score bar.
+  Ref<Node> star1Anim;
+  Ref<Node> star2Anim;
+  Ref<Node> star3Anim;
   Ref<Node> helpButton;
   Ref<Button> btnPause;
   // The room for the booster buttons in the bottom bar, and for the rewarded-ad offers just above it.
@@ -54,6 +67,8 @@ struct LevelObjects {
   Ref<Node> menuPause;
   Ref<Node> help;
   Ref<LevelRewardPopup> rewardPopup;
+
+  std::array<Ref<Node>, 3> StarAnims() const { return {star1Anim, star2Anim, star3Anim}; }
 };
 
 }  // namespace Quindle

@@ -12,8 +12,12 @@
 namespace Quindle {
 
 void BuyBoosterPopup::InitData() {
+  boostToBuy = additionalData.Get<BoostType>(0);
+  goalsPopupRef = additionalData.GetOr<Ref<BasePopup>>(1);
+  retryPopupref = additionalData.GetOr<Ref<BasePopup>>(2);
+  callback = additionalData.GetOr<Action>(3);
   const auto catalogue = LoadedGameConfigurations::Instance().BoosterConfig();
-  const BoosterData* row = catalogue->Find(additionalData.Get<BoostType>(0));
+  const BoosterData* row = catalogue->Find(boostToBuy);
   if (!row) return;
   boostData = *row;
   boosterTitle->SetText(Localized(row->Title));
@@ -29,12 +33,12 @@ void BuyBoosterPopup::OnPopupOpenComplete() {
   if (m_pausedLevel) level->SetGameStatus(GameState::Pause);
 }
 
-void BuyBoosterPopup::OnClose(Action callback) {
+void BuyBoosterPopup::OnClose(Action closed) {
   if (LevelManager* level = LevelManager::THIS(); level && m_pausedLevel) {
     level->Resume();
     level->objects.btnPause->SetInteractable(true);
   }
-  BasePopup::OnClose(std::move(callback));
+  BasePopup::OnClose(std::move(closed));
 }
 
 void BuyBoosterPopup::OnActionButton() {
@@ -44,7 +48,7 @@ void BuyBoosterPopup::OnActionButton() {
 
   player.AddBooster(boostData->BoostType, boostData->InstancesOnPurchase, false);
   player.AddCoins(-boostData->Cost);
-  if (const auto callback = additionalData.GetOr<Action>(3)) callback();
+  if (callback) callback();
   CustomAnalyticsEvent::LogEvent("event_boosters_purchased", {{"booster_count", boostData->InstancesOnPurchase},
                                                               {"booster_name", EnumName(boostData->BoostType)},
                                                               {"gems_spent", boostData->Cost}});
@@ -55,9 +59,7 @@ void BuyBoosterPopup::SendToShop() {
   const auto& shell = Role<IMetaShell>::Get();
   if (!shell) return OpenPopup(eGamePopups::SHOP_INGAME, {}, false, true);
   ClosePopup(true);
-  for (const int position : {1, 2}) {
-    if (const auto opener = additionalData.GetOr<Ref<BasePopup>>(position)) opener->ClosePopup(false);
-  }
+  if (const Ref<BasePopup> opener = goalsPopupRef ? goalsPopupRef : retryPopupref) opener->ClosePopup(false);
   shell->RiderctToScreen(eGameScreens::SHOP);
 }
 

@@ -15,7 +15,7 @@ class BuyBoosterPopup : public BasePopup {
  public:
   void InitData() override;
   void OnPopupOpenComplete() override;
-  void OnClose(Action callback) override;
+  void OnClose(Action closed) override;
   void OnActionButton();
 
   Ref<Text> boosterTitle;
@@ -27,6 +27,11 @@ class BuyBoosterPopup : public BasePopup {
  private:
   void SendToShop();
 
+  BoostType boostToBuy = BoostType::Rainbow;
+  // What opened it before a level; none in one.
+  Ref<BasePopup> goalsPopupRef;
+  Ref<BasePopup> retryPopupref;
+  Action callback;
   std::optional<BoosterData> boostData;
   bool m_pausedLevel = false;
 };

@@ -5,7 +5,21 @@
 
 namespace Quindle {
 
-class InGameShop : public BasePopup {};
+class Animator;
+
+// Its top bar slides down when it opens, and back up as it closes.
+class InGameShop : public BasePopup {
+ public:
+  void ClosePopup(bool playSound = true) override;
+  void OnDarkLayerClicked() override;
+
+  void OnStart() override;
+
+  // Where the top bar goes.
+  Ref<Node> topPanelObj;
+  // Its triggers are "AnimIn" and "AnimOut".
+  Ref<Animator> topPanel;
+};
 
 void InGameShopLayout(Node& root);
 

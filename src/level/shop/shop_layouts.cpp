@@ -28,9 +28,7 @@ void InGameShopLayout(Node& root) {
   Kit::PageBackground(window);
   AddShopList(window, Kit::Fill(0, Kit::PAGE_HEADER_HEIGHT, 0, 0)).announcesResults = false;
   const auto header = Kit::PageHeader(window, "Header", {});
-  Node& topPanel = window.AddChild("TopHud");
-  TopHudLayout(topPanel);
-  topPanel.Get<TopHudManager>()->ShowAddSigns(false);
+  popup.topPanelObj = Kit::Group(window, "TopPanel", Kit::TopBand(TopHudManager::HEIGHT));
   CloseOnClick(*Kit::CloseButton(header, "Close", {.at = {-100, 6}, .anchor = Kit::Right}), popup);
 }
 

@@ -81,8 +81,8 @@ void APFtueManager::StartNewStep(const APFTUEStepData& stepData) {
 }
 
 void APFtueManager::ProcessStepOver(eAPStepType type) {
-  const APFTUEStepData* step = GetCurrStepData();
-  if (step && step->StepType == type) GetCurrFTUEStep()->OnStepOver();
+  const Ref<APFtueStep> step = GetCurrFTUEStep();
+  if (GetCurrStepData() && step && step->IsOfType(type)) step->OnStepOver();
 }
 
 void APFtueManager::GotoNextStep() {

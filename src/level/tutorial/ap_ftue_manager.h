@@ -31,7 +31,9 @@ inline constexpr char SWIPE_DOWN[] = "SwipeDown";
 
 class APFtueManager : public Singleton<APFtueManager>, public ILevelTutorial, public IBoardTutorial {
  public:
-  // On Layer::Hud, back to front.
+  // A lifted cell and its piece go above the dark layer, back to front.
+  static constexpr Layer sqSortingLayer = Layer::Hud;
+  static constexpr Layer itemSortingLayer = Layer::Hud;
   static constexpr int DARK_ORDER = 100;
   static constexpr int sqSortingOrder = DARK_ORDER + 1;
   static constexpr int itemSortingOrder = DARK_ORDER + 6;

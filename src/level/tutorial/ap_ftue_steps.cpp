@@ -134,23 +134,33 @@ void APFtueNarrationBase::UpdateItemSorting(Coord cell) {
     // The board's outline stays down.
     if (part->Name().starts_with("Border")) SetSorting(*part, part->SortingLayer(), part->SortingOrder());
   }
-  SetSorting(square.GetNode(), Layer::Hud, APFtueManager::sqSortingOrder);
-  if (square.item) SetSorting(square.item->GetNode(), Layer::Hud, APFtueManager::itemSortingOrder);
+  SetSorting(square.GetNode(), APFtueManager::sqSortingLayer, APFtueManager::sqSortingOrder);
+  if (square.item) {
+    SetSorting(square.item->GetNode(), APFtueManager::itemSortingLayer, APFtueManager::itemSortingOrder);
+  }
 }
 
-void APFtueNarrationBase::LiftObject(Node& object) { SetSorting(object, Layer::Hud, APFtueManager::itemSortingOrder); }
+void APFtueNarrationBase::LiftObject(Node& object) {
+  SetSorting(object, APFtueManager::itemSortingLayer, APFtueManager::itemSortingOrder);
+}
 
 void APFtueNarrationBase::SetSorting(Node& node, Layer layer, int order) {
-  m_lifted.push_back({node, node.OwnSortingLayer(), node.OwnSortingOrder()});
+  // A node that has gone may have left its address to another.
+  if (const auto recorded = mapSprRendToSortingData.find(&node);
+      recorded == mapSprRendToSortingData.end() || !recorded->second.node) {
+    mapSprRendToSortingData.insert_or_assign(&node,
+                                             RendererSortingData{node, node.OwnSortingLayer(), node.OwnSortingOrder()});
+  }
   node.SetSorting(layer, order);
 }
 
+void APFtueNarrationBase::RestoreSorting(const RendererSortingData& before) {
+  if (before.node) before.node->SetSortingLayer(before.layer).SetSortingOrder(before.order);
+}
+
 void APFtueNarrationBase::RestoreItemSorting() {
-  // Backwards, since a node may have been lifted twice.
-  for (; !m_lifted.empty(); m_lifted.pop_back()) {
-    const auto& [node, layer, order] = m_lifted.back();
-    if (node) node->SetSortingLayer(layer).SetSortingOrder(order);
-  }
+  for (const auto& [node, before] : mapSprRendToSortingData) RestoreSorting(before);
+  mapSprRendToSortingData.clear();
 }
 
 void APFtueNarrationWithPoint::Read(const std::vector<std::string>& data) {

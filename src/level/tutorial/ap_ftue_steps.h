@@ -2,6 +2,7 @@
 // docs/level_flow.md lists the entries of each kind's data.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,9 @@ struct MalformedStep : std::runtime_error {
 
 class APFtueStep : public Component {
  public:
+  explicit APFtueStep(eAPStepType type) : StepType(type) {}
+
+  bool IsOfType(eAPStepType type) const { return StepType == type; }
   // Throws MalformedStep, and has then changed nothing.
   virtual void OnStepInit(const APFTUEStepData& data) = 0;
   // Moves the tutorial on.
@@ -32,16 +36,20 @@ class APFtueStep : public Component {
   virtual bool CanDoubleTapItem(const Square&) const { return false; }
   virtual bool CanSwapItems(const Square&, const Square&) const { return false; }
   virtual BoostType GetBoostType() const { return BoostType::None; }
+
+  const eAPStepType StepType;
 };
 
 class APFtueWaitForLevelComplete : public APFtueStep {
  public:
+  APFtueWaitForLevelComplete() : APFtueStep(eAPStepType::WaitForLevelComplete) {}
   void OnStepInit(const APFTUEStepData&) override {}
 };
 
 // Once the board is idle: dims it, lets the pet speak, and lifts what the step is about above the dimming.
 class APFtueNarrationBase : public APFtueStep {
  public:
+  using APFtueStep::APFtueStep;
   void OnStepInit(const APFTUEStepData& data) final;
   void OnStepOver() final;
 
@@ -68,7 +76,9 @@ class APFtueNarrationBase : public APFtueStep {
   };
 
   Routine CharacterActivate();
+  // Only a node's first lifting is recorded, so that it goes back to where it was before the step.
   void SetSorting(Node& node, Layer layer, int order);
+  static void RestoreSorting(const RendererSortingData& before);
   void RestoreItemSorting();
 
   std::string narrationData;
@@ -76,12 +86,13 @@ class APFtueNarrationBase : public APFtueStep {
   float uiDelay = 0;
   float darkLayerOpacity = 0;
   // As they were before the lifting.
-  std::vector<RendererSortingData> m_lifted;
+  std::map<const Node*, RendererSortingData> mapSprRendToSortingData;
 };
 
 // Ends at any release of the pointer.
 class APFtueNarrationWithPoint : public APFtueNarrationBase {
  public:
+  APFtueNarrationWithPoint() : APFtueNarrationBase(eAPStepType::NarrationWithPoint) {}
   void OnUpdate() override;
 
  private:
@@ -95,6 +106,7 @@ class APFtueNarrationWithPoint : public APFtueNarrationBase {
 // Has the chosen booster aimed at a cell.
 class APFtueNarrationWithTap : public APFtueNarrationBase {
  public:
+  APFtueNarrationWithTap() : APFtueNarrationBase(eAPStepType::NarrationWithTap) {}
   bool CanTapSquare(const Square& square) const override;
 
  private:
@@ -106,6 +118,7 @@ class APFtueNarrationWithTap : public APFtueNarrationBase {
 
 class APFtueNarrationWithDoubleTap : public APFtueNarrationBase {
  public:
+  APFtueNarrationWithDoubleTap() : APFtueNarrationBase(eAPStepType::NarrationWithDoubleTap) {}
   bool CanDoubleTapItem(const Square& square) const override;
 
  private:
@@ -117,6 +130,7 @@ class APFtueNarrationWithDoubleTap : public APFtueNarrationBase {
 
 class APFtueNarrationWithSwap : public APFtueNarrationBase {
  public:
+  APFtueNarrationWithSwap() : APFtueNarrationBase(eAPStepType::NarrationWithSwap) {}
   bool CanSwapItems(const Square& sq1, const Square& sq2) const override;
 
  private:
@@ -131,6 +145,7 @@ class APFtueNarrationWithSwap : public APFtueNarrationBase {
 // Has a booster chosen, which stays chosen into the next step. The player is given one if need be.
 class APFtueNarrationWithPowerupSelect : public APFtueNarrationBase {
  public:
+  APFtueNarrationWithPowerupSelect() : APFtueNarrationBase(eAPStepType::NarrationWithPowerupSelect) {}
   BoostType GetBoostType() const override { return boostType; }
 
  private:

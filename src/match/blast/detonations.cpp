@@ -43,8 +43,11 @@ std::vector<BlastData> MakeBlastData() {
 }
 
 Node& ShowEffect(const Layout& effect, Vec2 position, float seconds) {
-  Node& node = Node::Build("Effect", nullptr,
-                           [&](Node& root) { effect(root.SetSorting(Layer::Effects).SetPosition(position)); });
+  Node& node = Node::Build("Effect", nullptr, [&](Node& root) {
+    root.SetSorting(Layer::Effects).SetPosition(position);
+    // A level scene may leave an effect out: an empty node stands in, so that callers need not ask.
+    if (effect) effect(root);
+  });
   if (seconds != 0) node.Destroy(seconds);
   return node;
 }
@@ -61,7 +64,7 @@ Routine Detonations::Opening(Ref<Item> powerup) {
 
   const bool explosive = kind == ItemsTypes::EXPLOSIVE, tnt = kind == ItemsTypes::TNT;
   co_await Seconds{SWELL_SECONDS};
-  const auto effect = explosive ? Fx::Explosive : tnt ? Fx::TNT : Fx::Firecracker;
+  const Layout& effect = explosive ? prefabEffectExplosive : tnt ? prefabEffectTNT : prefabEffectFirecracker;
   ShowEffect(TakeSpotlight() ? effect : Fx::CrowdedBlast, powerup->GetNode().Position());
   m_engine.fieldAnim.ShakeGrid(kind);
   co_await Seconds{explosive ? delayEffectExplosive : tnt ? delayEffectTNT : delayEffectFirecracker};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/blast.h"
+#include "match/effects/blast_effects.h"
 #include "match/grid/board_queries.h"
 #include "platform/scene/node.h"
 
@@ -14,7 +15,8 @@ class MatchEngine;
 
 // The tuning of every kind of blast.
 std::vector<BlastData> MakeBlastData();
-// At a point of the world, over the board; destroyed after `seconds` unless that is 0.
+// At a point of the world, over the board; destroyed after `seconds` unless that is 0. Without a layout it shows
+// nothing.
 Node& ShowEffect(const Layout& effect, Vec2 position, float seconds = 1);
 
 class Detonations {
@@ -41,6 +43,10 @@ class Detonations {
   float delayEffectExplosive = 0.1f;
   float delayEffectFirecracker = 0.1f;
   float delayEffectTNT = 0.1f;
+  // Shown at the powerup as it goes off, unless too many go off at once.
+  Layout prefabEffectExplosive = Fx::Explosive;
+  Layout prefabEffectFirecracker = Fx::Firecracker;
+  Layout prefabEffectTNT = Fx::TNT;
 
  private:
   void Blast(const SquareList& cells, Square& source, eBlastType forPieces, eBlastType forCells);

@@ -3,7 +3,6 @@
 #include "board/cells/square.h"
 #include "board/level_view.h"
 #include "core/sound/sound_base.h"
-#include "match/effects/blast_effects.h"
 #include "match/generation/game_field_anim.h"
 #include "match/match_engine.h"
 
@@ -36,8 +35,13 @@ void PowerupPairs::DestroyItem(Item& item, const DestroyRequest& request) {
 Item& PowerupPairs::Dragged() const { return *m_engine.board.lastDraggedItem; }
 
 void PowerupPairs::Join(Item& first, Item& second, const Layout& effect, const AudioClip& sound, int points) {
+  Join(first, second, effect, Dragged(), sound, points);
+}
+
+void PowerupPairs::Join(Item& first, Item& second, const Layout& effect, const Item& effectAt, const AudioClip& sound,
+                        int points) {
   first.powerupProcessed = second.powerupProcessed = true;
-  if (effect) ShowEffect(effect, Dragged().GetNode().Position());
+  if (effect) ShowEffect(effect, effectAt.GetNode().Position());
   SoundBase::PlayOneShot(sound, 1);
   m_engine.fieldAnim.ShakeGrid(first.currentType, second.currentType);
   m_engine.Award(points, Dragged());
@@ -75,8 +79,9 @@ bool PowerupPairs::CheckChocoRainbow(Item* item1, Item* item2) {
 }
 
 void PowerupPairs::DestroyDoubleRainbow(Item& first, Item& second) {
-  Join(first, second, Fx::RainbowRainbow, Sounds().CmbRainbowRainbow, m_engine.scores.scoreForRainbowRainbow);
-  SoundBase::PlayOneShot(AudioClip::Named("rainbow_burst"));
+  Join(first, second, prefabEffectRainbow_rainbowExp, Sounds().CmbRainbowRainbow,
+       m_engine.scores.scoreForRainbowRainbow);
+  SoundBase::PlayOneShot(m_engine.rainbow.effectRainbow_sndExp);
   const Ref<Square> source = Dragged().square;
   for (const Ref<Square>& cell : m_engine.board.LC->squaresArray) {
     if (cell->item && cell->item->currentType != INGREDIENT) {
@@ -94,7 +99,7 @@ void PowerupPairs::DestroyDoubleRainbow(Item& first, Item& second) {
 
 bool PowerupPairs::CheckFirecrackerAndFirecracker(Item* item1, Item* item2) {
   if (!Is(item1, FIRECRACKER) || !Is(item2, FIRECRACKER)) return false;
-  Join(*item1, *item2, Fx::FirecrackerFirecracker, Sounds().CmbFirecrackerFirecracker,
+  Join(*item1, *item2, prefabEffect_CmbFirecrackerFirecracker, Sounds().CmbFirecrackerFirecracker,
        m_engine.scores.scoreForFirecrackerFirecracker);
   BlastAround(Area::Disc(CoordOf(*Dragged().square), 2, 4), eBlastType::FireCracker_FireCracker);
   return true;
@@ -107,7 +112,7 @@ bool PowerupPairs::CheckFirecrackerSwitch(Item* item1, Item* item2) {
 }
 
 void PowerupPairs::CheckFirecrackerAndStripped(Item& firecracker, Item& striped) {
-  Join(firecracker, striped, Fx::FirecrackerStriped, Sounds().CmbFirecrackerStriped,
+  Join(firecracker, striped, prefabEffect_CmbFirecrackerStriped, firecracker, Sounds().CmbFirecrackerStriped,
        m_engine.scores.scoreForFirecrackerStripped);
   const bool horizontal = striped.currentType == HORIZONTAL_STRIPPED;
   const eBlastType blastType = horizontal ? eBlastType::FireCracker_HDest : eBlastType::FireCracker_VDest;
@@ -164,32 +169,43 @@ bool PowerupPairs::CheckTNTAndTNT(Item* item1, Item* item2) {
   if (!Is(item1, TNT) || !Is(item2, TNT)) return false;
   item2->powerupProcessed = true;
   DetonateTNTAndTNTPhase(*item1);
-  m_engine.cascade.RunWhenStill(DetonateTNTTNTPase2(item1));
+  TNTPhase1Detonated(*item1);
   m_engine.fieldAnim.ShakeGrid(TNT, TNT);
   SoundBase::PlayOneShot(Sounds().destroyTNT);
   return true;
 }
 
 void PowerupPairs::DetonateTNTAndTNTPhase(const Item& tnt) const {
-  ShowEffect(Fx::ExplosiveExplosive, tnt.GetNode().Position());
+  if (tnt.currentType != TNT) return;
+  ShowEffect(prefabEffect_CmbExplosiveExplosive, tnt.GetNode().Position());
   Sweep(m_engine.queries.GetItemsAround(*tnt.square, 3), &tnt);
 }
 
-Routine PowerupPairs::DetonateTNTTNTPase2(Ref<Item> itemTNTTNTPase2) {
-  if (!Is(itemTNTTNTPase2, TNT) || itemTNTTNTPase2->Destroying()) co_return;
+void PowerupPairs::TNTPhase1Detonated(Item& tnt) {
+  itemTNTTNTPase2 = tnt;
+  m_engine.cascade.RunWhenStill(DetonateTNTTNTPase2());
+}
+
+Routine PowerupPairs::DetonateTNTTNTPase2() {
+  const Ref<Item> tnt = std::exchange(itemTNTTNTPase2, nullptr);
+  if (tnt && !tnt->Destroying()) DetonateTNTAndTNTPhase2(*tnt);
+  co_await NextFrame{};
+}
+
+void PowerupPairs::DetonateTNTAndTNTPhase2(Item& tnt) {
+  if (tnt.currentType != TNT) return;
   // Unless the refill has matched, the first blast's marks would refuse this one.
   LevelView& board = m_engine.board;
   for (const Ref<Square>& cell : board.LC->squaresArray) cell->OnShovelApply();
   board.largeObstacleManager.OnBoosterUsed();
   board.itemGeneratorManager.OnBoosterUsed();
-  DetonateTNTAndTNTPhase(*itemTNTTNTPase2);
-  itemTNTTNTPase2->DestroyItem();
-  co_await NextFrame{};
+  DetonateTNTAndTNTPhase(tnt);
+  tnt.DestroyItem();
 }
 
 bool PowerupPairs::CheckStrippedAndStripped(Item* item1, Item* item2) {
   if (!IsStriped(item1) || !IsStriped(item2)) return false;
-  Join(*item1, *item2, Fx::StripedStriped, {}, m_engine.scores.scoreForStrippedStripped);
+  Join(*item1, *item2, prefabEffect_CmbStripedStriped, {}, m_engine.scores.scoreForStrippedStripped);
   m_engine.detonations.DestroyHorizontal(Dragged(), 0, eBlastType::HDest_VDest);
   m_engine.detonations.DestroyVertical(Dragged(), 0, eBlastType::HDest_VDest);
   return true;
@@ -203,7 +219,7 @@ bool PowerupPairs::CheckSwitchStripped(Item* item1, Item* item2) {
 
 bool PowerupPairs::CheckExplosiveAndExplosive(Item* item1, Item* item2) {
   if (!Is(item1, EXPLOSIVE) || !Is(item2, EXPLOSIVE)) return false;
-  Join(*item1, *item2, Fx::ExplosiveExplosive, Sounds().CmbExplosiveExplosive,
+  Join(*item1, *item2, prefabEffect_CmbExplosiveExplosive, Sounds().CmbExplosiveExplosive,
        m_engine.scores.scoreForExplosiveExplosive);
   BlastAround(Area::RoundedBlock(CoordOf(*Dragged().square), 3), eBlastType::Explosive_Explosive);
   return true;
@@ -214,17 +230,26 @@ bool PowerupPairs::CheckSwitchExplosive(Item* item1, Item* item2) {
   if (IsNoPowerup(item2)) {
     item1->DestroyItem();
   } else if (IsStriped(item2)) {
-    Join(*item1, *item2, Fx::ExplosiveStriped, Sounds().CmbExplosiveStriped, m_engine.scores.scoreForStrippedExplosive);
-    m_engine.detonations.DestroyHorizontal(Dragged(), 1, eBlastType::Explosive_HDest);
-    m_engine.detonations.DestroyVertical(Dragged(), 1, eBlastType::Explosive_VDest);
+    CheckExplosiveAndStripped(*item1, *item2);
   } else if (Is(item2, FIRECRACKER)) {
-    Join(*item1, *item2, Fx::ExplosiveFirecracker, Sounds().CmbExplosiveFirecracker,
-         m_engine.scores.scoreForFirecrackerExplosive);
-    BlastAround(Area::Disc(CoordOf(*Dragged().square), 3, 10), eBlastType::FireCracker_Explosive);
+    CheckExplosiveAndFirecracker(*item1, *item2);
   } else {
     return false;
   }
   return true;
+}
+
+void PowerupPairs::CheckExplosiveAndStripped(Item& explosive, Item& striped) {
+  Join(explosive, striped, prefabEffect_CmbExplosiveStriped, Sounds().CmbExplosiveStriped,
+       m_engine.scores.scoreForStrippedExplosive);
+  m_engine.detonations.DestroyHorizontal(Dragged(), 1, eBlastType::Explosive_HDest);
+  m_engine.detonations.DestroyVertical(Dragged(), 1, eBlastType::Explosive_VDest);
+}
+
+void PowerupPairs::CheckExplosiveAndFirecracker(Item& explosive, Item& firecracker) {
+  Join(explosive, firecracker, prefabEffect_CmbExplosiveFirecracker, Sounds().CmbExplosiveFirecracker,
+       m_engine.scores.scoreForFirecrackerExplosive);
+  BlastAround(Area::Disc(CoordOf(*Dragged().square), 3, 10), eBlastType::FireCracker_Explosive);
 }
 
 }  // namespace Quindle

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board_roles.h"
+#include "match/effects/blast_effects.h"
 #include "match/grid/board_queries.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/node.h"
@@ -27,11 +28,26 @@ class PowerupPairs : public Object, public IDetonation {
   bool CheckExplosiveAndExplosive(Item* item1, Item* item2) override;
   bool CheckSwitchExplosive(Item* item1, Item* item2) override;
 
+  // The second blast of two TNTs waits for the board to be still, around the cell that the dragged one has fallen to.
+  void TNTPhase1Detonated(Item& tnt);
+  Routine DetonateTNTTNTPase2();
+
+  // Each is shown for a second, at the dragged piece unless said otherwise.
+  Layout prefabEffect_CmbStripedStriped = Fx::StripedStriped;
+  Layout prefabEffect_CmbExplosiveStriped = Fx::ExplosiveStriped;
+  Layout prefabEffect_CmbExplosiveFirecracker = Fx::ExplosiveFirecracker;
+  Layout prefabEffect_CmbExplosiveExplosive = Fx::ExplosiveExplosive;
+  Layout prefabEffect_CmbFirecrackerFirecracker = Fx::FirecrackerFirecracker;
+  // At the firecracker.
+  Layout prefabEffect_CmbFirecrackerStriped = Fx::FirecrackerStriped;
+  Layout prefabEffectRainbow_rainbowExp = Fx::RainbowRainbow;
+
  private:
   // Pairs act from the cell that the dragged piece was moved into.
   Item& Dragged() const;
-  // Takes both detonations over, and shows, sounds and scores the pair.
+  // Takes both detonations over, and shows the effect at `effectAt`, sounds and scores the pair.
   void Join(Item& first, Item& second, const Layout& effect, const AudioClip& sound, int points);
+  void Join(Item& first, Item& second, const Layout& effect, const Item& effectAt, const AudioClip& sound, int points);
   void BlastAround(const Area::Cells& area, eBlastType blastType);
   // At once and unshaken.
   void Sweep(const ItemList& pieces, const Item* except) const;
@@ -39,10 +55,15 @@ class PowerupPairs : public Object, public IDetonation {
   void DestroyDoubleRainbow(Item& first, Item& second);
   void CheckFirecrackerAndStripped(Item& firecracker, Item& striped);
   void CheckTNTAndStripped(Item& tnt, Item& striped);
+  void CheckExplosiveAndStripped(Item& explosive, Item& striped);
+  void CheckExplosiveAndFirecracker(Item& explosive, Item& firecracker);
+  // Sweeps the pieces of the 7×7 block round the TNT; only while it is one.
   void DetonateTNTAndTNTPhase(const Item& tnt) const;
-  Routine DetonateTNTTNTPase2(Ref<Item> itemTNTTNTPase2);
+  void DetonateTNTAndTNTPhase2(Item& tnt);
 
   MatchEngine& m_engine;
+  // A new pair of TNTs takes the place of one still pending.
+  Ref<Item> itemTNTTNTPase2;
 };
 
 }  // namespace Quindle

@@ -3,7 +3,6 @@
 #include "board/cells/square.h"
 #include "board/level_view.h"
 #include "core/sound/sound_base.h"
-#include "match/effects/blast_effects.h"
 #include "match/generation/game_field_anim.h"
 #include "match/match_engine.h"
 #include "platform/animation/tween.h"
@@ -12,21 +11,21 @@ namespace Quindle {
 
 Routine RainbowRays::Detonate(Ref<Item> rainbow) {
   co_await NextFrame{};
-  rainbow->GetNode().SetSorting(Layer::Effects, effectRainbow_rainbowSortingOrder);
+  rainbow->GetNode().SetSorting(effectRainbow_rainbowSortingLayer, effectRainbow_rainbowSortingOrder);
   const Ref<Item> partner = std::exchange(rainbow->DestroyColor_ItemSwapped, nullptr);
   const ItemsTypes toType = partner ? partner->currentType : ItemsTypes::NONE;
   DestroyColor(*rainbow, partner && toType == ItemsTypes::NONE ? partner->COLOR : m_engine.refill.GetMostCommonColor(),
                toType);
 
-  ShowEffect(Fx::RainbowGlow, rainbow->GetNode().Position(), rainbow->rainbowGlowDuration);
+  ShowEffect(prefabEffectRainbow_rainbowGlow, rainbow->GetNode().Position(), rainbow->rainbowGlowDuration);
   rainbow->PlayDestroyAnimation("bomb");
   co_await Seconds{rainbow->rainbowGlowDuration};
   while (rainbow->nDestroyColorRays > 0) co_await NextFrame{};
   co_await NextFrame{};
 
   if (partner) partner->DestroyItem();
-  SoundBase::PlayOneShot(AudioClip::Named("rainbow_burst"));
-  ShowEffect(Fx::RainbowBurst, rainbow->GetNode().Position());
+  SoundBase::PlayOneShot(effectRainbow_sndExp);
+  ShowEffect(prefabEffectRainbow, rainbow->GetNode().Position());
   m_engine.fieldAnim.ShakeGrid(ItemsTypes::RAINBOW);
   co_await Seconds{delayEffectRainbow};
 }
@@ -40,7 +39,7 @@ void RainbowRays::DestroyColor(Item& rainbow, int color, ItemsTypes toType) {
   }
   rainbow.rainbowGlowDuration = effectRainbow_expDelay + effectRainbow_itemGlowTime + effectRainbow_rayTime +
                                 effectRainbow_timeBetwRays * rainbow.nDestroyColorRays;
-  SoundBase::PlayLoop(AudioClip::Named("rainbow_loop"), rainbow.rainbowGlowDuration);
+  SoundBase::PlayLoop(effectRainbow_sndLoop, rainbow.rainbowGlowDuration);
 }
 
 Routine RainbowRays::Ray(Ref<Item> rainbow, Ref<Item> target, int index, ItemsTypes toType) {
@@ -50,14 +49,14 @@ Routine RainbowRays::Ray(Ref<Item> rainbow, Ref<Item> target, int index, ItemsTy
 
   const Vec2 from = rainbow->square->Position();
   const Vec2 way = target->square->Position() - from;
-  Node& ray = ShowEffect(Fx::RainbowRay, from, effectRainbow_rayTime + effectRainbow_rayHitDisapearDelay);
+  Node& ray = ShowEffect(prefabEffectRainbow_ray, from, effectRainbow_rayTime + effectRainbow_rayHitDisapearDelay);
   ray.SetLocalRotation(AngleOf(way)).SetLocalScale({0, 1});
   Tween::Scale(ray, {glm::length(way), 1}, effectRainbow_rayTime);
-  SoundBase::PlayOneShot(AudioClip::Named("rainbow_ray"), 1);
+  SoundBase::PlayOneShot(effectRainbow_sndRay, 1);
   co_await Seconds{effectRainbow_rayTime};
 
   if (toType != ItemsTypes::NONE) Convert(*target, toType);
-  const Ref<Node> glow = ShowEffect(Fx::RainbowItemGlow, target->square->Position(), 0);
+  const Ref<Node> glow = ShowEffect(prefabEffectRainbow_itemGlow, target->square->Position(), 0);
   co_await Seconds{effectRainbow_itemGlowTime};
   --rainbow->nDestroyColorRays;
   // The last ray waits a frame too, so that all burst together.
@@ -66,8 +65,8 @@ Routine RainbowRays::Ray(Ref<Item> rainbow, Ref<Item> target, int index, ItemsTy
   } while (rainbow && rainbow->nDestroyColorRays > 0);
 
   glow->Destroy();
-  SoundBase::PlayOneShot(AudioClip::Named("rainbow_pop"), 1);
-  ShowEffect(Fx::RainbowItemBurst, target->square->Position());
+  SoundBase::PlayOneShot(effectRainbow_sndItemExp, 1);
+  ShowEffect(prefabEffectRainbow_itemExp, target->square->Position());
   target->SetDestroying(false);
   target->DestroyItem({.showScore = true});
 }

@@ -22,9 +22,9 @@ void Cascade::FindMatches() {
 }
 
 std::vector<ItemList> Cascade::DetectGroups() {
-  std::vector<ItemList> groups = m_engine.combineManager.GetCombine(false);
-  if (!groups.empty()) SoundBase::PlayComboSound(m_engine.board.combo++);
-  return groups;
+  std::vector<ItemList> combinedItems = m_engine.combineManager.GetCombine(false);
+  if (!combinedItems.empty()) SoundBase::PlayComboSound(m_engine.board.combo++);
+  return combinedItems;
 }
 
 void Cascade::CombineAndDestroy() {

@@ -42,7 +42,8 @@ void FallPlanner::ComputeFallPaths() {
     if (!sweep.moved) return;
     while (sweep.rescan) sweep = SweepBoard(stepId);
   }
-  Log::Error("ComputeFallPaths: stuck in loop for more than 1000 iterations. Level:{}", m_engine.board.LC->levelNumber);
+  Log::Error("ComputeFallPaths: stuck in loop for more than 1000 iterations. Level:{0}",
+             m_engine.board.LC->levelNumber);
 }
 
 FallPlanner::Sweep FallPlanner::SweepBoard(int stepId) {

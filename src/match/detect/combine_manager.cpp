@@ -31,11 +31,19 @@ Item& CombineManager::ChoosePowerupPiece(Item& median, const ItemList& group) co
 
 void CombineManager::PlanPowerup(ItemsTypes kind, Item& median, const ItemList& group) const {
   Item& powerup = ChoosePowerupPiece(median, group);
-  if (Item::GetItemTypeRank(kind) > Item::GetItemTypeRank(powerup.nextType)) {
+  if (IsType1Higher(kind, powerup.nextType)) {
     powerup.nextType = GetPowerupFallback(kind);
-    for (const Ref<Item>& item : group) item->pwrupFormationCoords = {powerup.square->col, powerup.square->row};
+    UpdatePwrupFormationCoords(group, powerup);
   }
   for (const Ref<Item>& item : group) item->square->Highlight(item, true);
+}
+
+void CombineManager::UpdatePwrupFormationCoords(const ItemList& group, const Item& pwrupItem) {
+  for (const Ref<Item>& item : group) item->pwrupFormationCoords = {pwrupItem.square->col, pwrupItem.square->row};
+}
+
+bool CombineManager::IsType1Higher(ItemsTypes type1, ItemsTypes type2) {
+  return Item::GetItemTypeRank(type1) > Item::GetItemTypeRank(type2);
 }
 
 std::vector<ItemList> CombineManager::GetMatches(FindSeparating separating, int matches) {

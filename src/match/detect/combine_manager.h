@@ -21,10 +21,14 @@ class CombineManager {
   std::vector<ItemList> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
   // The kind that the level puts in the place of one that it disables; any other kind stands for itself.
   ItemsTypes GetPowerupFallback(ItemsTypes type) const;
+  // By the powerups' ranking, which a piece's pending kind must be below for a group to replace it.
+  static bool IsType1Higher(ItemsTypes type1, ItemsTypes type2);
 
  private:
   Item& ChoosePowerupPiece(Item& median, const ItemList& group) const;
   void PlanPowerup(ItemsTypes kind, Item& median, const ItemList& group) const;
+  // The group's pieces merge into that piece when they break.
+  static void UpdatePwrupFormationCoords(const ItemList& group, const Item& pwrupItem);
 
   MatchEngine& m_engine;
   GroupFinder m_finder;

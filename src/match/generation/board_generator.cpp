@@ -3,33 +3,19 @@
 #include "board/cells/square.h"
 #include "board/level_view.h"
 #include "core/sound/sound_base.h"
-#include "match/effects/effect_parts.h"
 #include "match/generation/game_field_anim.h"
 #include "match/hints/ai.h"
 #include "match/match_engine.h"
+#include "platform/animation/clip_player.h"
 #include "platform/base/log.h"
-#include "platform/render/camera.h"
+#include "platform/scene/templates.h"
 
 namespace Quindle {
 namespace {
 
-constexpr float CLOCK_SHOW_TIME = 1.2f;
-
 Routine TwoFrames() {
   co_await EndOfFrame{};
   co_await EndOfFrame{};
-}
-
-void RingingClockLayout(Node& root) {
-  root.SetSorting(Layer::Flights).SetPosition(Camera::View().Center());
-  Node& show = root.AddChild("Show");
-  Fx::Light(show, "sunburst", Vec2(6), Fx::GOLD);
-  Fx::Picture(show, "clock", Vec2(3)).SetName("Clock");
-  Curve ringing{{0.2f, 0}};
-  for (int beat = 1; beat < 12; ++beat) ringing.AddKey(0.2f + beat * 0.06f, beat % 2 == 0 ? 12 : -12);
-  root.Add<ClipPlayer>(Clip("Ring")
-                           .Scale("Show", {{0, 0}, {0.2f, 1.15f}, {0.3f, 1}, {1, 1}, {CLOCK_SHOW_TIME, 0}})
-                           .Rotation("Show/Clock", ringing.AddKey(0.95f, 0)));
 }
 
 }  // namespace
@@ -126,9 +112,16 @@ Routine BoardGenerator::CheckFallingAtStart() {
 bool BoardGenerator::IsMovePossible() const { return m_engine.ai.IsMovePossible(false); }
 
 float BoardGenerator::PlayTimeLevelStart() {
-  Instantiate("LevelStartTimeBased", RingingClockLayout).Destroy(CLOCK_SHOW_TIME);
-  SoundBase::PlayOneShot(AudioClip::Named("clock_start"), 1);
-  return CLOCK_SHOW_TIME;
+  float shownFor = 0;
+  if (prefabLevelStartTimeBased) {
+    Node& effect = Instantiate("LevelStartTimeBased", prefabLevelStartTimeBased);
+    const Ref<ClipPlayer> player = effect.Get<ClipPlayer>();
+    const Clip* clip = player ? player->FindClip(effect.Name()) : nullptr;
+    if (clip) shownFor = clip->Length();
+    effect.Destroy(shownFor);
+  }
+  SoundBase::PlayOneShot(levelStartTimeBased, 1);
+  return shownFor;
 }
 
 }  // namespace Quindle

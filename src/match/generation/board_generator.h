@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "match/grid/board_queries.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/scene/node.h"
 #include "platform/scene/routine.h"
 
 namespace Quindle {
@@ -27,6 +29,9 @@ class BoardGenerator {
   void Recolor(const std::vector<ItemList>& groups);
 
   float levelStartTimeBasedEffectDelay = 0.5f;
+  // A timed level's start effect and sound. The effect's clip, named after its node, says how long it shows.
+  Layout prefabLevelStartTimeBased;
+  AudioClip levelStartTimeBased;
 
  private:
   Routine MendDeal();

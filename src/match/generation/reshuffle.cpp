@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "board/cells/square.h"
 #include "board/level_view.h"
@@ -12,19 +13,12 @@
 #include "platform/animation/clip_player.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Quindle {
 namespace {
 
 constexpr int POLL_FRAMES = 10;
-
-constexpr float noMoreMatchAnimCurvature = 2;
-constexpr float noMoreMatchMoveSpeed = 2;
-constexpr float noMoreMatchMoveTimePow = 0.2f;
-constexpr float noMoreMatchMinMoveTime = 0.2f;
-constexpr float noMoreMatchDelayBetwItems = 0.1f;
-constexpr float noMoreMatchesJumpMoveDelay = 0.2f;
-constexpr float noMoreMatchesJumpLandAnimDelay = -0.05f;
 
 // Where a piece looks for a cell to land on, nearest first. Within a knight's move it prefers its own colour.
 constexpr size_t COLOR_PREFERRING_ENTRIES = 21;
@@ -40,67 +34,26 @@ Routine Frames(int count) {
   for (int frame = 0; frame < count; ++frame) co_await NextFrame{};
 }
 
-Square* Nearest(const Square& from, const SquareList& squares) {
-  const auto nearest = std::ranges::min_element(squares, {}, [&](const Ref<Square>& square) {
-    const Coord way = CoordOf(*square) - CoordOf(from);
-    return way.col * way.col + way.row * way.row;
-  });
-  return nearest == squares.end() ? nullptr : nearest->Get();
+float DistanceSquared(const Square& from, const Square& to) {
+  const Vec2 way = to.LocalPosition() - from.LocalPosition();
+  return glm::dot(way, way);
 }
 
-Clip Squash(std::string name, const std::vector<Curve::Key>& widths) {
-  Curve width;
-  Curve height;
-  for (const auto [time, value] : widths) {
-    width.AddKey(time, value);
-    height.AddKey(time, 2 - value);
+// The first of equals stays.
+template <class Squares>
+Square* Nearest(const Square& from, Squares&& squares) {
+  Square* nearest = nullptr;
+  float best = 0;
+  for (Square* square : squares) {
+    const float distance = DistanceSquared(from, *square);
+    if (!nearest || distance < best) std::tie(nearest, best) = std::pair(square, distance);
   }
-  return Clip(std::move(name)).ScaleX("", width).ScaleY("", height);
+  return nearest;
 }
 
-// A likeness of the old piece hops to `to` and turns into the new piece there, which stays hidden until it has landed.
-Routine Flight(Vec2 start, Sprite oldLook, Ref<Square> to, std::function<void()> onLanded) {
-  const Ref<Item> piece = to->item;
-  const Vec2 end = to->LocalPosition();
-  const Sprite newLook = piece->sprRenderer->sprite;
-  const float distance = glm::distance(start, end);
-  const float timeTaken =
-      std::max(std::pow(distance / noMoreMatchMoveSpeed, noMoreMatchMoveTimePow), noMoreMatchMinMoveTime);
-  const bool bDoMove = distance > 0.1f;
-  const bool bDoJump = bDoMove || newLook != oldLook;
-  const float moveDelay = bDoJump ? noMoreMatchesJumpMoveDelay : 0;
-
-  Node& go = to->GetNode().Parent()->AddChild("NoMoreMatchBlend").SetLocalPosition(start).SetSorting(Layer::Effects);
-  Node& before = go.AddChild("Old").Add<SpriteRenderer>(oldLook).GetNode();
-  ClipPlayer& anim = go.Add<ClipPlayer>();
-  co_await Seconds{Random::Range(0.f, noMoreMatchDelayBetwItems)};
-
-  if (newLook != oldLook) {
-    Node& after = go.AddChild("New").SetAlpha(0).Add<SpriteRenderer>(newLook).GetNode();
-    Tween::Alpha(before, 0, timeTaken).SetEase(Ease::InOutQuad).SetDelay(moveDelay);
-    Tween::Alpha(after, 1, timeTaken).SetEase(Ease::InOutQuad).SetDelay(moveDelay);
-  }
-  if (bDoJump) {
-    anim.Play(Squash("TakeOff", {{0, 1}, {0.17f, 1.22f}, {0.3f, 0.85f}, {0.5f, 1}}));
-    SoundBase::PlayOneShot(AudioClip::Named("shuffle_jump"), 1, moveDelay);
-  }
-  if (bDoMove) {
-    const Vec2 up(0, noMoreMatchAnimCurvature);
-    Tween::Value(go, 0, 1, timeTaken, [&go, start, end, up](float t) {
-      go.SetLocalPosition(CubicBezier(start, start + up, end + up, end, t));
-    }).SetDelay(moveDelay);
-  }
-  co_await Seconds{moveDelay + timeTaken + noMoreMatchesJumpLandAnimDelay};
-
-  if (bDoJump) {
-    const Clip landing = Squash("Land", {{0, 1}, {0.1f, 1.2f}, {0.24f, 1}});
-    SoundBase::PlayOneShot(AudioClip::Named("shuffle_land"), 1);
-    anim.Play(landing);
-    co_await Seconds{landing.Length()};
-  }
-  if (piece) piece->RendererEnable(true);
-  go.Destroy(LevelView::THIS()->itemFallAlphaTweenTime);
-  onLanded();
+const Sprite& PlainLook(int color) {
+  const auto& looks = PieceArt::Instance().items;
+  return looks.at(color >= 0 && color < std::ssize(looks) ? color : 0);
 }
 
 }  // namespace
@@ -149,48 +102,52 @@ void Reshuffle::ReGenLevel(bool bCheckFalling) {
   LevelView& board = m_engine.board;
   board.itemsHided = false;
   board.dragBlocked = true;
-  std::optional<Vacated> vacated;
+  std::optional<SquareList> sqList;
+  std::vector<int> sqListItmClrs;
   if (board.GameStatus == GameState::RegenLevel) {
-    vacated = DestroyItems(Removal::Immediate);
+    sqList.emplace().reserve(32);
+    sqListItmClrs.reserve(32);
+    DestroyItems(true, &*sqList, &sqListItmClrs, true);
   } else if (board.GameStatus != GameState::Playing) {
-    DestroyItems(Removal::WithEffects);
+    DestroyItems(false, nullptr, nullptr, false);
   }
   m_engine.host.OnBoardReloaded();
-  board.StartRoutine(RegenMatches(false, std::move(vacated)));
+  board.StartRoutine(RegenMatches(false, std::move(sqList), std::move(sqListItmClrs)));
   m_engine.host.OnBoardReloaded();
   if (bCheckFalling) board.StartRoutine(m_engine.generator.CheckFallingAtStart());
 }
 
-Reshuffle::Vacated Reshuffle::DestroyItems(Removal removal) {
-  // A level without any weight draws all its colours alike.
-  const std::vector<int> dealt = m_engine.board.GetProbableColors();
-  Vacated vacated;
+void Reshuffle::DestroyItems(bool withoutEffects, SquareList* sqList, std::vector<int>* sqListItmClrs,
+                             bool destroyImmediate) {
   for (const Ref<Item>& item : m_engine.queries.GetItems()) {
-    if (item->currentType != ItemsTypes::NONE || !item->square->CanGoOut() ||
-        std::ranges::count(dealt, item->COLOR) == 0)
+    // Colours that the level does not deal stay, or the deal could not give them back.
+    if (item->currentType != ItemsTypes::NONE || item->square->type == SquareTypes::WIREBLOCK ||
+        m_engine.refill.GetColProbBasedOnItemGenConfig(item->COLOR) == 0)
       continue;
-    vacated.sqList.push_back(item->square);
-    vacated.sqListItemClrInit.push_back(item->COLOR);
-    switch (removal) {
-      case Removal::Immediate: m_engine.destroyer.DestroyImmediate(*item); break;
-      case Removal::Smooth: m_engine.destroyer.SmoothDestroy(*item, true); break;
-      case Removal::WithEffects: item->DestroyItem(); break;
+    if (sqList) sqList->push_back(item->square);
+    if (sqListItmClrs) sqListItmClrs->push_back(item->COLOR);
+    if (destroyImmediate) {
+      m_engine.destroyer.DestroyImmediate(*item);
+    } else if (withoutEffects) {
+      m_engine.destroyer.SmoothDestroy(*item, true);
+    } else {
+      item->DestroyItem();
     }
   }
-  return vacated;
 }
 
-Routine Reshuffle::RegenMatches(bool onlyFalling, std::optional<Vacated> vacated) {
+Routine Reshuffle::RegenMatches(bool onlyFalling, std::optional<SquareList> sqList,
+                                std::vector<int> sqListItemClrInit) {
   LevelView& board = m_engine.board;
   if (onlyFalling) {
     board.onlyFalling = true;
   } else {
-    m_engine.refill.GenerateNewItems(vacated ? &vacated->sqList : nullptr);
+    m_engine.refill.GenerateNewItems(sqList ? &*sqList : nullptr);
   }
   m_engine.refill.GenColorForNewItems();
   BreakReadyMatches();
 
-  if (vacated && board.GameStatus == GameState::RegenLevel) LaunchFlights(*vacated);
+  if (sqList && board.GameStatus == GameState::RegenLevel) LaunchFlights(*sqList, sqListItemClrInit);
   co_await NextFrame{};
   while (nMovesProcessing > 0) co_await Seconds{0.1f};
 
@@ -213,30 +170,98 @@ void Reshuffle::BreakReadyMatches() {
       m_engine.board.LC->levelNumber, BoardGenerator::MAX_ATTEMPTS);
 }
 
-void Reshuffle::LaunchFlights(const Vacated& vacated) {
-  SquareList free = vacated.sqList;
-  nMovesProcessing = static_cast<int>(free.size());
-  for (size_t index = 0; index < vacated.sqList.size(); ++index) {
-    const Square& from = *vacated.sqList[index];
-    const int color = vacated.sqListItemClrInit[index];
-    Square* to = GetNotTakenNeighbourSquare(from, free, color);
-    if (!to) to = Nearest(from, free);
-    std::erase(free, to);
+void Reshuffle::LaunchFlights(const SquareList& sqList, const std::vector<int>& sqListItemClrInit) {
+  // Without its look a reshuffle shows the new pieces where they are.
+  if (!prefabNoMoreMatchBlend) return;
+  SquareSet sqsTaken;
+  nMovesProcessing = static_cast<int>(sqList.size());
+  const bool canJump = acNoMoreMatchItemMoveStart && acNoMoreMatchItemMoveStop;
+  for (size_t index = 0; index < sqList.size(); ++index) {
+    const Square& from = *sqList[index];
+    const int oldColor = sqListItemClrInit[index];
+    Square* to = GetNotTakenNeighbourSquare(from.col, from.row, sqList, sqsTaken, oldColor);
+    if (!to) {
+      to = Nearest(from, sqList | std::views::transform(&Ref<Square>::Get) |
+                             std::views::filter([&](Square* square) { return !sqsTaken.contains(square); }));
+    }
+    sqsTaken.insert(to);
+
+    Flight flight{.sqTo = *to};
+    const Vec2 up(0, noMoreMatchAnimCurvature);
+    const Vec2 start = from.LocalPosition();
+    const Vec2 end = to->LocalPosition();
+    flight.path = {start, start + up, end + up, end};
+    const float distance = glm::distance(start, end);
+    flight.timeTaken =
+        std::max(std::pow(distance / noMoreMatchMoveSpeed, noMoreMatchMoveTimePow), noMoreMatchMinMoveTime);
+    flight.bDoMove = distance > 0.1f;
+    flight.bDoJump = (flight.bDoMove || to->item->COLOR != oldColor) && canJump;
+    flight.moveDelay = flight.bDoJump ? noMoreMatchesJumpMoveDelay : 0;
     from.item->bHideOnStart = true;
-    m_engine.board.StartRoutine(
-        Flight(from.LocalPosition(), PieceArt::Instance().items.at(color), to, [this] { --nMovesProcessing; }));
+    m_engine.board.StartRoutine(Fly(std::move(flight), oldColor, Random::Range(0.f, 1.f) * noMoreMatchDelayBetwItems));
   }
 }
 
-Square* Reshuffle::GetNotTakenNeighbourSquare(const Square& from, const SquareList& free, int matchColor) const {
-  SquareList reachable;
-  for (size_t entry = 0; entry < std::size(LANDING_OFFSETS); ++entry) {
-    Square* square = m_engine.queries.SquareAt(CoordOf(from) + LANDING_OFFSETS[entry]);
-    if (!square || std::ranges::count(free, square, &Ref<Square>::Get) == 0) continue;
-    if (entry < COLOR_PREFERRING_ENTRIES && square->item->COLOR == matchColor) return square;
-    reachable.emplace_back(square);
+// A likeness of the old piece hops to its cell and turns into the new piece there, which stays hidden until it lands.
+Routine Reshuffle::Fly(Flight flight, int oldColor, float launchDelay) {
+  const Ref<Item> piece = flight.sqTo->item;
+  const int newColor = piece->COLOR;
+  Node& go = Node::Build("NoMoreMatchBlend", flight.sqTo->GetNode().Parent(), prefabNoMoreMatchBlend);
+  go.SetLocalPosition(flight.path.front()).SetLocalScale(Item::SCALE);
+  flight.go = go;
+  flight.anim = go.Get<ClipPlayer>();
+  const std::vector<Ref<SpriteRenderer>> looks = go.GetAllInChildren<SpriteRenderer>();
+  if (looks.size() < 2) Log::Error("The reshuffle's flight template needs two sprite renderers");
+  if (!looks.empty()) looks[0]->sprite = PlainLook(oldColor);
+  if (looks.size() >= 2) {
+    Node& after = looks[1]->GetNode();
+    if (newColor == oldColor) {
+      after.Destroy();
+    } else {
+      looks[1]->sprite = PlainLook(newColor);
+      after.SetAlpha(0);
+      const float fadeDelay = launchDelay + flight.moveDelay;
+      Tween::Alpha(looks[0]->GetNode(), 0, flight.timeTaken).SetEase(Ease::InOutQuad).SetDelay(fadeDelay);
+      Tween::Alpha(after, 1, flight.timeTaken).SetEase(Ease::InOutQuad).SetDelay(fadeDelay);
+    }
   }
-  return Nearest(from, reachable);
+  co_await Seconds{launchDelay};
+
+  if (flight.bDoJump) {
+    if (flight.anim) flight.anim->Play(*acNoMoreMatchItemMoveStart);
+    SoundBase::PlayOneShot(sndNoMoreMatchItemMoveStart, 1, flight.moveDelay);
+  }
+  if (flight.bDoMove) {
+    const std::array<Vec2, 4> path = flight.path;
+    Tween::Value(go, 0, 1, flight.timeTaken,
+                 [&go, path](float t) { go.SetLocalPosition(CubicBezier(path[0], path[1], path[2], path[3], t)); })
+        .SetEase(noMoreMatchAnimTweenType)
+        .SetDelay(flight.moveDelay);
+  }
+  co_await Seconds{flight.moveDelay + flight.timeTaken + noMoreMatchesJumpLandAnimDelay};
+
+  if (flight.bDoJump) {
+    SoundBase::PlayOneShot(sndNoMoreMatchItemMoveStop, 1);
+    if (flight.anim) flight.anim->Play(*acNoMoreMatchItemMoveStop);
+    co_await Seconds{acNoMoreMatchItemMoveStop->Length()};
+  }
+  if (piece) piece->RendererEnable(true);
+  go.Destroy(LevelView::THIS()->itemFallAlphaTweenTime);
+  --nMovesProcessing;
+}
+
+Square* Reshuffle::GetNotTakenNeighbourSquare(int c, int r, const SquareList& sqList, const SquareSet& sqsTaken,
+                                              int matchColor) const {
+  const Square* from = m_engine.queries.SquareAt({c, r});
+  if (!from) return nullptr;
+  std::vector<Square*> reachable;
+  for (size_t entry = 0; entry < std::size(LANDING_OFFSETS); ++entry) {
+    Square* square = m_engine.queries.SquareAt(Coord{c, r} + LANDING_OFFSETS[entry]);
+    if (!square || sqsTaken.contains(square) || std::ranges::count(sqList, square, &Ref<Square>::Get) == 0) continue;
+    if (entry < COLOR_PREFERRING_ENTRIES && square->item && square->item->COLOR == matchColor) return square;
+    reachable.push_back(square);
+  }
+  return Nearest(*from, reachable);
 }
 
 }  // namespace Quindle

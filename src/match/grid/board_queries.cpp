@@ -1,17 +1,20 @@
 #include "match/grid/board_queries.h"
 
+#include <utility>
+
 #include "board/cells/square.h"
 #include "board/level_view.h"
 
 namespace Quindle {
 namespace {
 
-BoardQueries::Span PlayableSpan(const SquareList& line) {
-  BoardQueries::Span span;
+// The first and last playable index along the line.
+std::pair<int, int> PlayableSpan(const SquareList& line) {
+  std::pair span{-1, -1};
   for (int i = 0; i < std::ssize(line); ++i) {
     if (line[i]->IsNone()) continue;
-    if (span.min < 0) span.min = i;
-    span.max = i;
+    if (span.first < 0) span.first = i;
+    span.second = i;
   }
   return span;
 }
@@ -81,11 +84,15 @@ ItemList BoardQueries::GetItemsAround(const Square& square, int radius) const {
 
 SquareList BoardQueries::GetSquaresCross(const Square& square) const { return SquaresIn(Area::Cross(CoordOf(square))); }
 
-BoardQueries::Span BoardQueries::GetFirstLastPlayableSqInCol(int col) const {
-  return PlayableSpan(GetColumnSquares(col));
+BoardQueries::ColumnSpan BoardQueries::GetFirstLastPlayableSqInCol(int col) const {
+  const auto [vLineMin, vLineMax] = PlayableSpan(GetColumnSquares(col));
+  return {vLineMin, vLineMax};
 }
 
-BoardQueries::Span BoardQueries::GetFirstLastPlayableSqInRow(int row) const { return PlayableSpan(GetRowSquares(row)); }
+BoardQueries::RowSpan BoardQueries::GetFirstLastPlayableSqInRow(int row) const {
+  const auto [hLineMin, hLineMax] = PlayableSpan(GetRowSquares(row));
+  return {hLineMin, hLineMax};
+}
 
 Item* BoardQueries::GetItemOfColor(int color) const {
   for (const Ref<Item>& item : GetItems()) {

@@ -21,10 +21,14 @@ Coord CoordOf(const Square& square);
 
 class BoardQueries {
  public:
-  // The first and last playable index along a line; -1 for both when it has no playable cell.
-  struct Span {
-    int min = -1;
-    int max = -1;
+  // The first and last playable row of a column, and column of a row; -1 for both when the line has no playable cell.
+  struct ColumnSpan {
+    int vLineMin = -1;
+    int vLineMax = -1;
+  };
+  struct RowSpan {
+    int hLineMin = -1;
+    int hLineMax = -1;
   };
 
   explicit BoardQueries(LevelView& board) : m_board(board) {}
@@ -44,8 +48,8 @@ class BoardQueries {
   // The whole square block.
   ItemList GetItemsAround(const Square& square, int radius) const;
   SquareList GetSquaresCross(const Square& square) const;
-  Span GetFirstLastPlayableSqInCol(int col) const;
-  Span GetFirstLastPlayableSqInRow(int row) const;
+  ColumnSpan GetFirstLastPlayableSqInCol(int col) const;
+  RowSpan GetFirstLastPlayableSqInRow(int row) const;
   // The first plain piece of that colour, or null.
   Item* GetItemOfColor(int color) const;
 

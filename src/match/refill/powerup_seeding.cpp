@@ -17,6 +17,15 @@ int Total(const std::map<ItemsTypes, int>& counts) {
   return total;
 }
 
+int CountOf(const std::map<ItemsTypes, int>& counts, ItemsTypes type) {
+  const auto found = counts.find(type);
+  return found == counts.end() ? 0 : found->second;
+}
+
+// The order in which the lists are built, before they are shuffled.
+constexpr ItemsTypes SEEDED_KINDS[] = {ItemsTypes::FIRECRACKER, ItemsTypes::HORIZONTAL_STRIPPED,
+                                       ItemsTypes::VERTICAL_STRIPPED, ItemsTypes::EXPLOSIVE, ItemsTypes::RAINBOW};
+
 void Prescribe(Item& piece, int color) {
   piece.genFrom = Item::GenFrom::AutoSpecified;
   piece.COLOR = piece.specifiedCol = color;
@@ -28,8 +37,35 @@ PowerupSeeding::PowerupSeeding(MatchEngine& engine) : m_engine(engine) { Role<IP
 
 int PowerupSeeding::Skill() const { return static_cast<int>(m_engine.board.playerSkillLevel); }
 
+int PowerupSeeding::GetPowupGenMaxPerMove() const { return m_engine.board.LC->powupGenMaxPerMove[Skill()]; }
+int PowerupSeeding::GetPowupMaxTotalOnGrid() const { return m_engine.board.LC->powupMaxTotalOnGrid[Skill()]; }
+int PowerupSeeding::GetPowupPatternGenMaxPerMove() const {
+  return m_engine.board.LC->powupPatternGenMaxPerMove[Skill()];
+}
+int PowerupSeeding::GetPowupPatternMaxTotalOnGrid() const {
+  return m_engine.board.LC->powupPatternMaxTotalOnGrid[Skill()];
+}
+
+int PowerupSeeding::GetTotalPowerupsOnGrid() const { return Total(m_engine.refill.powupTypeToCountOnGrid); }
+int PowerupSeeding::GetTotalPowerupPatternsOnGrid() const { return Total(powupPatternTypeToCountOnGrid); }
+int PowerupSeeding::GetTotalPowerupsOfTypeOnGrid(ItemsTypes type) const {
+  return CountOf(m_engine.refill.powupTypeToCountOnGrid, type);
+}
+int PowerupSeeding::GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes type) const {
+  return CountOf(powupPatternTypeToCountOnGrid, type);
+}
+
+bool PowerupSeeding::IsPowerupCountWithinLimit(ItemsTypes type) const {
+  return GetTotalPowerupsOfTypeOnGrid(type) <
+         m_engine.board.LC->powupMaxUniqueTypeOnGrid[static_cast<int>(type)][Skill()];
+}
+bool PowerupSeeding::IsPowerupPatternCountWithinLimit(ItemsTypes type) const {
+  return GetTotalPowerupPatternsOfTypeOnGrid(type) <
+         m_engine.board.LC->powupPatternMaxUniqueTypeOnGrid[static_cast<int>(type)][Skill()];
+}
+
 void PowerupSeeding::UpdatePowerupPatternCounts() {
-  powupPatternTypeToCountOnGrid.clear();
+  ClearPwupPatternCounts();
   if (powupPatternTypesList_Ordered.empty()) return;
   const PieceGrid grid = m_engine.queries.Snapshot();
   for (const Ref<Square>& square : m_engine.board.LC->squaresArray) {
@@ -39,15 +75,12 @@ void PowerupSeeding::UpdatePowerupPatternCounts() {
 }
 
 bool PowerupSeeding::HasRoomForPowerups() const {
-  const LevelConfig& level = *m_engine.board.LC;
-  return nPowupGeneratedInCurrMove < level.powupGenMaxPerMove[Skill()] &&
-         Total(m_engine.refill.powupTypeToCountOnGrid) < level.powupMaxTotalOnGrid[Skill()];
+  return nPowupGeneratedInCurrMove < GetPowupGenMaxPerMove() && GetTotalPowerupsOnGrid() < GetPowupMaxTotalOnGrid();
 }
 
 bool PowerupSeeding::HasRoomForPatterns() const {
-  const LevelConfig& level = *m_engine.board.LC;
-  return nPowupPatternsGeneratedInCurrMove < level.powupPatternGenMaxPerMove[Skill()] &&
-         Total(powupPatternTypeToCountOnGrid) < level.powupPatternMaxTotalOnGrid[Skill()];
+  return nPowupPatternsGeneratedInCurrMove < GetPowupPatternGenMaxPerMove() &&
+         GetTotalPowerupPatternsOnGrid() < GetPowupPatternMaxTotalOnGrid();
 }
 
 void PowerupSeeding::BeginFall(bool bGenPowerups, bool bGenPowerupPatterns) {
@@ -57,47 +90,43 @@ void PowerupSeeding::BeginFall(bool bGenPowerups, bool bGenPowerupPatterns) {
   if (bGenPowerupPatterns) SetupPowerupPatternTypesList();
 }
 
-std::vector<ItemsTypes> PowerupSeeding::KindsWithinLimit(const Counts& counts, const PerKindAndSkill& caps) const {
-  using enum ItemsTypes;
-  std::vector kinds{FIRECRACKER, HORIZONTAL_STRIPPED, VERTICAL_STRIPPED, EXPLOSIVE, RAINBOW};
-  std::erase_if(kinds, [&](ItemsTypes kind) {
-    return (counts.contains(kind) ? counts.at(kind) : 0) >= caps[static_cast<int>(kind)][Skill()];
-  });
-  return kinds;
-}
-
 void PowerupSeeding::SetupPowerupTypesList() {
-  powupTypesList =
-      KindsWithinLimit(m_engine.refill.powupTypeToCountOnGrid, m_engine.board.LC->powupMaxUniqueTypeOnGrid);
+  powupTypesList.clear();
+  for (const ItemsTypes kind : SEEDED_KINDS) {
+    if (IsPowerupCountWithinLimit(kind)) powupTypesList.push_back(kind);
+  }
   Util::ShuffleList(powupTypesList);
 }
 
 void PowerupSeeding::SetupPowerupPatternTypesList() {
-  powupPatternTypesList = powupPatternTypesList_Ordered =
-      KindsWithinLimit(powupPatternTypeToCountOnGrid, m_engine.board.LC->powupPatternMaxUniqueTypeOnGrid);
+  powupPatternTypesList.clear();
+  for (const ItemsTypes kind : SEEDED_KINDS) {
+    if (IsPowerupPatternCountWithinLimit(kind)) powupPatternTypesList.push_back(kind);
+  }
+  powupPatternTypesList_Ordered = powupPatternTypesList;
   Util::ShuffleList(powupPatternTypesList);
 }
 
 void PowerupSeeding::OnAutoPowerupGenerated(ItemsTypes type) {
-  bCurrFallGenPowerups = ++nPowupGeneratedInCurrMove < m_engine.board.LC->powupGenMaxPerMove[Skill()];
+  bCurrFallGenPowerups = ++nPowupGeneratedInCurrMove < GetPowupGenMaxPerMove();
   ++m_engine.refill.powupTypeToCountOnGrid[type];
   SetupPowerupTypesList();
 }
 
 void PowerupSeeding::OnAutoPowerupPatternGenerated(ItemsTypes type) {
-  bCurrFallGenPowerupPatterns =
-      ++nPowupPatternsGeneratedInCurrMove < m_engine.board.LC->powupPatternGenMaxPerMove[Skill()];
+  bCurrFallGenPowerupPatterns = ++nPowupPatternsGeneratedInCurrMove < GetPowupPatternGenMaxPerMove();
   ++powupPatternTypeToCountOnGrid[type];
   SetupPowerupPatternTypesList();
 }
 
 std::optional<int> PowerupSeeding::TryGenPowerup(Item& item) {
-  if (!bCurrFallGenPowerups) return std::nullopt;
+  if (!bCurrFallGenPowerups || powupTypesList.empty()) return std::nullopt;
+  // The list is rebuilt by a success, which ends the walk.
   for (const ItemsTypes kind : powupTypesList) {
-    for (const SeedTemplate& seed : ReadyMadeShapesOf(kind)) {
-      if (const auto color = TryFormMatch(CoordOf(*item.square), seed)) {
+    for (const SeedTemplate& shape : ReadyMadeShapesOf(kind)) {
+      if (const std::optional<int> randColor = TryFormMatch(CoordOf(*item.square), shape)) {
         OnAutoPowerupGenerated(kind);
-        return color;
+        return randColor;
       }
     }
   }
@@ -105,12 +134,12 @@ std::optional<int> PowerupSeeding::TryGenPowerup(Item& item) {
 }
 
 std::optional<int> PowerupSeeding::TryGenPowerupPattern(Item& item) {
-  if (!bCurrFallGenPowerupPatterns || !item.square->CanGoOut()) return std::nullopt;
+  if (!bCurrFallGenPowerupPatterns || !item.square->CanGoOut() || powupPatternTypesList.empty()) return std::nullopt;
   for (const ItemsTypes kind : powupPatternTypesList) {
-    for (const SeedTemplate& seed : OneSwapPatternsOf(kind)) {
-      if (const auto color = TryFormPattern(item, seed)) {
+    for (const SeedTemplate& pattern : OneSwapPatternsOf(kind)) {
+      if (const std::optional<int> randColor = TryFormPattern(item.square.Get(), pattern)) {
         OnAutoPowerupPatternGenerated(kind);
-        return color;
+        return randColor;
       }
     }
   }
@@ -123,12 +152,14 @@ std::optional<int> PowerupSeeding::TryFormMatch(Coord at, const SeedTemplate& se
   return color && Paint(at, seed, *color) ? color : std::nullopt;
 }
 
-std::optional<int> PowerupSeeding::TryFormPattern(Item& item, const SeedTemplate& seed) {
-  const Coord at = CoordOf(*item.square);
+std::optional<int> PowerupSeeding::TryFormPattern(Square* curSq, const SeedTemplate& seed) {
+  if (!curSq || !curSq->item) return std::nullopt;
+  Item& item = *curSq->item;
+  const Coord at = CoordOf(*curSq);
   std::optional<int> color = SharedColor(at, seed);
   if (!color) return std::nullopt;
   Square& mover = *m_engine.queries.SquareAt(at + seed.sMatch.front());
-  if (!mover.CanGoOut() || !m_engine.board.partitionManager.CanItemMove(*item.square, mover, true)) return std::nullopt;
+  if (!mover.CanGoOut() || !m_engine.board.partitionManager.CanItemMove(*curSq, mover, true)) return std::nullopt;
   if (color == NO_COLOR) color = m_engine.refill.GetColBasedOnItemGenConfig({});
   if (item.COLOR == color || m_engine.refill.GetColProbBasedOnItemGenConfig(*color) == 0) return std::nullopt;
   return Paint(at, seed, *color, &item) ? std::optional(item.COLOR) : std::nullopt;

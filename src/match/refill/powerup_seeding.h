@@ -22,9 +22,25 @@ class PowerupSeeding : public Object, public IPowerupSeeding {
   void OnMove() { nPowupGeneratedInCurrMove = nPowupPatternsGeneratedInCurrMove = 0; }
   // Counts only the kinds that could be seeded when patterns were last set up.
   void UpdatePowerupPatternCounts();
+  void ClearPwupPatternCounts() { powupPatternTypeToCountOnGrid.clear(); }
+  // Below the per-move cap, and below the cap on what the board holds.
   bool HasRoomForPowerups() const;
   bool HasRoomForPatterns() const;
   void BeginFall(bool bGenPowerups, bool bGenPowerupPatterns);
+
+  // The level's caps at the player's skill.
+  int GetPowupGenMaxPerMove() const;
+  int GetPowupMaxTotalOnGrid() const;
+  int GetPowupPatternGenMaxPerMove() const;
+  int GetPowupPatternMaxTotalOnGrid() const;
+
+  // What the board holds, as last recounted and since seeded.
+  int GetTotalPowerupsOnGrid() const;
+  int GetTotalPowerupPatternsOnGrid() const;
+  int GetTotalPowerupsOfTypeOnGrid(ItemsTypes type) const;
+  int GetTotalPowerupPatternsOfTypeOnGrid(ItemsTypes type) const;
+  bool IsPowerupCountWithinLimit(ItemsTypes type) const;
+  bool IsPowerupPatternCountWithinLimit(ItemsTypes type) const;
 
   std::optional<int> TryGenPowerupPattern(Item& item) override;
   std::optional<int> TryGenPowerup(Item& item) override;
@@ -34,12 +50,12 @@ class PowerupSeeding : public Object, public IPowerupSeeding {
 
   void SetupPowerupTypesList();
   void SetupPowerupPatternTypesList();
-  std::vector<ItemsTypes> KindsWithinLimit(const Counts& counts, const PerKindAndSkill& caps) const;
   void OnAutoPowerupGenerated(ItemsTypes type);
   void OnAutoPowerupPatternGenerated(ItemsTypes type);
 
+  // Both answer the colour that the new piece must take.
   std::optional<int> TryFormMatch(Coord at, const SeedTemplate& seed);
-  std::optional<int> TryFormPattern(Item& item, const SeedTemplate& seed);
+  std::optional<int> TryFormPattern(Square* curSq, const SeedTemplate& seed);
   // -1 when no piece of the shape has a colour yet; none when the shape does not fit.
   std::optional<int> SharedColor(Coord at, const SeedTemplate& seed) const;
   // False, changing nothing, when a cell that must differ has the colour. `odd` must differ too.

@@ -100,6 +100,8 @@ int RefillColors::GetMostCommonColor() const {
   return static_cast<int>(std::ranges::max_element(itemCounts) - itemCounts.begin());
 }
 
+Item* RefillColors::GetItemOfMostCommonColor() const { return m_engine.queries.GetItemOfColor(GetMostCommonColor()); }
+
 void RefillColors::CountPlainPiece(int color, ItemsTypes type, int change) {
   if (type == ItemsTypes::NONE && IsColor(color)) itemCounts[color] += change;
 }

@@ -31,6 +31,8 @@ class RefillColors : public Object, public IRefillColors {
   void UpdateItemCounts();
   // The lowest of equals.
   int GetMostCommonColor() const;
+  // The first plain piece of it, or null.
+  Item* GetItemOfMostCommonColor() const;
   void OnItemGenerated(int col, ItemsTypes type) override;
   // A piece has left the board in play: it also counts for the statistics and quests, or pays its bonus.
   void OnItemDestroyed(int color, ItemsTypes type, Square& sq);

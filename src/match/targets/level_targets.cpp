@@ -43,8 +43,8 @@ bool CellServes(SquareTypes cell, TargetType type) {
 
 LevelTargets::LevelTargets(MatchEngine& engine) : m_engine(engine) {
   Role<ILevelTargets>::Take(*this);
-  targetPreFlyAnimList = {Clip("Swell").Scale("Copy", {{0, 1}, {0.15f, 1.4f}, {0.25f, 1.2f}}),
-                          Clip("Wiggle").Rotation("Copy", {{0, 0}, {0.1f, 18}, {0.22f, -18}, {0.32f, 0}})};
+  targetPreFlyAnimList = {Clip("Swell").Scale("Collectable/Copy", {{0, 1}, {0.15f, 1.4f}, {0.25f, 1.2f}}),
+                          Clip("Wiggle").Rotation("Collectable/Copy", {{0, 0}, {0.1f, 18}, {0.22f, -18}, {0.32f, 0}})};
 }
 
 template <class Test>

@@ -38,7 +38,8 @@ class LevelTargets : public Object, public ILevelTargets {
   // For blocks, wires, solids and large obstacles only.
   static bool SquareTypeMatchesTargetType(SquareTypes sT, TargetType tT);
 
-  // A goal's `indxPreFlyAnim` chooses one; it moves the child "Copy".
+  // A goal's `indxPreFlyAnim` chooses one. It plays on a root that holds the copy "Collectable", whose picture is
+  // its child "Copy".
   std::vector<Clip> targetPreFlyAnimList;
   bool itemRotateDuringCollect = false;
 

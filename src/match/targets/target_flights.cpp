@@ -68,8 +68,16 @@ Routine LevelTargets::StartAnimateCollectable(Ref<Node> item, Collectable collec
     co_await Seconds{collectable.sded->GetEffectParams(collectable.layerIndx, collectable.iClr).effDuration};
   } else {
     if (goal.indxPreFlyAnim >= 0 && goal.indxPreFlyAnim < std::ssize(targetPreFlyAnimList)) {
+      // The clip plays on a root of its own, which flies in the copy's place from then on.
       const Clip& clip = targetPreFlyAnimList[goal.indxPreFlyAnim];
-      item->Add<ClipPlayer>().Play(clip);
+      Node& root = Node::Create("rootCollectable")
+                       .SetSorting(Layer::Flights, board.sortingOrderCollectable)
+                       .SetPosition(item->Position())
+                       .SetLocalRotation(item->Rotation())
+                       .SetLocalScale(item->WorldScale());
+      item->SetParent(&root);
+      item = root;
+      root.Add<ClipPlayer>().Play(clip);
       co_await Seconds{clip.Length()};
     }
     co_await Fly(item, collectable);
@@ -116,7 +124,8 @@ void LevelTargets::Land(Node& item, int targetIndx) {
 
   // A powerup lands in the very call that sets it off, before its cascade has begun.
   const bool still = !board.IsCollectableFlying() && !board.bFallDownInProgress && !board.dragBlocked &&
-                     m_engine.cascade.IsAllItemsFallDown() && m_engine.cascade.AreAllHitsFinished();
+                     !m_engine.cascade.IsIngredientFalling() && m_engine.cascade.IsAllItemsFallDown() &&
+                     m_engine.cascade.AreAllHitsFinished();
   if (board.GameStatus == GameState::Playing && still) m_engine.host.CheckWinLose();
   board.itemGeneratorManager.OnItemCollected(targetIndx);
   SoundBase::PlayTargetCollectSnd(goal.type);

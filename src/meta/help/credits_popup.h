@@ -2,10 +2,19 @@
 #pragma once
 
 #include "core/popups/base_popup.h"
+#include "core/texts/language_manager.h"
+#include "platform/ui/text.h"
 
 namespace Quindle {
 
-class CreditsPopup : public BasePopup {};
+class CreditsPopup : public BasePopup {
+ public:
+  void InitData() override { textComponent->SetText(Localized(creditsText)); }
+
+  // The text id of the credits.
+  std::string creditsText = "strCreditsText";
+  Ref<Text> textComponent;
+};
 
 void CreditsLayout(Node& root);
 

@@ -6,11 +6,12 @@
 namespace Quindle {
 
 void CreditsLayout(Node& root) {
-  const auto frame = AddPopupFrame(root.Add<CreditsPopup>(), {.title = "strSettingsCredits", .size = {960, 1500}});
+  auto& popup = root.Add<CreditsPopup>();
+  const auto frame = AddPopupFrame(popup, {.title = "strSettingsCredits", .size = {960, 1500}});
   Mascot::Create(*Kit::Group(frame.content, "Portrait", Kit::TopBand(320, 40)), {0, 0}, 300)
       .SetMood(Mascot::Mood::Happy);
-  Kit::Paragraph(Kit::ScrollList(frame.content, "Credits", Kit::Fill(40, 370, 40, 28))->Content(), "Text", {},
-                 "strCreditsText", {.size = 44});
+  popup.textComponent = Kit::Paragraph(Kit::ScrollList(frame.content, "Credits", Kit::Fill(40, 370, 40, 28))->Content(),
+                                       "Text", {}, {}, {.size = 44});
 }
 
 }  // namespace Quindle

@@ -6,6 +6,7 @@
 #include "core/texts/language_manager.h"
 #include "platform/input/input.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace Quindle {
 namespace {
@@ -17,39 +18,45 @@ const HelpContents* ContentsIn(const HelpConfigData& config, const std::string& 
 
 }  // namespace
 
+const HelpItemInfo* FindHelpItem(const HelpContents& helpContents, std::string_view textId) {
+  const auto found = std::ranges::find(helpContents.Keys, textId, &HelpItemInfo::TextId);
+  return found == helpContents.Keys.end() ? nullptr : &*found;
+}
+
+void HelpTopicPanel::FillDetail(const TopicInfo& topic, const HelpContents& helpContents) {
+  if (const HelpItemInfo* title = FindHelpItem(helpContents, topic.TopicId)) text->SetLiteral(title->Text);
+}
+
 void HelpPopup::InitData() {
   ShowPage(false);
   m_config = LoadedGameConfigurations::Instance().HelpConfig();
   helpContents = ContentsIn(*m_config, EnumName(LanguageManager::Instance().CurrentLanguage()));
   if (!helpContents) helpContents = ContentsIn(*m_config, "English");
-  if (!helpContents) return;
+  if (!helpContents || topicsContents->ChildCount() > 0) return;
 
   for (const TopicInfo& topic : m_config->Topics) {
-    Node& panel = AddHelpTopic(topicsPanel->Content(), TextOf(topic.TopicId));
+    HelpTopicPanel& panel = AddHelpTopic(*topicsContents);
+    panel.FillDetail(topic, *helpContents);
     for (const SubtopicInfo& subtopic : topic.Subtopics) {
-      AddHelpSubtopic(panel, TextOf(subtopic.SubtopicId), *this, [this, &subtopic] { InfoDetails(subtopic); });
+      AddHelpSubtopic(*panel.subtopics, TextOf(subtopic.SubtopicId), *this,
+                      [this, &subtopic] { InfoDetails(subtopic); });
     }
   }
 }
 
-const HelpItemInfo* HelpPopup::FindItem(std::string_view textId) const {
-  const auto found = std::ranges::find(helpContents->Keys, textId, &HelpItemInfo::TextId);
-  return found == helpContents->Keys.end() ? nullptr : &*found;
-}
-
 std::string HelpPopup::TextOf(std::string_view textId) const {
-  const HelpItemInfo* item = FindItem(textId);
+  const HelpItemInfo* item = FindHelpItem(*helpContents, textId);
   return item ? item->Text : Localized("strHelp");
 }
 
 void HelpPopup::InfoDetails(const SubtopicInfo& subtopic) {
   ShowPage(true);
-  Node& page = infoPanel->Content();
+  Node& page = *infoContents;
   for (Node* old : page.Children()) old->SetActive(false).Destroy();
-  if (const HelpItemInfo* title = FindItem(subtopic.SubtopicId))
+  if (const HelpItemInfo* title = FindHelpItem(*helpContents, subtopic.SubtopicId))
     AddHelpElement(page, {.Category = "heading", .Text = title->Text});
   for (const std::string& id : subtopic.Items) {
-    if (const HelpItemInfo* item = FindItem(id)) AddHelpElement(page, *item);
+    if (const HelpItemInfo* item = FindHelpItem(*helpContents, id)) AddHelpElement(page, *item);
   }
   infoPanel->SetOffset(0);
 }

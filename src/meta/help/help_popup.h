@@ -10,6 +10,18 @@
 namespace Quindle {
 
 class ScrollView;
+class Text;
+
+// One topic of the list, unfolding to its subtopics; the unfolding and its marks are the kit's foldout.
+class HelpTopicPanel : public Component {
+ public:
+  // The title in the texts of the player's language; without one, the topic keeps the layout's.
+  void FillDetail(const TopicInfo& topic, const HelpContents& helpContents);
+
+  Ref<Text> text;
+  // Takes the subtopics' buttons.
+  Ref<Node> subtopics;
+};
 
 class HelpPopup : public BasePopup {
  public:
@@ -22,10 +34,11 @@ class HelpPopup : public BasePopup {
 
   Ref<ScrollView> topicsPanel;
   Ref<ScrollView> infoPanel;
+  Ref<Node> topicsContents;
+  Ref<Node> infoContents;
   Ref<Node> backButton;
 
  private:
-  const HelpItemInfo* FindItem(std::string_view textId) const;
   std::string TextOf(std::string_view textId) const;
   void InfoDetails(const SubtopicInfo& subtopic);
   void ShowPage(bool page);
@@ -35,9 +48,11 @@ class HelpPopup : public BasePopup {
   const HelpContents* helpContents = nullptr;
 };
 
+// The first text of that id, or null.
+const HelpItemInfo* FindHelpItem(const HelpContents& helpContents, std::string_view textId);
+
 void HelpLayout(Node& root);
-// Gives the node that takes the topic's subtopics.
-Node& AddHelpTopic(Node& list, const std::string& title);
+HelpTopicPanel& AddHelpTopic(Node& list);
 void AddHelpSubtopic(Node& topic, const std::string& title, const Object& owner, Action open);
 void AddHelpElement(Node& page, const HelpItemInfo& item);
 

@@ -9,14 +9,20 @@ void HelpLayout(Node& root) {
   const auto frame = AddPopupFrame(popup, {.title = "strHelp", .size = {960, 1500}});
   popup.topicsPanel = Kit::ScrollList(frame.content, "Topics", Kit::Fill(28, 40, 28, 28));
   popup.infoPanel = Kit::ScrollList(frame.content, "Info", Kit::Fill(40, 40, 40, 28), 22);
+  popup.topicsContents = popup.topicsPanel->Content();
+  popup.infoContents = popup.infoPanel->Content();
   const auto back = Kit::RoundButton(frame.window, "Back", Kit::Gold,
                                      {.at = {36, -30}, .size = {120, 120}, .anchor = Kit::TopLeft}, "kit/back");
   back->onClick.Add(popup, &HelpPopup::OnBackButton);
   popup.backButton = back->GetNode();
 }
 
-Node& AddHelpTopic(Node& list, const std::string& title) {
-  return *Kit::Foldout(list, "Topic", Kit::Literal(title)).body;
+HelpTopicPanel& AddHelpTopic(Node& list) {
+  const Kit::FoldoutParts foldout = Kit::Foldout(list, "Topic", "strHelp");
+  auto& panel = foldout.accordion->GetNode().Add<HelpTopicPanel>();
+  panel.text = foldout.title;
+  panel.subtopics = foldout.body;
+  return panel;
 }
 
 void AddHelpSubtopic(Node& topic, const std::string& title, const Object& owner, Action open) {

@@ -36,7 +36,7 @@ auto Settings() { return LoadedGameConfigurations::Instance().MiscellaneousConfi
 
 bool OptionalTutorialRuns() {
   const auto& tutorial = Role<IUnforcedTutorial>::Get();
-  return tutorial && tutorial->IsUnforceStepRunning();
+  return tutorial && tutorial->UnforceStepRunning();
 }
 
 void OfferInfiniteLives(const GenericRewardData& reward, std::string_view headingId) {

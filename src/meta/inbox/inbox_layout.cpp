@@ -45,10 +45,8 @@ void InboxLayout(Node& root) {
   const auto tabs =
       Kit::Tabs(root, "InboxTabs", {.at = {0, -100}, .size = {1000, 130}, .anchor = Kit::Top},
                 {{"LivesTab", "strInboxLives"}, {"NewsTab", "strInboxNews"}, {"QuestsTab", "strInboxQuests"}});
-  tabs[0]->ShowWhileOn(lives);
-  tabs[1]->ShowWhileOn(news).onValueChanged.Add(inbox, [&inbox](bool isOn) {
-    if (isOn) inbox.UpdateNewsPanel();
-  });
+  tabs[0]->ShowWhileOn(lives).onValueChanged.Add(inbox, &InboxPopup::ToggleLivesDelegate);
+  tabs[1]->ShowWhileOn(news).onValueChanged.Add(inbox, &InboxPopup::ToggleNewsDelegate);
   // Quests need no network.
   tabs[2]->ShowWhileOn(quests).ShowWhileOff(online);
   inbox.lifeCountIndicator = Kit::Badge(tabs[0], "Badge");

@@ -24,7 +24,7 @@ int InboxPopup::WaitingCount() {
 }
 
 // At every showing: a gift that arrived since the last one is counted by the badge, so it has to be listed too.
-void InboxPopup::OnEnable() {
+void InboxPopup::OnInitOrScreenSelect() {
   const bool online = Utility::CheckInternet();
   basePanel->SetActive(online);
   noInternetPanel->SetActive(!online);
@@ -33,11 +33,21 @@ void InboxPopup::OnEnable() {
 }
 
 void InboxPopup::UpdateIndicators() {
+  UpdateLivesIndicator();
+  UpdateNewsIndicator();
+  UpdateQuestIndicator();
+}
+
+void InboxPopup::UpdateLivesIndicator() {
   ShowCount(*lifeCountIndicator, GiftedLives());
   noLivesText->SetActive(GiftedLives() == 0);
-  ShowCount(*newsCountIndicator, NewsManager::Instance().NewsItemCountWithRewardToCollect());
-  ShowCount(*questCountIndicator, DailyQuestManager::RewardsWaiting());
 }
+
+void InboxPopup::UpdateNewsIndicator() {
+  ShowCount(*newsCountIndicator, NewsManager::Instance().NewsItemCountWithRewardToCollect());
+}
+
+void InboxPopup::UpdateQuestIndicator() { ShowCount(*questCountIndicator, DailyQuestManager::RewardsWaiting()); }
 
 void InboxPopup::UpdateLivesPanel() {
   const auto& gifts = LivesManager::Init().LivesInventoryList();
@@ -62,10 +72,22 @@ void InboxPopup::UpdateNewsPanel() {
   std::ranges::sort(topics, std::greater(), &NewsTopic::CreatedOn);
   for (const NewsTopic& topic : topics) {
     Ref<NewsItemPanel>& panel = m_newsItemTransList[topic.TopicID];
-    if (!panel) panel = AddNewsItemPanel(*newsListContents, topic);
-    panel->UpdatePanel();
+    if (panel) {
+      panel->UpdatePanel();
+    } else {
+      panel = AddNewsItemPanel(*newsListContents, topic.TopicID);
+      panel->FillDetail(topic, *this);
+    }
   }
   noNewsText->SetActive(m_newsItemTransList.empty());
+}
+
+void InboxPopup::ToggleLivesDelegate(bool isOn) {
+  freeLivesBttn->SetActive(isOn && LivesManager::Init().LivesInventoryList().empty());
+}
+
+void InboxPopup::ToggleNewsDelegate(bool isOn) {
+  if (isOn) UpdateNewsPanel();
 }
 
 void InboxPopup::GetFreeLivesDelegate() { Role<IMetaShell>::Get()->RiderctToScreen(eGameScreens::CLAN); }

@@ -19,17 +19,26 @@ class InboxPopup : public Singleton<InboxPopup, BaseScreen> {
   // What waits on all three tabs together, whether or not the page has been shown.
   static int WaitingCount();
 
+  // The three tabs' badges.
   void UpdateIndicators();
+  void UpdateLivesIndicator();
+  void UpdateNewsIndicator();
+  // The finished quests whose reward waits.
+  void UpdateQuestIndicator();
   void UpdateLivesPanel();
   void UpdateNewsPanel();
+  void ToggleLivesDelegate(bool isOn);
+  void ToggleNewsDelegate(bool isOn);
   void GetFreeLivesDelegate();
 
   void OnScreenSelected() override {}
   void OnCreate() override { ClaimInstance(); }
-  void OnEnable() override;
+  void OnEnable() override { OnInitOrScreenSelect(); }
 
  private:
   friend void InboxLayout(Node& root);
+
+  void OnInitOrScreenSelect();
 
   Ref<Node> basePanel;
   Ref<Node> noInternetPanel;

@@ -17,6 +17,7 @@
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
 #include "platform/kit/kit.h"
+#include "platform/ui/image.h"
 #include "social/sign_in/account_switch.h"
 #include "social/sign_in/authentication_manager.h"
 
@@ -64,6 +65,7 @@ void SettingsPanel::ShowAccount() {
   CloudSaveButton->SetActive(!signedIn);
   LogOutButton->SetActive(signedIn);
   Kit::LabelOf(LogOutButton)->SetText(Localized("strSettingsLogOutOf", facebook ? "Facebook" : "Google"));
+  logOutButtonIcon->SetSprite(facebook ? fbIcon : googleIcon);
   // With Facebook logged in, the log-out button does the same.
   m_facebookButton->SetActive(!facebook);
   const std::string& id = OfflineGSManager::Instance()->UserID();

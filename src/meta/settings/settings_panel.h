@@ -9,6 +9,7 @@
 namespace Quindle {
 
 class Button;
+class Image;
 class InputField;
 class Text;
 class Toggle;
@@ -46,6 +47,10 @@ class SettingsPanel : public Component {
   Ref<BasePopup> m_popup;
   Ref<Node> CloudSaveButton;
   Ref<Node> LogOutButton;
+  // Shows the provider that the account is bound to.
+  Ref<Image> logOutButtonIcon;
+  std::string fbIcon;
+  std::string googleIcon;
   Ref<Node> m_facebookButton;
   Ref<Text> PlayerId;
   Ref<InputField> nameField;

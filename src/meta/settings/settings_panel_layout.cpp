@@ -77,8 +77,11 @@ SettingsPanel& AddSettingsPanel(Node& parent, const Kit::Place& place, Ref<BaseP
 
   panel.CloudSaveButton = button(list, "CloudSaveButton", Kit::Green, WHOLE, "strSplashSaveProgress",
                                  &SettingsPanel::OnCloudSaveButton, "account/cloud");
+  panel.fbIcon = "account/friends";
+  panel.googleIcon = "account/letter";
   panel.LogOutButton =
-      button(list, "LogOutButton", Kit::Gold, WHOLE, {}, &SettingsPanel::OnLogOutButton, "account/cloud");
+      button(list, "LogOutButton", Kit::Gold, WHOLE, {}, &SettingsPanel::OnLogOutButton, panel.googleIcon);
+  panel.logOutButtonIcon = Kit::IconOf(panel.LogOutButton);
   panel.m_facebookButton =
       button(list, "FacebookButton", Kit::Purple, WHOLE, "strSettingsFacebook", &SettingsPanel::OnFacebookButton);
   panel.deleteProfileBtn =

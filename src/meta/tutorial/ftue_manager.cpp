@@ -49,7 +49,7 @@ Routine FtueManager::Begin() {
 }
 
 const FTUEStage* FtueManager::CurrentStage() const {
-  if (!IsUnforceStepRunning())
+  if (!UnforceStepRunning())
     return stageIdx >= 0 && stageIdx < std::ssize(script->StagesData) ? &script->StagesData[stageIdx] : nullptr;
   const auto found =
       std::ranges::find(script->UnforcedScript, currentUnforcedFtueEvent, &UnforcedScriptData::FtueEvent);
@@ -57,7 +57,7 @@ const FTUEStage* FtueManager::CurrentStage() const {
 }
 
 void FtueManager::GotoNextStep() {
-  if (!IsUnforceStepRunning())
+  if (!UnforceStepRunning())
     CustomAnalyticsEvent::LogEvent("event_ftue",
                                    AnalyticsParameters{{"ftue_step", GetTotalStepNumber(stageIdx, stepIdx)}});
   ++stepIdx;
@@ -69,7 +69,7 @@ void FtueManager::RunCurrentStep() {
   if (!stage) return FTUEComplete();
   if (stepIdx < std::ssize(stage->StepsData)) return StartNewStep(stage->StepsData[stepIdx]);
 
-  if (IsUnforceStepRunning()) {
+  if (UnforceStepRunning()) {
     Player().UnforcedFtueEventComplete(currentUnforcedFtueEvent);
     return FTUEComplete();
   }
@@ -113,7 +113,7 @@ bool FtueManager::CanInitUnforcedStep(eUnforcedFtueEvent event) {
 void FtueManager::InitUnforcedEvent(eUnforcedFtueEvent event, float seconds) {
   if (!CanInitUnforcedStep(event)) return;
   CallLater(seconds, [this, event] {
-    if (Player().IsFtueRunning() || IsUnforceStepRunning()) return;
+    if (Player().IsFtueRunning() || UnforceStepRunning()) return;
     GetNode().SetActive(true);
     currentUnforcedFtueEvent = event;
     stageIdx = stepIdx = 0;

@@ -20,7 +20,7 @@ class FtueManager : public Singleton<FtueManager>, public IUnforcedTutorial {
   // Starts the event's script after the delay, unless a script runs by then.
   void InitUnforcedEvent(eUnforcedFtueEvent event, float seconds);
   static bool CanInitUnforcedStep(eUnforcedFtueEvent event);
-  bool IsUnforceStepRunning() const override { return currentUnforcedFtueEvent != eUnforcedFtueEvent::None; }
+  bool UnforceStepRunning() const override { return currentUnforcedFtueEvent != eUnforcedFtueEvent::None; }
 
   void GotoNextStep();
   void FTUEComplete();

@@ -82,8 +82,8 @@ void Device::SetLocale(std::string_view locale) {
 }
 
 bool Device::IsAppInstalled(std::string_view appId) const {
-  const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; };
-  if (appId.empty() || !std::ranges::all_of(appId, isPlain)) return false;
+  // It becomes part of a file name.
+  if (!Files::IsPlainName(appId)) return false;
 
   std::istringstream folders(Environment("XDG_DATA_HOME", Environment("HOME") + "/.local/share") + ":" +
                              Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "platform/input/input.h"
@@ -25,22 +23,26 @@ std::optional<Input::EditKey> EditKeyOf(SDL_Keycode key) {
   }
 }
 
-void Paste() {
-  const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
-  std::string text = clipboard ? clipboard.get() : "";
-  std::ranges::replace_if(text, [](unsigned char c) { return c < ' '; }, ' ');
-  if (!text.empty()) Input::FeedKeystroke({std::move(text)});
+std::optional<Input::EditKey> ControlKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_a: return Input::EditKey::SelectAll;
+    case SDLK_c: return Input::EditKey::Copy;
+    case SDLK_x: return Input::EditKey::Cut;
+    case SDLK_v: return Input::EditKey::Paste;
+    default: return {};
+  }
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
   const bool down = event.state == SDL_PRESSED;
   const SDL_Keycode key = event.keysym.sym;
+  const bool control = (event.keysym.mod & KMOD_CTRL) != 0;
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
     if (!event.repeat) Input::FeedBack(down);
-  } else if (down && key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
-    Paste();
+  } else if (const auto controlKey = ControlKeyOf(key); controlKey && control && down) {
+    Input::FeedKeystroke({.key = *controlKey});
   } else if (const auto editKey = EditKeyOf(key); editKey && down) {
-    Input::FeedKeystroke({.key = *editKey});
+    Input::FeedKeystroke({.key = *editKey, .extend = (event.keysym.mod & KMOD_SHIFT) != 0});
   }
 }
 

@@ -9,12 +9,14 @@
 
 namespace Quindle::Input {
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, SelectAll, Copy, Cut, Paste };
 
 // Either UTF-8 text or, when that is empty, a key.
 struct Keystroke {
   std::string text;
   EditKey key = EditKey::Enter;
+  // With shift held, the caret's moves select what they pass over.
+  bool extend = false;
 };
 
 // In screen pixels, from the bottom left.

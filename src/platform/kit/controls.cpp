@@ -114,6 +114,7 @@ Ref<InputField> TextField(Parent parent, std::string_view name, const Place& pla
 
   auto& field = node.Add<InputField>(text, caret, hint->GetNode());
   field.characterLimit = characterLimit;
+  field.selectionColor = Shade(Blue).WithAlpha(0.35f);
   return field;
 }
 

@@ -1,11 +1,11 @@
 #include "services/sign_in/sign_in_dialog.h"
 
+#include "platform/base/launch.h"
 #include "platform/base/main_thread.h"
 #include "platform/data/record.h"
 #include "platform/data/strings.h"
 #include "platform/outside/backend_client.h"
 #include "platform/outside/backend_protocol.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 
@@ -13,23 +13,19 @@ namespace Quindle {
 
 void AskForProviderLogin(SignInProvider provider, std::function<void(const ProviderLogin&)> callback) {
   if (SignInDialog::Instance()) return MainThread::Post([callback = std::move(callback)] { callback({}); });
-  Node::Build("LocalSignIn", nullptr, [&](Node& root) {
-    root.KeepAlive();
-    LayOutSignInDialog(root.Add<SignInDialog>(provider, std::move(callback)), provider);
-  });
+  Node::Build("LocalSignIn", nullptr,
+              [&](Node& root) { LayOutSignInDialog(root.Add<SignInDialog>(provider, std::move(callback)), provider); });
 }
 
 SignInDialog::SignInDialog(SignInProvider provider, std::function<void(const ProviderLogin&)> callback)
-    : m_provider(provider), m_callback(std::move(callback)) {}
+    : Singleton([this, callback = std::move(callback)](bool) {
+        MainThread::Post([callback, login = std::move(m_login)] { callback(login); });
+      }),
+      m_provider(provider) {}
 
 void SignInDialog::OnCreate() {
   TakeOverInstance();
-  // Ahead of every update, so that the popups below do not hear the key.
-  Engine::On(Phase::Input).Add(*this, [this] {
-    if (!Input::BackDown()) return;
-    Input::ConsumeBack();
-    Cancel();
-  });
+  SystemDialog::OnCreate();
   nameField->Focus();
   Refresh();
 }
@@ -64,9 +60,8 @@ void SignInDialog::OnAnswer(const BackendResponse& response) {
 }
 
 void SignInDialog::Finish(ProviderLogin login) {
-  if (!m_callback) return;
-  MainThread::Post([callback = std::exchange(m_callback, {}), login = std::move(login)] { callback(login); });
-  GetNode().Destroy();
+  m_login = std::move(login);
+  Accept();
 }
 
 }  // namespace Quindle

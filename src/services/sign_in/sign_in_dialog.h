@@ -1,9 +1,10 @@
-// The local provider's dialog, on a kept-alive canvas of its own above the game. It runs on real time and destroys
-// itself once it has answered.
+// The local provider's dialog, a system dialog above the game. The back key or the close button answer with an empty
+// login.
 #pragma once
 
 #include "platform/scene/singleton.h"
 #include "services/sign_in/local_provider.h"
+#include "services/system_dialog.h"
 
 namespace Quindle {
 
@@ -11,12 +12,12 @@ class Button;
 class InputField;
 struct BackendResponse;
 
-class SignInDialog final : public Singleton<SignInDialog> {
+class SignInDialog final : public Singleton<SignInDialog, SystemDialog> {
  public:
   SignInDialog(SignInProvider provider, std::function<void(const ProviderLogin&)> callback);
 
   void Submit();
-  void Cancel() { Finish({}); }
+  void Cancel() { Decline(); }
   void Refresh();
 
   void OnCreate() override;
@@ -32,7 +33,8 @@ class SignInDialog final : public Singleton<SignInDialog> {
   void Finish(ProviderLogin login);
 
   SignInProvider m_provider;
-  std::function<void(const ProviderLogin&)> m_callback;
+  // What the dialog answers: empty until the backend has spoken.
+  ProviderLogin m_login;
   bool m_waiting = false;
 };
 

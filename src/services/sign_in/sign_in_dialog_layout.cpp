@@ -1,14 +1,11 @@
 #include "platform/kit/kit.h"
-#include "platform/ui/canvas.h"
 #include "services/sign_in/sign_in_dialog.h"
 
 namespace Quindle {
 
 void LayOutSignInDialog(SignInDialog& dialog, SignInProvider provider) {
-  Node& root = dialog.GetNode();
-  root.SetSorting(Layer::System, 10).SetClock(Clock::Real).Add<Canvas>();
   const Kit::PopupParts frame =
-      Kit::PopupFrame(root.AddChild("Dialog"),
+      Kit::PopupFrame(dialog.GetNode().AddChild("Dialog"),
                       {.title = "strLocalSignIn", .size = {920, 1260}, .frame = Kit::Grey, .ribbon = Kit::Blue});
   const auto row = [](float y, float height) {
     return Kit::Place{.at = {0, -y}, .size = {740, height}, .anchor = Kit::Top};

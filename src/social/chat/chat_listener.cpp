@@ -57,7 +57,9 @@ void CountGiftedLife() {
 void ApplyGift(const ChatMessageInfo& gift) {
   if (ChatMessageInfo* request = ListedAs(gift.Subject())) {
     std::vector<std::string>& gifts = request->LifeReceivedMsgIdList();
-    if (std::ranges::count(gifts, gift.MessageID()) == 0) gifts.push_back(gift.MessageID());
+    // A gift that the list already held came again after a gap in the connection.
+    if (std::ranges::count(gifts, gift.MessageID()) > 0) return;
+    gifts.push_back(gift.MessageID());
     if (IsMine(*request)) CountGiftedLife();
     if (std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) Clans().DeleteMessage(*request);
   }
@@ -99,6 +101,10 @@ void ClanChatMessageListner(const Json& record) {
   if (ListedAs(message.MessageID())) return;
 
   Apply(std::move(message));
+  RefreshChatViews();
+}
+
+void RefreshChatViews() {
   if (const auto page = ShownPage(); page && page->chatPanel->ActiveAndEnabled()) page->chatPanel->UpdatePanel();
   RefreshClanBadge();
 }

@@ -6,5 +6,7 @@ namespace Quindle {
 class Json;
 
 void ClanChatMessageListner(const Json& record);
+// Redraws the chat where it shows, and the clan badge.
+void RefreshChatViews();
 
 }  // namespace Quindle

@@ -6,7 +6,9 @@
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "core/util/utility.h"
+#include "platform/base/main_thread.h"
 #include "platform/outside/backend_client.h"
+#include "platform/scene/engine.h"
 
 namespace Quindle {
 namespace {
@@ -175,11 +177,32 @@ void ClanManager::GetChatMessages(Done callback) {
   if (!Utility::CheckInternet()) m_isMessageLoaded = false;
   if (m_isMessageLoaded) return callback(true);
   if (!m_myClan || !CanSend()) return callback(false);
+  if (!std::exchange(m_watchesConnection, true)) {
+    Client().AvailabilityChanged.Add(*this, &ClanManager::OnConnection);
+    // After the wake, so that the server clock, which stood still, is asked for first and the chat's waits read it.
+    Engine::AfterPause().Add(*this, [this](bool paused) {
+      if (paused) return OnConnection(false);
+      MainThread::Post([this] { OnConnection(true); });
+    });
+  }
   const std::string clanId = m_myClan->ClanId();
   Client().ListTeamChat(clanId, CHAT_LENGTH, [this, callback, clanId](const BackendResponse& response) {
     if (!Succeeded("The chat list", response) || !m_myClan || m_myClan->ClanId() != clanId) return callback(false);
     RebuildMessages(response.scriptData["messages"].Items());
     callback(true);
+  });
+}
+
+void ClanManager::OnConnection(bool connected) {
+  if (!connected) {
+    m_chatMissedPushes = m_chatMissedPushes || m_isMessageLoaded;
+    return;
+  }
+  if (!m_chatMissedPushes || !m_isMessageLoaded || !CanSend()) return;
+  m_chatMissedPushes = false;
+  m_isMessageLoaded = false;
+  GetChatMessages([this](bool loaded) {
+    if (loaded) chatRefetched.Raise();
   });
 }
 

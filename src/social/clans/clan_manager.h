@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/event.h"
 #include "platform/base/launch.h"
 #include "platform/outside/clan_protocol.h"
 #include "social/chat/chat_message_info.h"
@@ -64,7 +65,9 @@ class ClanManager : public Object, public ClanRules {
   // 0 when the player may ask again.
   std::int64_t SecondsUntilNextLifeRequest() const;
 
-  // Fetches once; pushed messages keep the list current from then on.
+  // Fetches once; pushed messages keep the list current from then on. The backend keeps no pushes for a player who has
+  // been away, so a list that was loaded is fetched again when the connection comes back or the app wakes from a
+  // pause, and `chatRefetched` raised.
   void GetChatMessages(Done callback);
   // The message is listed when it comes back as a push.
   void SendMessage(const std::string& msg, Done callback = {});
@@ -73,17 +76,24 @@ class ClanManager : public Object, public ClanRules {
   void DeleteMessage(ChatMessageInfo msgInfo);
   void AcceptJoinClanRequest(const std::string& playerId, std::string msgId);
 
+  Event<> chatRefetched;
+
  private:
   void TakeClan(const Json& answer);
   void DropClan();
   // Adds the clan's id. False, sending nothing, without a clan or while signed out.
   bool SendForClan(const char* key, Json attributes, Done callback = {});
   void RebuildMessages(const std::vector<Json>& newestFirst);
+  // A pause stops the listening for pushes as surely as a lost connection does.
+  void OnConnection(bool connected);
 
   bool m_isDataLoaded = false;
   std::optional<ClanInfo> m_myClan;
   std::string m_playerId;
   bool m_isMessageLoaded = false;
+  bool m_watchesConnection = false;
+  // The connection was lost, or the app paused, while the list was loaded.
+  bool m_chatMissedPushes = false;
   std::vector<ChatMessageInfo> m_messageList;
   std::vector<std::string> m_lifeSendToList;
   // Grows at a removal and at a reset, so that an answer that was on its way cannot bring the clan back.

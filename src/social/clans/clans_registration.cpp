@@ -37,6 +37,7 @@ void RegisterClans() {
 
   ClanManager& clans = ClanManager::Instance();
   AccountEvents::Instance().TeamChatMessageReceived.Add(clans, ClanChatMessageListner);
+  clans.chatRefetched.Add(clans, RefreshChatViews);
   AccountEvents::Instance().LocalPlayerReset.Add(clans, &ClanManager::ClanReset);
   LanguageManager::Instance().languageChanged.Add(clans, &ClanManager::ClanReset);
 }

@@ -10,7 +10,6 @@
 #include "core/widgets/text_feedback_manager.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/format.h"
-#include "platform/kit/theme.h"
 #include "platform/net/http.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -28,9 +27,7 @@ bool IsOwn(const LeaderboardUserData& data) { return data.GSUserID == OfflineGSM
 
 }  // namespace
 
-void RankRow::Highlight(bool isOwn) {
-  baseObj->SetSprite(Sprite::Named(Kit::ToneSprite("card", isOwn ? Kit::Green : Kit::Cream)));
-}
+void RankRow::Highlight(bool isOwn) { baseObj->SetSprite(isOwn ? highlighted : nonHighlighted); }
 
 void RankRow::ViewClanDelegate() {
   if (m_clan.ClanId().empty()) return;

@@ -18,6 +18,9 @@ class RankRow : public Component {
   void ViewClanDelegate();
 
   Ref<Image> baseObj;
+  // What baseObj shows: the player's own row, or anyone else's.
+  Sprite highlighted;
+  Sprite nonHighlighted;
   Ref<Node> topRankBadge;
   Ref<Text> rankText;
 

@@ -11,6 +11,8 @@ constexpr float NAME_LEFT_OF_PICTURE = 272;
 
 void AddRankRow(RankRow& row, Node& root) {
   row.baseObj = Kit::ListRowOn(root, RankRow::HEIGHT);
+  row.highlighted = Sprite::Named(Kit::ToneSprite("card", Kit::Green));
+  row.nonHighlighted = Sprite::Named(Kit::ToneSprite("card", Kit::Cream));
   row.topRankBadge = AddRankBadges(root);
   row.rankText = AddRankNumber(root);
   auto& button = root.Add<Button>();

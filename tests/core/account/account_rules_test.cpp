@@ -1,6 +1,7 @@
 #include "core/account/config_bundle_loader.h"
 #include "core/account/progress_reconciliation.h"
 #include "core/web/file_downloader.h"
+#include "core/web/rest_request_manager.h"
 #include "platform/data/files.h"
 #include "platform/net/http.h"
 #include "platform/time/date_time.h"
@@ -62,6 +63,48 @@ TEST_F(FileDownloaderTest, WritesOnlyWhatArrivedWhereItMayAndAlwaysCallsBackOnce
   EXPECT_EQ(Files::Read("data.bin"), "save");
   EXPECT_FALSE(Files::Exists("Offers/secret"));
   EXPECT_FALSE(ReadWholeFile("/tmp/quindle-escaped"));
+}
+
+TEST_F(FileDownloaderTest, DownloadsStartedTogetherEndApart) {
+  std::map<std::string, HttpCallback> waiting;
+  Http::Route("http://pictures/", [&](const std::string& name, HttpCallback answer) { waiting[name] = answer; });
+  std::string heard;
+  FileDownloader::InitDownload("http://pictures/a", "New/Deeper/a.png", [&] { heard += "a"; });
+  FileDownloader::InitDownload("http://pictures/b", "New/b.png", [&] { heard += "b"; });
+  Frames(2);
+  ASSERT_EQ(waiting.size(), 2u);
+
+  waiting["b"]({500, "", "HTTP status 500"});
+  Frames(2);
+  EXPECT_EQ(heard, "b");
+  waiting["a"]({200, "picture a"});
+  Frames(2);
+  EXPECT_EQ(heard, "ba");
+  EXPECT_EQ(Files::Read("New/Deeper/a.png"), "picture a");
+  EXPECT_FALSE(Files::Exists("New/b.png"));
+}
+
+TEST_F(FileDownloaderTest, APostGoesAsAsciiAndTellsOnlyWhetherItFailed) {
+  std::vector<std::pair<std::string, HttpCallback>> posts;
+  Http::Route("http://rest/", [&](const std::string& rest, HttpCallback answer) { posts.emplace_back(rest, answer); });
+  RestRequestManager& rest = RestRequestManager::Instance();
+  std::vector<bool> failed;
+  rest.HttpPostReuest("http://rest/first", R"({"name":"Zoë"})", [&](bool fault) { failed.push_back(fault); });
+  ASSERT_TRUE(rest.PostReqObj());
+  EXPECT_EQ(rest.PostReqObj()->body, R"({"name":"Zo?"})");
+  rest.HttpPostReuest("http://rest/second", "{}", [&](bool fault) { failed.push_back(fault); });
+  Frames(2);
+  ASSERT_EQ(posts.size(), 2u);
+
+  // The first post to end is not the one in view.
+  posts[0].second({200, "ignored"});
+  Frames(2);
+  ASSERT_TRUE(rest.PostReqObj());
+  EXPECT_EQ(rest.PostReqObj()->url, "http://rest/second");
+  posts[1].second({503, "", "HTTP status 503"});
+  Frames(2);
+  EXPECT_FALSE(rest.PostReqObj());
+  EXPECT_EQ(failed, (std::vector{false, true}));
 }
 
 }  // namespace

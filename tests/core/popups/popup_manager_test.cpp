@@ -119,7 +119,7 @@ TEST_F(Popups, WrongDataIsReportedAndBlocksNothing) {
 TEST_F(Popups, TheBackKeyRespectsTheMapThePopupAndTheTutorial) {
   struct Screens final : Object, IEpisodeMap, IUnforcedTutorial {
     bool IsMapOpen() const override { return true; }
-    bool IsUnforceStepRunning() const override { return tutorial; }
+    bool UnforceStepRunning() const override { return tutorial; }
     bool tutorial = false;
   } screens;
   Role<IEpisodeMap>::Take(screens);

@@ -1,6 +1,7 @@
 #include "core/util/util.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <regex>
 
 #include "core/util/rotation.h"
 #include "core/util/utility.h"
@@ -27,6 +28,8 @@ TEST(Utilities, DurationsAndNumbersAsText) {
       {FormatNumber(999'999, 1), "1000.0K"},
       {FormatNumber(std::int64_t{2'000'000'000}, 2), "2.00B"},
       {FormatNumber(1234, 3), "1234"},
+      {FormatNumber(1234, 0), "1K"},
+      {FormatNumber(std::int64_t{1'500'000}, 1), "1.5M"},
       {FormatNumber(12.5f, 0), "12.5"},
       {ConvertSecondsToReadableTime(0), "0 sec"},
       {ConvertSecondsToReadableTime(3725), "1 hour 2 mins"},
@@ -52,6 +55,28 @@ TEST(Utilities, MailAddresses) {
   for (const char* bad : {"", ".a@bc.de", "a.@bc.de", "a@bc-.de", "a@b.de", "a@bc.d", "a@bc.abcdefghij", "a@bc"}) {
     EXPECT_FALSE(IsValidEmail(bad)) << bad;
   }
+
+  // The matcher by hand agrees with the expression that it replaces, on plain letters.
+  const std::regex expression(
+      R"(^([0-9a-zA-Z]([-\.\w]*[0-9a-zA-Z])*@([0-9a-zA-Z][-\w]*[0-9a-zA-Z]\.)+[a-zA-Z]{2,9})$)");
+  for (const char* address :
+       {"a@bc.de", "a_b@c_d.ef", "a..b@cd.ef", "a-@cd.ef", "ab@c-d.e-f.gh", "ab@-cd.ef", "ab@cd.e1", "a@@cd.ef",
+        "a b@cd.ef", "a@cd.ef.", "a@cd..ef", "9@99.abcdefghi", "_a@cd.ef", "a@cd.ef@gh.ij", "a@c_.ef"}) {
+    EXPECT_EQ(IsValidEmail(address), std::regex_match(address, expression)) << address;
+  }
+  // The expression would take exponential time on this.
+  EXPECT_FALSE(IsValidEmail(std::string(5000, 'a') + "-"));
+}
+
+TEST(Utilities, DebugLinesSkipAnEmptyText) {
+  std::vector<std::pair<Log::Level, std::string>> lines;
+  const Log::Hook hook([&](Log::Level level, std::string_view text) { lines.emplace_back(level, text); });
+  Util::Editor_Log("");
+  Util::Editor_LogWarning("careful");
+  Util::Editor_LogError("");
+  Util::Editor_Log("note");
+  EXPECT_EQ(lines, (std::vector<std::pair<Log::Level, std::string>>{{Log::Level::Warning, "careful"},
+                                                                    {Log::Level::Info, "note"}}));
 }
 
 TEST(Utilities, WeeksTurnOnMonday) {

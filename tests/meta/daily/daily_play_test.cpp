@@ -122,7 +122,9 @@ TEST_F(News, ARewardPaysOnceEvenIfThePageIsLeftDuringItsFade) {
   const int shovels = Player().BoosterQuantity(BoostType::Shovel);
   EXPECT_EQ(TextOf("InboxTab/Badge"), "1");
   game->Run("tap InboxTab\ntap NewsTab\ntap news_welcome");
+  EXPECT_TRUE(game->IsShown("NewsTab/Badge"));
   DoubleTap("CollectBtn");
+  EXPECT_FALSE(game->IsShown("NewsTab/Badge"));
   game->Run("tap HomeTab\nwait 2");
   ExpectCoins(COINS + 30);
   EXPECT_FALSE(game->IsShown("InboxTab/Badge"));

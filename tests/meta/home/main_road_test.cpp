@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/lives/lives_manager.h"
+#include "economy/offers/offers_manager.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
 #include "platform/ui/image.h"
@@ -117,6 +118,15 @@ TEST_F(MainRoad, AnEpisodesLastLevelUnlocksTheNextOnce) {
   WinALevel();
   AwaitPopup(STARS_COLLECTION);
   game->Run("until PlayButton\nwait 1\nexpect popups []");
+}
+
+TEST_F(MainRoad, AnOfferIconGoesWithItsOfferWhenItsTimeRunsOut) {
+  Launch({.level = 26});
+  game->Run("until SaleIconUniversal");
+  EXPECT_FALSE(game->IsShown("SaleIconPlayer"));
+  game->Run("clock 432000\nwait 2");
+  EXPECT_FALSE(game->IsShown("SaleIconUniversal"));
+  EXPECT_FALSE(OffersManager::Instance().OfferIn(eOfferType::UNIVERSAL));
 }
 
 TEST_F(MainRoad, TheMapOpensAtThePlayersEpisode) {

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/data/files.h"
 #include "support/engine_test.h"
 
 namespace Quindle {
@@ -16,6 +19,18 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
   for (const char* link : {"file:///etc/passwd", "--help", "/bin/sh", ""}) EXPECT_FALSE(device.OpenUrl(link)) << link;
   EXPECT_TRUE(device.OpenUrl("https://example.org/a b;c"));
   EXPECT_THAT(device.OpenedUrls(), testing::ElementsAre("https://example.org/a b;c"));
+}
+
+TEST_F(DeviceTest, FindsAnInstalledAppOnlyByAPlainId) {
+  ASSERT_TRUE(Files::Write("applications/org.example.Game.desktop", "[Desktop Entry]"));
+  ASSERT_TRUE(Files::Write("org.example.Other.desktop", "[Desktop Entry]"));
+  setenv("XDG_DATA_HOME", Files::DataFolder().c_str(), 1);
+  setenv("XDG_DATA_DIRS", "/nonexistent", 1);
+  const std::pair<const char*, bool> cases[] = {
+      {"org.example.Game", true}, {"org.example.Gone", false}, {"../org.example.Other", false}, {"", false}};
+  for (const auto& [id, installed] : cases) EXPECT_EQ(Device::Instance().IsAppInstalled(id), installed) << id;
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_DATA_DIRS");
 }
 
 TEST_F(DeviceTest, ReadsLanguageAndCountryFromTheLocale) {

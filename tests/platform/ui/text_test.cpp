@@ -1,3 +1,4 @@
+#include "platform/device/clipboard.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/text/utf8.h"
 #include "support/widget_test.h"
@@ -73,6 +74,72 @@ TEST_F(TextTest, AFieldEditsByCharacterWithinItsLimit) {
   Tap({0, 600});
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(heard, "[<i>b][<i>b]");
+}
+
+TEST_F(TextTest, AFieldSelectsCopiesAndPastesWithinItsLimit) {
+  const auto field = Kit::TextField(canvas, "Field", {}, {}, 16);
+  const auto shown = [&] { return field->GetNode().Child("Window/Text").Get<Text>()->PlainText(); };
+  const auto marked = [&] {
+    const Node& text = field->GetNode().Child("Window/Text");
+    int lines = 0;
+    for (int child = 0; child < text.ChildCount(); ++child) {
+      lines += text.Child(child).Name() == "Selection" && text.Child(child).ActiveSelf();
+    }
+    return lines;
+  };
+  field->SetText("paws and claws");
+  field->Focus();
+  const Input::Keystroke selectLeft{.key = EditKey::Left, .extend = true};
+  Type({selectLeft, selectLeft, selectLeft, selectLeft, selectLeft});
+  EXPECT_EQ(field->SelectedText(), "claws");
+  EXPECT_EQ(marked(), 1);
+
+  Type({{.key = EditKey::Cut}, {.key = EditKey::Home}, {.key = EditKey::Paste}});
+  EXPECT_EQ(shown(), "clawspaws and ");
+  EXPECT_EQ(Clipboard::Text(), "claws");
+  EXPECT_EQ(marked(), 0);
+
+  // A pasted line break parts words; the limit cuts what does not fit in place of the selection.
+  Clipboard::SetText("a\nb 123456789");
+  Type({{.key = EditKey::End, .extend = true}, {.key = EditKey::Paste}});
+  EXPECT_EQ(shown(), "clawsa b 1234567");
+  Type({{.key = EditKey::SelectAll}, {.key = EditKey::Copy}, {.key = EditKey::Left}, {"<"}});
+  EXPECT_EQ(shown(), "clawsa b 1234567");
+  EXPECT_EQ(Clipboard::Text(), "clawsa b 1234567");
+
+  Type({{.key = EditKey::Right, .extend = true},
+        {.key = EditKey::Right, .extend = true},
+        {.key = EditKey::Backspace},
+        {"<"}});
+  EXPECT_EQ(shown(), "<awsa b 1234567");
+  field->Unfocus();
+  EXPECT_EQ(marked(), 0);
+
+  // What a secret field holds stays in it.
+  field->secret = true;
+  field->Focus();
+  Type({{.key = EditKey::SelectAll}, {.key = EditKey::Copy}, {.key = EditKey::Cut}});
+  EXPECT_EQ(Clipboard::Text(), "clawsa b 1234567");
+  EXPECT_EQ(field->GetText(), "<awsa b 1234567");
+}
+
+TEST_F(TextTest, ASelectionOverWrappedLinesIsShadedLineByLine) {
+  const auto field = Kit::TextField(canvas, "Field", {.size = {500, 300}});
+  const Node& text = field->GetNode().Child("Window/Text");
+  field->SetText("paws and claws and tails and whiskers");
+  field->Focus();
+  Type({{.key = EditKey::SelectAll}});
+
+  std::vector<Rect> shaded;
+  for (int child = 0; child < text.ChildCount(); ++child) {
+    const Node& mark = text.Child(child);
+    if (mark.Name() == "Selection" && mark.ActiveSelf())
+      shaded.push_back(Rect::Around(mark.LocalPosition(), mark.Size()));
+  }
+  ASSERT_GE(shaded.size(), 2u);
+  // One band for each line, each below the one before, and none wider than the text.
+  for (size_t line = 1; line < shaded.size(); ++line) EXPECT_LT(shaded[line].max.y, shaded[line - 1].min.y + 1);
+  for (const Rect& band : shaded) EXPECT_LE(band.Size().x, text.Size().x + 1);
 }
 
 TEST_F(TextTest, AFieldMayHideItselfAsItsEditEnds) {

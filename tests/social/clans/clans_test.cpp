@@ -212,6 +212,21 @@ TEST_F(ClanPage, PlayersWordsAreNeitherMarkersNorPathsNorMarkup) {
   EXPECT_EQ(ClanBadgeSprite("../../kit/coin"), ClanBadgeSprite("clan_badge_1"));
 }
 
+TEST_F(ClanPage, WhatWasSaidWhileTheGameWasAwayShowsWhenItReturns) {
+  JoinOwls();
+  const auto giver = others->Add("Al");
+  others->Join(giver, owls);
+  game.Run("network off\nwait 30");
+  others->Say(mia, owls, "Are you there?");
+  others->Say(giver, owls, ASK_LIVES);
+  game.Run("network on\nuntil Are you there?\nuntil LifeRequest");
+  EXPECT_EQ(ClanBadgeCount(), 2);
+
+  // Minimised, the game does not listen.
+  others->Say(mia, owls, "Back again?");
+  game.Run("clock 120\nuntil Back again?");
+}
+
 TEST_F(ClanPage, ARemovalThatWasNotHeardOfClearsTheClanAtTheNextVisit) {
   JoinOwls();
   game.Run("home");

@@ -9,6 +9,7 @@
 #include "platform/base/launch.h"
 #include "platform/data/files.h"
 #include "platform/data/strings.h"
+#include "platform/kit/kit.h"
 #include "platform/outside/backend_client.h"
 #include "platform/scene/scenes.h"
 #include "social/sign_in/account_switch.h"
@@ -97,6 +98,10 @@ TEST_F(SignIn, AFacebookConnectResetsOnceAndKeepsItsMarkProgressAndFriends) {
   EXPECT_TRUE(facebook.IsLoggedIn());
   EXPECT_TRUE(facebook.GetProfilePic(friendId));
   EXPECT_TRUE(facebook.SelfPicTex());
+
+  game.Run("home\ntap SettingsButton\nuntil LogOutButton");
+  EXPECT_EQ(Kit::IconOf(Node::FindActive("LogOutButton"))->sprite.Name(), "account/friends");
+  EXPECT_FALSE(game.IsShown("CloudSaveButton"));
 }
 
 TEST_F(SignIn, TheServerClockCatchesUpWhenTheGameComesBack) {
