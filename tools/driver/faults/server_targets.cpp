@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "backend/http/http_front.h"
 #include "backend/server.h"
@@ -27,6 +28,19 @@ Backend::ServerOptions InMemory() {
   return options;
 }
 
+// The error that ends a connect that a signal interrupted, or 0.
+int AwaitConnection(int connection) {
+  for (pollfd waiting{connection, POLLOUT, 0};;) {
+    const int ready = poll(&waiting, 1, static_cast<int>(ANSWER_PATIENCE / std::chrono::milliseconds(1)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return ETIMEDOUT;
+    int error = 0;
+    socklen_t length = sizeof error;
+    getsockopt(connection, SOL_SOCKET, SO_ERROR, &error, &length);
+    return error;
+  }
+}
+
 // A fresh server behind its HTTP front, on a loopback port of its own. A long poll answers at once.
 class ServedBackend {
  public:
@@ -38,16 +52,11 @@ class ServedBackend {
 
   // Sends the bytes as they stand, ends the connection's sending half, and returns all that comes back.
   std::string Send(std::string_view bytes) const {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    if (connection < 0) throw Failure("no socket");
+    const int connection = Connect();
     struct Closer {
       int socket;
       ~Closer() { close(socket); }
     } closer{connection};
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(m_port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-      throw Failure("the server took no connection");
     // The server may close before it has read everything; that is its right, and no signal should end the run.
     for (std::size_t sent = 0; sent < bytes.size();) {
       const ssize_t count = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -85,6 +94,24 @@ class ServedBackend {
   }
 
  private:
+  // A connected socket. Every exchange ends in a closing wait on this side, and the system may hand out a listening
+  // port that such a wait still holds: a connection from its other end is refused, and the next one takes another.
+  int Connect() const {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(m_port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int attempt = 1;; ++attempt) {
+      const int connection = socket(AF_INET, SOCK_STREAM, 0);
+      if (connection < 0) throw Failure(fmt::format("no socket: {}", std::strerror(errno)));
+      int error = connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+      // An interrupted connect goes on by itself; its outcome comes when the socket can be written.
+      if (error == EINTR) error = AwaitConnection(connection);
+      if (error == 0) return connection;
+      close(connection);
+      if (error != ECONNREFUSED || attempt == 3)
+        throw Failure(fmt::format("the server took no connection: {}", std::strerror(error)));
+    }
+  }
+
   Backend::Server m_server{InMemory()};
   Backend::HttpFront m_front;
   int m_port = 0;
