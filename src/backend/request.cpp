@@ -19,6 +19,10 @@ void Refuse(std::string_view field, std::string_view code) {
   throw Refusal{Json::Object({{std::string(field), code}})};
 }
 
+void RefuseKeepingWrites(std::string_view field, std::string_view code) {
+  throw Refusal{Json::Object({{std::string(field), code}}), true};
+}
+
 std::string Request::Text(std::string_view key, std::size_t maxLength) const {
   std::string text = Attribute(attributes, key, Json::Kind::String).AsString();
   if (Utf8Length(text) > maxLength) Refuse(key, "INVALID");

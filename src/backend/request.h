@@ -1,5 +1,6 @@
 // One request, as its handler sees it; valid during that call only. The handler runs inside a transaction and returns
-// the answer's data tree (null for none). When it refuses, or throws, nothing that it did or pushed takes effect.
+// the answer's data tree (null for none). When it refuses, or throws, nothing that it did or pushed takes effect;
+// only `RefuseKeepingWrites` keeps what it wrote.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,13 @@ class Catalogue;
 
 struct Refusal {
   Json errors;
+  bool keepsWrites = false;
 };
 
 // Answers with the errors {field: code}.
 [[noreturn]] void Refuse(std::string_view field, std::string_view code);
+// The same, but what the handler wrote is committed, and what it pushed is not sent: how a failure is counted.
+[[noreturn]] void RefuseKeepingWrites(std::string_view field, std::string_view code);
 
 struct Request {
   Database& db;

@@ -66,10 +66,15 @@ Json Server::Answer(const Json& message, const Json& device, DateTime now) {
   request.now = now;
   try {
     Transaction transaction(m_database);
-    Json data = Perform(request, message);
-    transaction.Commit();
-    for (const Push& push : request.pushes) m_pushQueue.Publish(push);
-    return Json::Object({{"scriptData", std::move(data)}});
+    try {
+      Json data = Perform(request, message);
+      transaction.Commit();
+      for (const Push& push : request.pushes) m_pushQueue.Publish(push);
+      return Json::Object({{"scriptData", std::move(data)}});
+    } catch (const Refusal& refusal) {
+      if (refusal.keepsWrites) transaction.Commit();
+      throw;
+    }
   } catch (const Refusal& refusal) {
     return Json::Object({{"error", refusal.errors}});
   } catch (const std::exception& failure) {

@@ -64,6 +64,24 @@ TEST_F(Accounts, AUserIdAndTheSharedPasswordOpenNothingWithoutItsToken) {
       "UNRECOGNISED");
 }
 
+TEST_F(Accounts, FiveWrongPassphrasesLockAnIdentityForAQuarterOfAnHour) {
+  const auto logIn = [&](const char* name, const char* passphrase) {
+    return Send({}, "ProviderLogin",
+                Json::Object({{"provider", "google"}, {"name", name}, {"passphrase", passphrase}}));
+  };
+  Identity("google", "Ann");
+  Identity("google", "Bob");
+  for (int attempt = 1; attempt <= 4; ++attempt) EXPECT_EQ(logIn("Ann", "meow")["error"]["DETAILS"], "UNRECOGNISED");
+  // A success forgets the failures.
+  EXPECT_TRUE(logIn("Ann", "woof").Has("scriptData"));
+  for (int attempt = 1; attempt <= 5; ++attempt) EXPECT_EQ(logIn("Ann", "meow")["error"]["DETAILS"], "UNRECOGNISED");
+  now = now + TimeSpan::FromMinutes(14);
+  EXPECT_EQ(logIn("Ann", "woof")["error"]["DETAILS"], "UNRECOGNISED");
+  EXPECT_TRUE(logIn("Bob", "woof").Has("scriptData"));
+  now = now + TimeSpan::FromMinutes(1);
+  EXPECT_TRUE(logIn("Ann", "woof").Has("scriptData"));
+}
+
 TEST_F(Accounts, FacebookBindsOrSwitchesAndKnowsItsOtherPlayers) {
   const Json identity = Identity("facebook", "Ann");
   const Json connect = Json::Object({{"accessToken", identity["providerToken"]}, {"switchIfPossible", true}});

@@ -26,6 +26,13 @@ class Clans : public BackendTest {
     return ErrorOf(player, "SendTeamChatMessage", InClan().Set("message", text))["message"];
   }
 
+  // At a level where clans are open.
+  Player NewPlayer(const std::string& name, int level = 20) {
+    const Player player = BackendTest::NewPlayer(name);
+    SetLevel(player, level);
+    return player;
+  }
+
   Player NewMember(const std::string& name) {
     const Player player = NewPlayer(name);
     Ask(player, "JoinClan", InClan());
@@ -59,7 +66,8 @@ TEST_F(Clans, ARecordRanksItsMembersFromTheirCloudSaves) {
   const Json record = Ask(bob, "JoinClan", InClan())["result"];
 
   EXPECT_EQ(record["owner"]["id"], ann.userId);
-  EXPECT_EQ(record["score"], 10'000'030);
+  // Three stars a level at most.
+  EXPECT_EQ(record["score"], 3 * 40 + 30);
   EXPECT_EQ(record["lbdata"].At(0)["currentLevel"], 40);
   EXPECT_EQ(record["lbdata"].At(1)["userName"], "Ann");
   EXPECT_EQ(record["lbdata"].At(1)["rank"], 2);
@@ -72,7 +80,7 @@ TEST_F(Clans, ARecordRanksItsMembersFromTheirCloudSaves) {
 
 TEST_F(Clans, NamesCountCharactersAndSearchesAreLiteral) {
   EXPECT_EQ(ErrorOf(ann, "CreateClan", Settings("Open").Set("clanName", " üß "))["clanName"], "INVALID");
-  Found(ann, "Füße", "Open", 50);
+  Found(NewPlayer("Cy", 50), "Füße", "Open", 50);
   Found(bob, "Owls", "Open");
   const auto found = [&](const char* filter) {
     Texts names;
@@ -85,7 +93,35 @@ TEST_F(Clans, NamesCountCharactersAndSearchesAreLiteral) {
   EXPECT_EQ(found("%%%"), Texts{});
 }
 
+TEST_F(Clans, ClansOpenAtTheirLevelWhateverAClanRequires) {
+  const Player novice = NewPlayer("Cy", ClanRules::CLAN_UNLOCK_LEVEL - 1);
+  EXPECT_EQ(ErrorOf(novice, "CreateClan", Settings("Open").Set("clanName", "Foxes"))["clanId"], "LEVEL_TOO_LOW");
+  Found(ann, "Owls", "Open");
+  EXPECT_EQ(ErrorOf(novice, "JoinClan", InClan())["clanId"], "LEVEL_TOO_LOW");
+  Ask(ann, "EditClan", InClan(Settings("Close")));
+  EXPECT_EQ(ErrorOf(novice, "JoinClan", InClan())["clanId"], "LEVEL_TOO_LOW");
+  SetLevel(novice, ClanRules::CLAN_UNLOCK_LEVEL);
+  EXPECT_EQ(Ask(novice, "JoinClan", InClan()), Json());
+  Ask(ann, "AcceptJoinClanRequest", About(novice));
+  EXPECT_EQ(MyClan(novice)["teamId"], clan);
+}
+
+TEST_F(Clans, ALeaderAsksForNoHigherLevelThanTheirOwnButKeepsAnInheritedOne) {
+  EXPECT_EQ(ErrorOf(ann, "CreateClan", Settings("Open", 21).Set("clanName", "Owls"))["requiredLevel"], "INVALID");
+  Found(ann, "Owls", "Open", 20);
+  Ask(bob, "JoinClan", InClan());
+  SetLevel(ann, 50);
+  Ask(ann, "EditClan", InClan(Settings("Open", 50)));
+  EXPECT_EQ(ErrorOf(ann, "EditClan", InClan(Settings("Open", 55)))["requiredLevel"], "INVALID");
+  Ask(ann, "LeaveClan");
+  EXPECT_EQ(ErrorOf(bob, "EditClan", InClan(Settings("Open", 55)))["requiredLevel"], "INVALID");
+  Ask(bob, "EditClan", InClan(Settings("Close", 50)));
+  Ask(bob, "EditClan", InClan(Settings("Close", 20)));
+  EXPECT_EQ(ErrorOf(bob, "EditClan", InClan(Settings("Close", 50)))["requiredLevel"], "INVALID");
+}
+
 TEST_F(Clans, TheRequiredLevelAndTheCapacityHold) {
+  SetLevel(ann, 50);
   Found(ann, "Owls", "Open", 50);
   EXPECT_EQ(ErrorOf(bob, "JoinClan", InClan())["clanId"], "LEVEL_TOO_LOW");
   Ask(ann, "EditClan", InClan(Settings("Close")));
@@ -212,6 +248,23 @@ TEST_F(Clans, FiveOthersGiveALifeEach) {
   EXPECT_EQ(MyClan(ann)["weeklyHelp"], 5);
   now = DateTime(2026, 3, 9);
   EXPECT_EQ(MyClan(ann)["weeklyHelp"], 0);
+}
+
+TEST_F(Clans, NoOneGivesMoreThanTenLivesInAnHour) {
+  Found(ann, "Owls", "Open");
+  Ask(bob, "JoinClan", InClan());
+  now = DateTime(2026, 3, 4, 12, 59, 0);
+  std::vector<std::string> requests;
+  for (int number = 0; number <= ClanRules::MAX_HELP_PER_HR; ++number) {
+    Say(NewMember("Asker " + std::to_string(number)), ASK_LIVES);
+    requests.push_back(NewestId(ann));
+  }
+  for (int number = 0; number < ClanRules::MAX_HELP_PER_HR; ++number)
+    EXPECT_EQ(Say(bob, SEND_LIFE + requests[number]), Json()) << number;
+  EXPECT_EQ(Say(bob, SEND_LIFE + requests.back()), "TOO_MANY");
+  EXPECT_EQ(Say(ann, SEND_LIFE + requests.back()), Json());
+  now = DateTime(2026, 3, 4, 13, 0, 0);
+  EXPECT_EQ(Say(bob, SEND_LIFE + requests.back()), Json());
 }
 
 }  // namespace

@@ -14,9 +14,17 @@ class Rankings : public BackendTest {
   Json Chest(const Player& player) { return Ask(player, "GetCurrentClanChestEventData"); }
 
   void Score(const Player& player, const char* country, int stars) {
-    Ask(player, "UpdatePlayerScore", Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", 9}}));
+    Ask(player, "UpdatePlayerScore",
+        Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", 200}}));
   }
   Json Boards(const Player& player) { return Ask(player, "GetLeaderboards", R"({"country": "DE"})"_json); }
+
+  // At a level where clans are open.
+  Player NewPlayer(const std::string& name) {
+    const Player player = BackendTest::NewPlayer(name);
+    SetLevel(player, 20);
+    return player;
+  }
 
   const Player ann = NewPlayer("Ann");
   const Player bob = NewPlayer("Bob");
@@ -67,6 +75,23 @@ TEST_F(Rankings, APlayerBelowTheListStillGetsTheirOwnRows) {
 
   Score(ann, "DE", 21);
   EXPECT_EQ(Boards(ann)["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
+}
+
+TEST_F(Rankings, NoLevelGivesMoreThanThreeStars) {
+  const auto report = [&](int stars, int level) {
+    return ErrorOf(ann, "UpdatePlayerScore",
+                   Json::Object({{"country", "DE"}, {"totalStars", stars}, {"currentLevel", level}}));
+  };
+  EXPECT_EQ(report(31, 10), R"({"totalStars": "INVALID"})"_json);
+  EXPECT_EQ(report(30, 10), Json());
+  EXPECT_EQ(Boards(ann)["LB_WORLD_SELF"].At(0)["totalStars"], Json(30));
+
+  // Nor does a cloud save count for more, neither on its own nor in a clan's score.
+  Ask(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "900", "CurrentMatchThreeLevel": "20"}})"_json);
+  Ask(bob, "JoinClan", Json::Object({{"clanId", Found(ann, "Owls")}}));
+  const Json boards = Boards(bob);
+  EXPECT_EQ(boards["LB_WORLD_SELF"].At(0)["totalStars"], Json(60));
+  EXPECT_EQ(boards["LB_CLAN"].At(0)["LAST-score"], Json(60));
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ TEST_F(LevelPopups, ARetryTakesAnotherLifeAndNeedsOne) {
   game->Run("tap Content/Play\nwait 4\nexpect gameState PreFailed");
 }
 
+TEST_F(LevelPopups, TheWayHomeWaitsOutAPauseMenuThatCloses) {
+  Start(LevelText("0/9", OUT_OF_REACH));
+  game->Run("tap BottomBar/Pause\ntap Content/Resume\nhome");
+}
+
 TEST_F(LevelPopups, TheGoalsPopupKeepsTheChoiceForPlayAndAsksBeforeAFreeBoosterIsLost) {
   Launch(LevelText("0/9", OUT_OF_REACH));
   MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();

@@ -3,6 +3,8 @@
 #include "level/booster_panel/booster_panel.h"
 #include "level/level_fixture.h"
 #include "level/tutorial/ap_ftue_manager.h"
+#include "platform/animation/clip_player.h"
+#include "platform/render/screen.h"
 
 namespace Quindle {
 namespace {
@@ -61,6 +63,19 @@ TEST_F(LevelTutorial, AStepAllowsOnlyWhatItAsksForAndTheLastFreesTheBoard) {
   EXPECT_EQ(Level().Limit, 8);
   for (const Ref<Square>& square : Level().GetSquaresArray())
     EXPECT_EQ(square->GetNode().SortingLayer(), Layer::Default);
+}
+
+TEST_F(LevelTutorial, ThePointerFollowsItsButtonWhenTheScreenChanges) {
+  EnterWithSteps(R"json({"StepType": 5, "Data": ["Top", "strOkay", "Shovel", "Tap", "0"]})json");
+  game->Until(LevelTutorialShows);
+  Screen::SetSize({540, 1200});
+  game->Step(2);
+  const Vec2 pointer = APFtueManager::Instance()->pointerObj->GetNode().Position();
+  const Vec2 button = Node::FindActive("BoostShovel/dmy_ftue")->Position();
+  EXPECT_NEAR(pointer.x, button.x, 0.001f);
+  EXPECT_NEAR(pointer.y, button.y, 0.001f);
+  FollowTutorial(*game);
+  game->Until([] { return !LevelTutorialShows(); }, "the step's end");
 }
 
 TEST_F(LevelTutorial, StepsThatAreMalformedOrImpossibleAreSkipped) {

@@ -65,6 +65,12 @@ class BackendTest : public testing::Test {
                   Json::Object({{"displayName", name}}));
   }
 
+  // Where the backend reads a player's level from: the cloud save.
+  void SetLevel(const Player& player, int level) {
+    Ask(player, "UpdatePlayerStringData",
+        Json::Object({{"dataKey", "CurrentMatchThreeLevel"}, {"dataVal", std::to_string(level)}}));
+  }
+
   // Every {"kind", "data"} pushed to the player so far.
   std::vector<Json> PushesFor(const Player& player) {
     return server->CollectPushes(Json::Object({{"token", player.token}}), {})["pushes"].Items();

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int MAX_TOKENS_PER_IDENTITY = 16;
 constexpr int MAX_FRIENDS = 100;
+// Wrong passphrases that an identity takes in one spell; after them it refuses every passphrase until the spell is
+// over. The spell starts at the first wrong one.
+constexpr int MAX_FAILED_LOGINS = 5;
+constexpr std::int64_t FAILED_LOGIN_SPELL_MS = 15 * 60 * 1000;
 
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS provider_identities (
@@ -20,7 +24,31 @@ constexpr Sql SCHEMA = R"(
     UNIQUE (provider, folded_name));
   CREATE TABLE IF NOT EXISTS provider_tokens (
     token_digest TEXT PRIMARY KEY,
-    identity_id TEXT NOT NULL REFERENCES provider_identities ON DELETE CASCADE))";
+    identity_id TEXT NOT NULL REFERENCES provider_identities ON DELETE CASCADE);
+  CREATE TABLE IF NOT EXISTS failed_provider_logins (
+    identity_id TEXT PRIMARY KEY REFERENCES provider_identities ON DELETE CASCADE,
+    since INTEGER NOT NULL,
+    count INTEGER NOT NULL))";
+
+// Passphrases cannot be guessed faster than the limit allows, and a locked identity gives away nothing: the answer is
+// the one for a wrong passphrase, whether the passphrase was right or not.
+void CheckPassphrase(Request& request, const Json& identity, const std::string& passphrase) {
+  Database& db = request.db;
+  const std::int64_t now = request.now.ToUnixMilliseconds();
+  const std::int64_t spellStart = now - FAILED_LOGIN_SPELL_MS;
+  const bool locked = db.Value("SELECT count FROM failed_provider_logins WHERE identity_id = ? AND since > ?",
+                               {identity["id"], spellStart})
+                          .AsInt() >= MAX_FAILED_LOGINS;
+  if (locked) Refuse("DETAILS", "UNRECOGNISED");
+  if (VerifyPassword(passphrase, identity["passphrase_hash"].AsString())) {
+    db.Execute("DELETE FROM failed_provider_logins WHERE identity_id = ?", {identity["id"]});
+    return;
+  }
+  db.Execute(R"(INSERT INTO failed_provider_logins VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE
+                SET count = iif(since > ?3, count + 1, 1), since = iif(since > ?3, since, ?2))",
+             {identity["id"], now, spellStart});
+  RefuseKeepingWrites("DETAILS", "UNRECOGNISED");
+}
 
 Json ProviderLogin(Request& request) {
   const std::string provider = request.Text("provider");
@@ -34,8 +62,8 @@ Json ProviderLogin(Request& request) {
     identity =
         request.db.Row("INSERT INTO provider_identities VALUES (?, ?, ?, ?, ?) RETURNING *",
                        {NewId(), provider, ToLower(name), name, HashPassword(passphrase, request.options.hashCost)});
-  } else if (!VerifyPassword(passphrase, identity["passphrase_hash"].AsString())) {
-    Refuse("DETAILS", "UNRECOGNISED");
+  } else {
+    CheckPassphrase(request, identity, passphrase);
   }
 
   const std::string token = NewToken();

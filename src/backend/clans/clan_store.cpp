@@ -6,7 +6,8 @@ namespace Quindle::Backend {
 namespace {
 
 // What a player has asked and given is kept apart from the membership, so that changing clans resets no wait.
-// A saved number is capped, so that no cloud save can make a clan's sum overflow.
+// A saved number is capped, so that no cloud save can make a clan's sum overflow, and no level gives more than three
+// stars. Views hold no data, so each start defines them anew.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS clans (
     id TEXT PRIMARY KEY,
@@ -27,14 +28,17 @@ constexpr Sql SCHEMA = R"(
     asked_ticks INTEGER NOT NULL DEFAULT 0,
     help_week INTEGER NOT NULL DEFAULT 0,
     help_count INTEGER NOT NULL DEFAULT 0);
-  CREATE VIEW IF NOT EXISTS clan_roster AS
-    SELECT m.clan_id, m.user_id, a.display_name AS name, a.last_seen,
-           min(max(ifnull(CAST(level.value AS INTEGER), 1), 1), 1000000) AS level,
-           min(max(ifnull(CAST(stars.value AS INTEGER), 0), 0), 10000000) AS stars
-    FROM clan_members m JOIN accounts a ON a.id = m.user_id
-    LEFT JOIN player_data level ON level.user_id = m.user_id AND level.key = 'CurrentMatchThreeLevel'
-    LEFT JOIN player_data stars ON stars.user_id = m.user_id AND stars.key = 'TotalStars';
-  CREATE VIEW IF NOT EXISTS clan_totals AS
+  DROP VIEW IF EXISTS clan_totals;
+  DROP VIEW IF EXISTS clan_roster;
+  CREATE VIEW clan_roster AS
+    SELECT clan_id, user_id, name, last_seen, level, min(stars, 3 * level) AS stars FROM (
+      SELECT m.clan_id, m.user_id, a.display_name AS name, a.last_seen,
+             min(max(ifnull(CAST(level.value AS INTEGER), 1), 1), 1000000) AS level,
+             max(ifnull(CAST(stars.value AS INTEGER), 0), 0) AS stars
+      FROM clan_members m JOIN accounts a ON a.id = m.user_id
+      LEFT JOIN player_data level ON level.user_id = m.user_id AND level.key = 'CurrentMatchThreeLevel'
+      LEFT JOIN player_data stars ON stars.user_id = m.user_id AND stars.key = 'TotalStars');
+  CREATE VIEW clan_totals AS
     SELECT clan_id, count(*) AS member_count, sum(stars) AS score FROM clan_roster GROUP BY clan_id)";
 
 }  // namespace

@@ -42,10 +42,21 @@ void RequireNoClan(Database& db, const std::string& userId) {
   if (!ClanOf(db, userId).empty()) Refuse("clanId", "ALREADY_IN_A_CLAN");
 }
 
+// Clans open at a level of their own, whatever a clan requires.
+void RequireLevel(Database& db, const std::string& userId, std::int64_t requiredLevel) {
+  if (LevelOf(db, userId) < std::max<std::int64_t>(requiredLevel, ClanRules::CLAN_UNLOCK_LEVEL))
+    Refuse("clanId", "LEVEL_TOO_LOW");
+}
+
 void RequireAdmissible(Database& db, const Json& clan, const std::string& userId) {
   RequireNoClan(db, userId);
   if (clan["memberCount"].AsInt() >= ClanRules::MAX_MEMBER_COUNT) Refuse("clanId", "FULL");
-  if (LevelOf(db, userId) < clan["requiredLevel"].AsInt()) Refuse("clanId", "LEVEL_TOO_LOW");
+  RequireLevel(db, userId, clan["requiredLevel"].AsInt64());
+}
+
+// A leader may ask for no higher level than their own, but may keep one that a former leader set.
+void RequireReachable(Database& db, const std::string& leaderId, const Settings& settings, std::int64_t kept = 0) {
+  if (settings.requiredLevel > std::max<std::int64_t>(LevelOf(db, leaderId), kept)) Refuse("requiredLevel", "INVALID");
 }
 
 void AddMember(Database& db, const std::string& clanId, const std::string& userId) {
@@ -77,6 +88,8 @@ Json CreateClan(Request& request) {
   if (Utf8Length(name) < ClanRules::MIN_NAME_LENGTH) Refuse("clanName", "INVALID");
   const Settings settings = ReadSettings(request);
   RequireNoClan(request.db, request.userId);
+  RequireLevel(request.db, request.userId, 0);
+  RequireReachable(request.db, request.userId, settings);
 
   const std::string clanId = NewId();
   request.db.Execute("INSERT INTO clans SELECT ?, ?, ?, ?, ?, ?, ?, id, country FROM accounts WHERE id = ?",
@@ -89,6 +102,8 @@ Json CreateClan(Request& request) {
 Json EditClan(Request& request) {
   const std::string clanId = RequireLeader(request);
   const Settings settings = ReadSettings(request);
+  RequireReachable(request.db, request.userId, settings,
+                   request.db.Value("SELECT required_level FROM clans WHERE id = ?", {clanId}).AsInt64());
   request.db.Execute("UPDATE clans SET description = ?, type = ?, required_level = ? WHERE id = ?",
                      {settings.description, settings.type, settings.requiredLevel, clanId});
   return {};

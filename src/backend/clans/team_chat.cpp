@@ -23,6 +23,10 @@ constexpr Sql SCHEMA = R"(
     rest TEXT NOT NULL,
     sent_at INTEGER NOT NULL,
     request_id TEXT REFERENCES clan_messages ON DELETE CASCADE);
+  CREATE TABLE IF NOT EXISTS hourly_help (
+    user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    hour INTEGER NOT NULL,
+    count INTEGER NOT NULL);
   CREATE INDEX IF NOT EXISTS clan_messages_by_clan ON clan_messages (clan_id, sent_at);
   CREATE INDEX IF NOT EXISTS clan_messages_by_sender ON clan_messages (sender_id);
   CREATE INDEX IF NOT EXISTS clan_messages_by_request ON clan_messages (request_id);
@@ -60,6 +64,14 @@ void GiveLife(Request& request, const std::string& clanId, const std::string& re
   if (!db.Row("SELECT 1 FROM clan_messages WHERE request_id = ? AND sender_id = ?", {requestId, request.userId})
            .IsNull())
     Refuse("message", "ALREADY_GIVEN");
+  // Each gift earns its giver coins, so the hour's limit holds here as in the game.
+  const std::int64_t hour = request.now.Ticks() / TimeSpan::TICKS_PER_HOUR;
+  if (db.Value("SELECT count FROM hourly_help WHERE user_id = ? AND hour = ?", {request.userId, hour}).AsInt() >=
+      ClanRules::MAX_HELP_PER_HR)
+    Refuse("message", "TOO_MANY");
+  db.Execute(R"(INSERT INTO hourly_help VALUES (?1, ?2, 1)
+                ON CONFLICT DO UPDATE SET count = iif(hour = ?2, count + 1, 1), hour = ?2)",
+             {request.userId, hour});
 
   AddGiftedLife(db, asked["sender_id"].AsString(), DisplayNameOf(db, request.userId));
   db.Execute(R"(INSERT INTO life_exchanges (user_id, help_week, help_count) VALUES (?1, ?2, 1)

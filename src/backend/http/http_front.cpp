@@ -9,8 +9,6 @@
 namespace Quindle::Backend {
 namespace {
 
-constexpr std::chrono::seconds LONG_POLL{20};
-
 // The body is read piece by piece because the library's own limit does not cover chunked or compressed ones.
 template <class Answerer>
 void ServeJson(httplib::Server& http, const char* path, Answerer answerer) {
@@ -29,7 +27,8 @@ void ServeJson(httplib::Server& http, const char* path, Answerer answerer) {
 
 }  // namespace
 
-HttpFront::HttpFront(Server& server, int maxPlayers) : m_server(server), m_http(std::make_unique<httplib::Server>()) {
+HttpFront::HttpFront(Server& server, int maxPlayers, std::chrono::milliseconds longPoll)
+    : m_server(server), m_http(std::make_unique<httplib::Server>()) {
   m_http->new_task_queue = [maxPlayers] { return new httplib::ThreadPool(2 * static_cast<std::size_t>(maxPlayers)); };
   m_http->set_payload_max_length(BACKEND_MAX_BATCH_BYTES);
   // An idle connection would hold a worker too.
@@ -44,7 +43,8 @@ HttpFront::HttpFront(Server& server, int maxPlayers) : m_server(server), m_http(
 
   ServeJson(*m_http, "/requests",
             [&server](const Json& batch) { return server.Exchange(batch, WallClock::SystemUtcNow()); });
-  ServeJson(*m_http, "/pushes", [&server](const Json& query) { return server.CollectPushes(query, LONG_POLL); });
+  ServeJson(*m_http, "/pushes",
+            [&server, longPoll](const Json& query) { return server.CollectPushes(query, longPoll); });
   m_http->Get("/files/(.{1,200})", [&server](const httplib::Request& request, httplib::Response& response) {
     if (const std::optional<std::string> bytes = server.File(request.matches.str(1))) {
       response.set_content(*bytes, "application/octet-stream");

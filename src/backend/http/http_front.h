@@ -1,6 +1,7 @@
 // Serves a `Server`, which must outlive it, over HTTP: POST /requests, POST /pushes (a long poll) and GET /files/NAME.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ class Server;
 
 class HttpFront {
  public:
-  // Each connected player's long poll holds a worker, and their requests need another.
-  HttpFront(Server& server, int maxPlayers);
+  // Each connected player's long poll holds a worker, and their requests need another. A long poll answers after
+  // `longPoll` at the latest.
+  HttpFront(Server& server, int maxPlayers, std::chrono::milliseconds longPoll = std::chrono::seconds(20));
   ~HttpFront();
 
   // Serves on its own threads until it is destroyed. Returns the port, which 0 leaves to the system; none when the

@@ -122,10 +122,21 @@ void APFtueNarrationBase::OnStepOver() {
   APFtueStep::OnStepOver();
 }
 
-void APFtueNarrationBase::PointAt(Vec2 world) const {
+void APFtueNarrationBase::PointAt(Vec2 world) {
+  m_pointedAt = {};
   // Its clips are in world units, so that a swipe is one cell long however the board is framed.
   Tutorial().pointerObj->GetNode().SetActive(true).SetPosition(world).SetWorldScale(Vec2(1));
   Tutorial().pointerObj->Play(pointerAnimName.empty() ? PointerClips::POINT : pointerAnimName);
+}
+
+void APFtueNarrationBase::PointAt(const Node& target) {
+  PointAt(target.Position());
+  m_pointedAt = target;
+}
+
+void APFtueNarrationBase::OnLateUpdate() {
+  // The clips move only the hand, so the pointer itself can follow.
+  if (m_pointedAt && IsShown()) Tutorial().pointerObj->GetNode().SetPosition(m_pointedAt->Position());
 }
 
 void APFtueNarrationBase::UpdateItemSorting(Coord cell) {
@@ -175,7 +186,7 @@ void APFtueNarrationWithPoint::Show() {
     PointAt(SquareAt(cell).Position());
     UpdateItemSorting(cell);
   } else if (!goToPointName.empty()) {
-    PointAt(SceneObject(goToPointName).Position());
+    PointAt(SceneObject(goToPointName));
   }
   if (goToHighlightName.starts_with('(')) {
     for (const Coord cell : ParseCells(goToHighlightName)) UpdateItemSorting(cell);
@@ -259,7 +270,7 @@ void APFtueNarrationWithPowerupSelect::Show() {
   Require(bI != nullptr, "the level does not offer its booster");
   LiftObject(bI->GetNode());
   bI->UnLockBoost();
-  PointAt(bI->GetNode().Child("dmy_ftue").Position());
+  PointAt(bI->GetNode().Child("dmy_ftue"));
 }
 
 }  // namespace Quindle

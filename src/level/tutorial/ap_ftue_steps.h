@@ -61,7 +61,9 @@ class APFtueNarrationBase : public APFtueStep {
 
   // The entry at `index` names the pointer's clip, and the next one the delay.
   void ReadPointer(const std::vector<std::string>& data, std::size_t index);
-  void PointAt(Vec2 world) const;
+  void PointAt(Vec2 world);
+  // And keeps pointing at it while its panel moves, as when the screen changes its size.
+  void PointAt(const Node& target);
   void UpdateItemSorting(Coord cell);
   void LiftObject(Node& object);
   bool IsShown() const { return characterPanel && characterPanel->ActiveSelf(); }
@@ -69,6 +71,8 @@ class APFtueNarrationBase : public APFtueStep {
   Ref<Node> characterPanel;
 
  private:
+  void OnLateUpdate() override;
+
   struct RendererSortingData {
     Ref<Node> node;
     std::optional<Layer> layer;
@@ -85,6 +89,7 @@ class APFtueNarrationBase : public APFtueStep {
   std::string pointerAnimName;
   float uiDelay = 0;
   float darkLayerOpacity = 0;
+  Ref<const Node> m_pointedAt;
   // As they were before the lifting.
   std::map<const Node*, RendererSortingData> mapSprRendToSortingData;
 };

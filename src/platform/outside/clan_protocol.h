@@ -9,11 +9,15 @@
 namespace Quindle {
 
 struct ClanRules {
+  // The player's level at which clans open.
+  static constexpr int CLAN_UNLOCK_LEVEL = 15;
   static constexpr int MAX_MEMBER_COUNT = 50;
   // Seconds between two life requests of a player.
   static constexpr int ASK_LIFE_WAIT_TIME = 21600;
   // The gifts that one request can receive.
   static constexpr int ASK_LIVES_LIMIT = 5;
+  // The gifts that a player can send in one clock hour, in UTC.
+  static constexpr int MAX_HELP_PER_HR = 10;
   static constexpr int CHAT_LENGTH = 50;
   // These count characters.
   static constexpr int MIN_NAME_LENGTH = 3;

@@ -17,12 +17,10 @@ namespace Quindle {
 
 class ClanManager : public Object, public ClanRules {
  public:
-  static constexpr int CLAN_UNLOCK_LEVEL = 15;
   // In coins.
   static constexpr int CREATE_COST = 100;
   static constexpr int JOIN_BOUNS = 100;
   static constexpr int LIVES_HELP_REWARD = 5;
-  static constexpr int MAX_HELP_PER_HR = 10;
 
   using Done = std::function<void(bool succeeded)>;
   using Outcome = std::function<void(bool succeeded, const std::string& reason)>;

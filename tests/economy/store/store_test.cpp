@@ -6,6 +6,7 @@
 #include "economy/store/iap_manager.h"
 #include "economy/store/starter_pack.h"
 #include "platform/data/files.h"
+#include "services/store/store_sheet.h"
 #include "support/live_events_test.h"
 
 namespace Quindle {
@@ -38,6 +39,13 @@ TEST_F(Store, ThePageGrantsABundleAndCoinsOnceAndACancelledPurchaseNothing) {
   game->Run("restart\nhome");
   EXPECT_EQ(Coins(), before + 1000);
   EXPECT_EQ(game->State()["boosters"]["Shovel"].AsInt(), shovels.AsInt() + 1);
+}
+
+TEST_F(Store, TheWayHomeLeadsPastAStoreSheetOverTheHomePage) {
+  Launch({.level = 9});
+  game->Run("home");
+  ShowStoreSheet("$4.99", [](bool) {});
+  game->Run("home\nenter");
 }
 
 TEST_F(Store, AnEmptyBoosterButtonSellsItAndSendsAPoorPlayerToTheShopOverThePausedLevel) {

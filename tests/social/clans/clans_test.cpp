@@ -105,7 +105,7 @@ TEST_F(ClanPage, AStubLeadsToASwitchThatLeavesTheOldChatBehind) {
   JoinOwls();
   EXPECT_TRUE(game.IsShown("Hoot"));
   const Json stale = Chat().At(1);
-  const std::string foxes = others->FoundClan(others->Add("Finn"), "Foxes", "Open", 50);
+  const std::string foxes = others->FoundClan(others->Add("Finn", 50), "Foxes", "Open", 50);
   game.Run("home");
   OpenPopup(eGamePopups::CLAN_INFO_POPUP, {ClanInfo(foxes, "Foxes")});
   game.Run("until Finn\ntap JoinClan\ntap Yes\nuntil Banner\nwait 1");
@@ -117,7 +117,7 @@ TEST_F(ClanPage, AStubLeadsToASwitchThatLeavesTheOldChatBehind) {
 
 TEST_F(ClanPage, TheInfoPopupSaysWhyAPlayerStaysOutside) {
   OpenPopup(eGamePopups::CLAN_INFO_POPUP,
-            {ClanInfo(others->FoundClan(others->Add("Al"), "Aces", "Open", 100), "Aces")});
+            {ClanInfo(others->FoundClan(others->Add("Al", 100), "Aces", "Open", 100), "Aces")});
   game.Run("until Al\ntap JoinClan\nuntil Your level is too low for this clan.\nhome");
   OpenPopup(eGamePopups::CLAN_INFO_POPUP, {ClanInfo(others->FoundClan(others->Add("Bo"), "Bats", "Close"), "Bats")});
   game.Run("until Bo\ntap Apply\nuntil Your application is on its way!\ntap Apply\nuntil You have applied already.");

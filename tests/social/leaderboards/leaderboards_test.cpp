@@ -10,7 +10,7 @@ using Leaderboards = LiveEventsTest;
 TEST_F(Leaderboards, ShowPlayersLiterallyLeadToTheirClansAndFollowAWin) {
   Launch({.level = 5});
   OtherPlayers others;
-  const auto mia = others.Add("<i>Mia", 6, 13);
+  const auto mia = others.Add("<i>Mia", 16, 13);
   others.ReportScore(mia, 6, 13, "ES");
   others.ReportScore(others.Add("<i>Olu"), 2, 1, "ES");
   others.FoundClan(mia, "<i>Owls");

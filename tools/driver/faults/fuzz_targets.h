@@ -14,12 +14,15 @@ using FuzzTargets = std::map<std::string, FuzzTarget, std::less<>>;
 
 // A reader alone: thousands of inputs a second.
 void AddReaderTargets(FuzzTargets& targets);
+// The backend behind its HTTP front.
+void AddServerTargets(FuzzTargets& targets);
 // The whole game, launched and played on the data: a few a second.
 void AddGameTargets(FuzzTargets& targets);
 
 inline FuzzTargets AllFuzzTargets() {
   FuzzTargets targets;
   AddReaderTargets(targets);
+  AddServerTargets(targets);
   AddGameTargets(targets);
   return targets;
 }

@@ -1,6 +1,7 @@
 #include "backend/server.h"
 #include "board/model/level_reader.h"
 #include "core/config/game_configurations.h"
+#include "core/save/account_link.h"
 #include "core/save/save_file.h"
 #include "driver/faults/damage.h"
 #include "driver/faults/fuzz_targets.h"
@@ -63,7 +64,9 @@ class DamagingBackend final : public EmbeddedBackend {
 // Gives the backend something to tell of: a clan with a message, and a place in the tournament.
 void BecomeSociable(Harness& game) {
   IBackendClient& backend = Service<IBackendClient>();
-  game.Until([&] { return backend.IsSignedIn(); }, "the sign-in", 3);
+  game.Until([&] { return backend.IsSignedIn() && Role<IAccountLink>::Get()->IsReconciled(); }, "the sign-in", 3);
+  // Clans open at a level that the backend reads from the cloud save.
+  game.Step(10);
   backend.SendEvent("CreateClan",
                     *Json::Parse(R"({"clanName": "Happy Paws", "clanBadge": "clan_badge_1", "clanDesc": "",
                                      "clanType": "Open", "requiredLevel": 0})"),

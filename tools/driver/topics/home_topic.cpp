@@ -32,7 +32,7 @@ bool SignInAsks() {
 bool AtHome() {
   const HomeScreen* home = HomeScreen::Instance();
   return home && home->IsHomeScreenModeActive() && !MapScreen::IsOpen() && !PopupShows() && !Switching() &&
-         !Node::FindActive("LocalAd") && !TutorialTalks() && !SignInAsks();
+         !Node::FindActive("LocalAd") && !Node::FindActive("LocalStore") && !TutorialTalks() && !SignInAsks();
 }
 
 // Until the tutorial is over, the back key offers to quit where it would close a popup.
@@ -66,7 +66,14 @@ void TakeOneStepHome(Harness& game) {
     return;
   }
   for (const char* control : WAYS_HOME) {
-    if (game.CanTap(control)) return game.Tap(control);
+    if (!game.CanTap(control)) continue;
+    try {
+      return game.Tap(control);
+    } catch (const Failure&) {
+      // A menu that closes shows its way out until it is gone; the next step looks again.
+      if (game.IsShown(control)) throw;
+      return;
+    }
   }
 }
 
