@@ -86,6 +86,18 @@ TEST_F(Cascade, ASwapsMatchHoldsTheBoardUntilItIsStillThenPraisesAndHandsItBack)
   EXPECT_EQ(Level().Limit, 19);
 }
 
+// A scene may dress fewer praise clips than words; the word then shows in silence.
+TEST_F(Cascade, APraiseWordWithoutItsClipStillShows) {
+  Start(LevelText("0/20", OUT_OF_REACH));
+  Level().objects.gratzWordsAudio.clear();
+  Engine().cascade.gratzMinComboDepth = 1;
+  Match();
+  game->Until([] { return Level().bFallDownInProgress; }, "the cascade");
+  game->Until([] { return !Level().bFallDownInProgress; }, "a still board");
+  EXPECT_TRUE(
+      std::ranges::any_of(Level().objects.gratzWords, [](const Ref<Node>& word) { return word->ActiveSelf(); }));
+}
+
 TEST_F(Cascade, AnExplosivesBlastSpreadsInAWaveWhileATntsPiecesGoAtOnceUnshaken) {
   for (const ItemsTypes kind : {EXPLOSIVE, TNT}) {
     SCOPED_TRACE(EnumName(kind));

@@ -23,9 +23,11 @@ bool LevelMatchHost::IsTutorialStepPending() const { return m_level.IsTutorialSt
 
 void LevelMatchHost::ShowGratzWord() {
   const LevelObjects& objects = m_level.objects;
+  if (objects.gratzWords.empty()) return;
   const int word = Random::Visual().Range(0, static_cast<int>(objects.gratzWords.size()));
   objects.gratzWords[word]->SetActive(true);
-  SoundBase::PlayOneShot(objects.gratzWordsAudio[word]);
+  // A word without its own clip is shown in silence.
+  if (word < std::ssize(objects.gratzWordsAudio)) SoundBase::PlayOneShot(objects.gratzWordsAudio[word]);
   InGameCharacterController::Instance()->SetState(CharacterStates::ComboReaction);
 }
 
