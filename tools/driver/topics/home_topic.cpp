@@ -60,7 +60,8 @@ void TakeOneStepHome(Harness& game) {
     if (popup->Popup() == eGamePopups::ONE_ACTION_IMAGE_POPUP && game.CanTap("Action")) return game.Tap("Action");
     if (popup->CloseOnBack()) return game.Back();
     // Reward shows want a tap, and offers that stay on back have a cross.
-    for (const char* control : {"TapButton", "Window/Close"}) {
+    // A message that back leaves standing, such as a deleted profile's, goes with its one answer.
+    for (const char* control : {"TapButton", "Window/Close", "Action"}) {
       if (game.CanTap(control)) return game.Tap(control);
     }
     return;
