@@ -60,6 +60,9 @@ Item::SpecialHit Item::ProcessSpecialItemHit(bool byPowerup, int matchClr) {
   const int color = special.GetLayerColor(static_cast<int>(special.layers.size()) - 1);
   special.OnHit();
 
+  // Revealing collects the bottom layer at once: the cover on top goes without effect or sound, and the hit carries
+  // on with the bottom layer. A colour hit that matched the bottom layer takes the cover the same way, as there is
+  // no layer beneath the bottom one to go on with.
   if (special.collectOnReveal && special.layers.size() == 2) {
     special.RemoveLayer(1);
     special.ShowLayer(index = 0);
