@@ -55,6 +55,7 @@ void RemoveTopLayer(Square& square) {
   if (kind == SquareTypes::BLOCK) --board.TargetBlocks;
   if (kind == SquareTypes::THRIVING) board.thrivingBlockDestroyed = true;
 
+  // Every layer is built with its own collider, so the layer below already takes taps once this one is gone.
   if (const auto collider = layer->GetInChildren<BoxCollider>()) collider->SetEnabled(false);
   Node* collected = score ? square.block.front().Get() : nullptr;
   const bool shown = Role<ILevelTargets>::Get()->CheckCollectedTarget(square, collected, layerIndx);
@@ -69,6 +70,8 @@ void RemoveTopLayer(Square& square) {
   if (!square.block.empty()) {
     square.block.back()->SetActive(true);
   } else if (!IsUnderLargeObject(square)) {
+    // Only a cell that nothing else covers turns EMPTY: a large obstacle or a generator standing over the last
+    // layer keeps the cell's kind, or it would lose that cell.
     square.type = SquareTypes::EMPTY;
     board.OnObstacleDestroyed(kind);
   }
