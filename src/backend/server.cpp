@@ -34,7 +34,10 @@ Json ErrorAnswer(const char* field, const char* code) {
 }
 
 // Hashing takes a core; the database and the network keep one.
-int HashThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4); }
+int HashThreads(const ServerOptions& options) {
+  if (options.hashThreads > 0) return options.hashThreads;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+}
 
 // A durable request whose answer was lost comes again; it gets the same answer without taking effect twice.
 Json HandleOnce(Request& request, Catalogue::Handler handler, const std::string& durableId) {
@@ -68,7 +71,7 @@ struct Server::Attempt {
 Server::Server(ServerOptions options, Catalogue catalogue)
     : m_options(std::move(options)),
       m_catalogue(std::move(catalogue)),
-      m_hashPool(HashThreads(), HASH_LINE_PER_THREAD * HashThreads(), m_options.hashCost),
+      m_hashPool(HashThreads(m_options), HASH_LINE_PER_THREAD * HashThreads(m_options), m_options.hashCost),
       m_database(m_options.databaseFile, m_options.flushCommits),
       m_writer(m_database),
       m_readers(m_options.databaseFile) {

@@ -481,9 +481,12 @@ void HttpFront::Loop::Finish(std::vector<Done> finished) {
 void HttpFront::Loop::Hold(std::uint64_t id, Connection& connection, Park park) {
   const Json news = m_server.Pushes().Collect(park.userId, park.cursor, {});
   if (!news["pushes"].Items().empty()) return Answer(id, connection, JsonResponse(news));
-  if (m_parked >= m_limits.polls) return Answer(id, connection, ErrorResponse(503, "server", "BUSY"));
   int& onToken = m_pollsByToken[park.token];
   if (onToken >= m_limits.pollsPerToken) return Answer(id, connection, ErrorResponse(429, "token", "TOO_MANY"));
+  if (m_parked >= m_limits.polls) {
+    if (onToken == 0) m_pollsByToken.erase(park.token);
+    return Answer(id, connection, ErrorResponse(503, "server", "BUSY"));
+  }
   ++onToken;
   ++m_parked;
   connection.phase = Phase::Parked;
