@@ -23,6 +23,7 @@
 
 #include "backend/http/http_message.h"
 #include "backend/server.h"
+#include "platform/base/log.h"
 #include "platform/data/strings.h"
 #include "platform/outside/backend_protocol.h"
 #include "platform/time/wall_clock.h"
@@ -48,6 +49,7 @@ const char* StatusText(int status) {
     case 413: return "Payload Too Large";
     case 415: return "Unsupported Media Type";
     case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
     default: return "Service Unavailable";
   }
 }
@@ -553,7 +555,14 @@ void HttpFront::Loop::Work() {
       job = std::move(m_jobs.front());
       m_jobs.pop_front();
     }
-    std::variant<std::string, Park> result = Handle(job);
+    std::variant<std::string, Park> result;
+    try {
+      result = Handle(job);
+    } catch (const std::exception& failure) {
+      // The server answers its own failures; whatever comes this far must not end the process.
+      Log::Error("The front failed to serve a request: {}", failure.what());
+      result = ErrorResponse(500, "server", "FAILED");
+    }
     {
       const std::lock_guard lock(m_mutex);
       m_done.push_back({job.connection, std::move(result)});
