@@ -46,8 +46,6 @@ const char* StatusText(int status) {
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 408: return "Request Timeout";
-    case 413: return "Payload Too Large";
-    case 415: return "Unsupported Media Type";
     case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";
     default: return "Service Unavailable";
@@ -375,8 +373,9 @@ bool HttpFront::Loop::TakeHead(Connection& connection) {
     return false;
   }
 
+  // Compressed bodies are not taken.
   if (const std::string_view coding = head->Field("content-encoding"); !coding.empty() && coding != "identity") {
-    connection.output = Response(415);
+    connection.output = BadBody();
     return false;
   }
   if (ToLower(std::string(head->Field("transfer-encoding"))).find("chunked") != std::string::npos) {
@@ -384,11 +383,11 @@ bool HttpFront::Loop::TakeHead(Connection& connection) {
   } else if (const std::string_view length = head->Field("content-length"); !length.empty()) {
     const auto [last, error] = std::from_chars(length.data(), length.data() + length.size(), connection.contentLength);
     if (error != std::errc() || last != length.data() + length.size()) {
-      connection.output = Response(400);
+      connection.output = BadBody();
       return false;
     }
     if (connection.contentLength > BACKEND_MAX_BATCH_BYTES) {
-      connection.output = Response(413);
+      connection.output = BadBody();
       return false;
     }
   }
