@@ -20,8 +20,8 @@ constexpr Sql SCHEMA = R"(
     country TEXT NOT NULL,
     stars INTEGER NOT NULL,
     level INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS player_scores_by_rank ON player_scores (stars DESC, level DESC);
-  CREATE INDEX IF NOT EXISTS player_scores_by_country ON player_scores (country, stars DESC, level DESC);
+  CREATE INDEX IF NOT EXISTS player_scores_by_rank ON player_scores (stars DESC, level DESC, user_id);
+  CREATE INDEX IF NOT EXISTS player_scores_by_country ON player_scores (country, stars DESC, level DESC, user_id);
   CREATE TABLE IF NOT EXISTS star_counts (
     board TEXT NOT NULL,
     stars INTEGER NOT NULL,
@@ -188,13 +188,13 @@ Json GetLeaderboards(Request& request) {
   Enrol(request, country);
 
   const Json self = Self(request);
-  const Ranking world = RankWorld(request, self);
-  const Ranking compatriots = RankCountry(request, self, country);
-  Json answer = Json::Object({{"LB_WORLD", world.top},
-                              {"LB_WORLD_SELF", world.self},
-                              {"LB_COUNTRY", compatriots.top},
-                              {"LB_COUNTRY_SELF", compatriots.self},
-                              {"LB_CLAN", RankClans(request.db)}});
+  Ranking world = RankWorld(request, self);
+  Ranking compatriots = RankCountry(request, self, country);
+  // Moved in, not listed in an initialiser, which would copy every row.
+  Json answer = Json::Object();
+  answer.Set("LB_WORLD", std::move(world.top)).Set("LB_WORLD_SELF", std::move(world.self));
+  answer.Set("LB_COUNTRY", std::move(compatriots.top)).Set("LB_COUNTRY_SELF", std::move(compatriots.self));
+  answer.Set("LB_CLAN", RankClans(request.db));
   if (!self["externalIds"].IsNull()) answer.Set("LB_SOCIAL", RankFriends(request, self).top);
   return answer;
 }
