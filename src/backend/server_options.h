@@ -12,6 +12,8 @@ struct ServerOptions {
   std::string databaseFile = ":memory:";
   bool flushCommits = false;
   HashCost hashCost = HashCost::Interactive;
+  // Passwords hashed at once; 0 for half the cores, at most four. Four times as many may wait, and more are refused.
+  int hashThreads = 0;
   // Accepts the testers' requests.
   bool development = false;
   // The content bundle to announce and serve; empty for none.

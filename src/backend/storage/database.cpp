@@ -35,18 +35,33 @@ Json Column(sqlite3_stmt* statement, int index) {
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+bool DatabaseFailure::IsWriteOnReader() const { return (code & 0xff) == SQLITE_READONLY; }
+
 Database::Database(const std::string& file, bool flushCommits) {
-  sqlite3* connection = nullptr;
-  const int result = sqlite3_open(file.c_str(), &connection);
-  m_connection.reset(connection);
-  Check(result);
-  sqlite3_busy_timeout(connection, 2000);
+  Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   Run(flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
   Run("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
 }
 
+Database Database::Reader(const std::string& file) {
+  Database reader;
+  reader.Open(file, SQLITE_OPEN_READONLY);
+  return reader;
+}
+
+void Database::Open(const std::string& file, int flags) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  m_connection.reset(connection);
+  Check(result);
+  sqlite3_extended_result_codes(connection, 1);
+  sqlite3_busy_timeout(connection, 2000);
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(m_connection.get()) == 0; }
+
 void Database::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_connection.get()));
+  if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseFailure(sqlite3_errmsg(m_connection.get()), result);
 }
 
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }
@@ -96,7 +111,9 @@ Json Database::Value(Sql query, Parameters parameters) {
   return row.IsNull() ? row : row.Members().front().value;
 }
 
-Transaction::Transaction(Database& database) : m_database(&database) { database.Execute("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& database, Kind kind) : m_database(&database) {
+  kind == Kind::Writing ? database.Execute("BEGIN IMMEDIATE") : database.Execute("BEGIN");
+}
 
 Transaction::~Transaction() {
   try {

@@ -147,7 +147,7 @@ Json StarTournamentRewardCollected(Request& request) {
 
 void AddStarTournament(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle("GetStarTournament", GetStarTournament);
+  catalogue.Handle("GetStarTournament", GetStarTournament, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("UpdateStarTournamentScore", UpdateStarTournamentScore);
   catalogue.Handle("StarTournamentRewardCollected", StarTournamentRewardCollected);
 }
