@@ -46,6 +46,7 @@ Server::Server(ServerOptions options, Catalogue catalogue)
     : m_options(std::move(options)),
       m_catalogue(std::move(catalogue)),
       m_database(m_options.databaseFile, m_options.flushCommits) {
+  if (m_options.verifyDatabase) m_database.Verify();
   Transaction transaction(m_database);
   for (const Sql schema : m_catalogue.schemas) m_database.Run(schema);
   m_database.Run(DURABLE_SCHEMA);

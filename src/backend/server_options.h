@@ -11,6 +11,8 @@ namespace Quindle::Backend {
 struct ServerOptions {
   std::string databaseFile = ":memory:";
   bool flushCommits = false;
+  // Reads the whole database at the start, which then throws DamagedDatabase for one that is not sound.
+  bool verifyDatabase = false;
   HashCost hashCost = HashCost::Interactive;
   // Accepts the testers' requests.
   bool development = false;

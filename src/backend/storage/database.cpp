@@ -1,8 +1,8 @@
 #include "backend/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
-
-#include <stdexcept>
+#include <unistd.h>
 
 namespace Quindle::Backend {
 namespace {
@@ -36,6 +36,10 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(con
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::string& file, bool flushCommits) {
+  // SQLite gives its journal the database's own permissions.
+  if (file != ":memory:") {
+    if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); created >= 0) close(created);
+  }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(file.c_str(), &connection);
   m_connection.reset(connection);
@@ -46,7 +50,16 @@ Database::Database(const std::string& file, bool flushCommits) {
 }
 
 void Database::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_connection.get()));
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  const int primary = result & 0xff;
+  const char* message = sqlite3_errmsg(m_connection.get());
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message);
+  throw std::runtime_error(message);
+}
+
+void Database::Verify() {
+  const Json verdict = Value("PRAGMA quick_check");
+  if (verdict != "ok") throw DamagedDatabase(verdict.IsString() ? verdict.AsString() : "it fails its check");
 }
 
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }

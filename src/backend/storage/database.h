@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,22 @@ struct Sql {
   const char* text;
 };
 
+// What a file that is not a sound database throws.
+struct DamagedDatabase : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class Database {
  public:
   // An array or object is bound as its JSON text.
   using Parameters = std::initializer_list<Json>;
 
-  // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too.
+  // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too. A new
+  // file, and the journal that goes with it, can be read by its owner alone.
   Database(const std::string& file, bool flushCommits);
+
+  // Reads every page, and throws DamagedDatabase unless all is sound.
+  void Verify();
 
   // Several statements, without parameters.
   void Run(Sql script);
