@@ -29,9 +29,7 @@ std::vector<DataItem> SaveFile::Read() {
 }
 
 bool SaveFile::Write(std::span<const DataItem> items) {
-  if (MakeRoom() && Files::Write(NAME, EncodeSaveFile(items))) return true;
-  Log::Error("{} could not be written", NAME);
-  return false;
+  return MakeRoom() && Files::Write(NAME, EncodeSaveFile(items));
 }
 
 void SaveFile::Remove() {
