@@ -144,6 +144,19 @@ TEST_F(Boosters, TheClockStandsStillDuringAnEffectAndNotAfterLeavingOne) {
   EXPECT_LT(Level().Limit, 60);
 }
 
+TEST_F(Boosters, TheLevelBeforeCountsItsInLevelKindsOnItsFirstBoosterLine) {
+  Enter(ALL_UNLOCKED);
+  for (const auto& [text, count] : std::initializer_list<std::pair<std::optional<std::string>, int>>{
+           {"Available Boosts Shovel,Hand\nAvailable Boosts Shovel,Hand,MeteorShower\n", 2},
+           {"\n\nAvailable Boosts  Shovel, Bomb,Hand,ClearRowLR \r\nAvailable Boosts \n", 3},
+           {"Available Boosts \nAvailable Boosts Shovel\n", 0},
+           {"TARGETS 0:10\n", 0},
+           {std::nullopt, 0}}) {
+    Resources::Override("Levels/29", text);
+    EXPECT_EQ(BoosterPanel::PrevLevelInGameBoosterUnlocked(), count) << text.value_or("no text");
+  }
+}
+
 TEST_F(Boosters, AVideoGivesABoosterToWhoHasNoneAndElseALatePowerup) {
   Launch(LevelText("0/10", OUT_OF_REACH), {.level = ALL_UNLOCKED, .noTutorial = true});
   game->Run("home");
