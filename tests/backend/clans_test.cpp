@@ -202,6 +202,59 @@ TEST_F(Clans, TheChatListsItsLastFiftyNewestFirstUnderThePushedIds) {
   EXPECT_EQ(PushesFor(ann).back()["data"]["chatMessageId"], chat.At(0)["id"]);
 }
 
+// No one typing sends more than five messages in ten seconds, or twenty in a minute.
+TEST_F(Clans, AMemberWhoSendsFasterThanAnyoneTypesIsToldToWait) {
+  Found(ann, "Owls", "Open");
+  Ask(bob, "JoinClan", InClan());
+  const DateTime start = now;
+  const struct {
+    double second;
+    const char* answer;
+  } sends[] = {
+      {0, ""},  {1, ""},  {2, ""},  {3, ""},  {4, ""},  {5, "TOO_MANY"}, {9.9, "TOO_MANY"}, {10.5, ""},
+      {12, ""}, {15, ""}, {18, ""}, {21, ""}, {24, ""}, {27, ""},        {30, ""},          {33, ""},
+      {36, ""}, {39, ""}, {42, ""}, {45, ""}, {48, ""}, {51, ""},        {54, "TOO_MANY"},  {61, ""},
+  };
+  Texts said;
+  for (const auto& [second, answer] : sends) {
+    now = start.AddSeconds(second);
+    const std::string text = "at " + std::to_string(second);
+    EXPECT_EQ(Say(ann, text), *answer ? Json(answer) : Json()) << second;
+    if (!*answer) said.push_back(text);
+    // Others are not held back.
+    if (*answer) EXPECT_EQ(Say(bob, "and Bob"), Json());
+  }
+  Texts heard;
+  for (const std::string& text : Heard(bob))
+    if (text.starts_with("at ")) heard.push_back(text);
+  EXPECT_EQ(heard, said);
+}
+
+// However many apply, the members' last fifty messages stay, and a newer application replaces the oldest.
+TEST_F(Clans, ApplicationsNeverPushMessagesOut) {
+  Found(ann, "Owls", "Close");
+  for (int number = 1; number <= 50; ++number) {
+    Say(ann, std::to_string(number));
+    now = now.AddSeconds(4);
+  }
+  std::vector<Player> applicants;
+  for (int number = 1; number <= 25; ++number) {
+    applicants.push_back(NewPlayer("Applicant " + std::to_string(number)));
+    Ask(applicants.back(), "JoinClan", InClan());
+  }
+  const Json chat = Chat(ann);
+  EXPECT_EQ(chat.Size(), 50u + 20u);
+  Texts messages;
+  for (const Json& record : chat.Items())
+    if (!record["message"].AsString().starts_with(JOIN_REQUEST)) messages.push_back(record["message"].AsString());
+  ASSERT_EQ(messages.size(), 50u);
+  EXPECT_EQ(messages.front(), "50");
+  EXPECT_EQ(messages.back(), "1");
+  EXPECT_EQ(ErrorOf(ann, "AcceptJoinClanRequest", About(applicants[4]))["playerID"], "HAS_NOT_APPLIED");
+  Ask(ann, "AcceptJoinClanRequest", About(applicants[5]));
+  Ask(ann, "AcceptJoinClanRequest", About(applicants.back()));
+}
+
 TEST_F(Clans, ALifeRequestWaitsSixHoursInAnyClanAndReplacesTheLast) {
   Found(ann, "Owls", "Open");
   Ask(bob, "JoinClan", InClan());
