@@ -235,7 +235,11 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
 void HttpFront::Loop::Stop() {
   if (!m_thread.joinable()) return;
   m_server.Pushes().SetListener({});
-  m_stopping = true;
+  {
+    // Under the lock, so that no worker misses the news between its look at the line and its wait.
+    const std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
   Wake();
   m_jobArrived.notify_all();
   m_thread.join();

@@ -211,7 +211,7 @@ Json UpdatePlayerScore(Request& request) {
 
 void AddLeaderboards(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle("GetLeaderboards", GetLeaderboards, Access::Player, Effect::ReadsOnly);
+  catalogue.Handle("GetLeaderboards", GetLeaderboards);
   catalogue.Handle("UpdatePlayerScore", UpdatePlayerScore);
 }
 
