@@ -171,15 +171,17 @@ Json RankClans(Database& db) {
 }
 
 // Whoever looks has a row of their own: until they report a score, that of their cloud save, with no more than three
-// stars a level.
+// stars a level. A player who is entered already, in the same country, costs no write, so that the leaderboards are
+// read beside other readers.
 void Enrol(Request& request, const std::string& country) {
+  if (request.db.Value("SELECT country FROM player_scores WHERE user_id = ?", {request.userId}) == Json(country)) return;
   request.db.Execute(R"(
       INSERT INTO player_scores SELECT ?1, ?2, min(stars, 3 * level), level FROM (SELECT
         ifnull((SELECT min(max(CAST(value AS INTEGER), 0), ?3) FROM player_data
                 WHERE user_id = ?1 AND key = 'TotalStars'), 0) AS stars,
         ifnull((SELECT min(max(CAST(value AS INTEGER), 1), ?4) FROM player_data
                 WHERE user_id = ?1 AND key = 'CurrentMatchThreeLevel'), 1) AS level) WHERE true
-      ON CONFLICT DO UPDATE SET country = ?2 WHERE country IS NOT ?2)",
+      ON CONFLICT DO UPDATE SET country = ?2)",
                      {request.userId, country, MOST_STARS, HIGHEST_LEVEL});
 }
 
