@@ -75,6 +75,7 @@ Server::Server(ServerOptions options, Catalogue catalogue)
       m_database(m_options.databaseFile, m_options.flushCommits),
       m_writer(m_database),
       m_readers(m_options.databaseFile) {
+  if (m_options.verifyDatabase) m_database.Verify();
   Transaction transaction(m_database);
   for (const Sql schema : m_catalogue.schemas) m_database.Run(schema);
   m_database.Run(DURABLE_SCHEMA);

@@ -17,7 +17,7 @@ namespace Quindle::Backend {
 
 class Server {
  public:
-  // Throws when the database cannot be opened.
+  // Throws when the database cannot be opened, DamagedDatabase when it is not one.
   explicit Server(ServerOptions options, Catalogue catalogue = Catalogue::OfEveryTopic());
 
   // Answers a batch of requests, in order. The caller supplies the UTC time, which is how tests move it, and the

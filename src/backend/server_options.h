@@ -11,6 +11,8 @@ namespace Quindle::Backend {
 struct ServerOptions {
   std::string databaseFile = ":memory:";
   bool flushCommits = false;
+  // Reads the whole database at the start, which then throws DamagedDatabase for one that is not sound.
+  bool verifyDatabase = false;
   HashCost hashCost = HashCost::Interactive;
   // Passwords hashed at once; 0 for half the cores, at most four. Four times as many may wait, and more are refused.
   int hashThreads = 0;

@@ -111,7 +111,8 @@ TEST_F(BackendClientTest, WhatOneAccountQueuedNeverReachesTheNext) {
   SignInByDevice();
   Device::Instance().SetReachable(false);
   Client().SendDurableEvent("ChangeUserDetails", R"({"displayName": "Annie"})"_json);
-  const Player ann = SignIn({Device::Instance().Id()}, "DeviceAuthentication", {});
+  const Player ann = SignIn({.deviceId = Device::Instance().Id(), .deviceSecret = Device::Instance().Secret()},
+                            "DeviceAuthentication", {});
   Client().Reset();
 
   Device::Instance().SetReachable(true);

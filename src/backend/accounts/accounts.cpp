@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/accounts/player_data.h"
+#include "backend/accounts/sign_in.h"
 #include "platform/outside/backend_protocol.h"
 
 namespace Quindle::Backend {
@@ -42,6 +43,7 @@ Json SessionAnswer(Request& request, const std::string& userId) {
 }
 
 Json Connect(Request& request) {
+  AdoptDeviceSecret(request);
   Json answer = request.userId.empty() ? Json::Object() : SessionAnswer(request, request.userId);
   return answer.Set("stage", request.options.development ? "preview" : "live");
 }

@@ -1,8 +1,8 @@
 #include "backend/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
-
-#include <stdexcept>
+#include <unistd.h>
 
 namespace Quindle::Backend {
 namespace {
@@ -38,6 +38,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_final
 bool DatabaseFailure::IsWriteOnReader() const { return (code & 0xff) == SQLITE_READONLY; }
 
 Database::Database(const std::string& file, bool flushCommits) {
+  // SQLite gives its journal the database's own permissions.
+  if (file != ":memory:") {
+    if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); created >= 0) close(created);
+  }
   Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   Run(flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
   Run("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
@@ -61,7 +65,18 @@ void Database::Open(const std::string& file, int flags) {
 bool Database::InTransaction() const { return sqlite3_get_autocommit(m_connection.get()) == 0; }
 
 void Database::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseFailure(sqlite3_errmsg(m_connection.get()), result);
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  const int primary = result & 0xff;
+  const char* message = sqlite3_errmsg(m_connection.get());
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message, result);
+  throw DatabaseFailure(message, result);
+}
+
+void Database::Verify() {
+  const Json verdict = Value("PRAGMA quick_check");
+  if (verdict != "ok") {
+    throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
+  }
 }
 
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }

@@ -31,18 +31,27 @@ struct DatabaseFailure : std::runtime_error {
   int code;
 };
 
+// What a file that is not a sound database throws.
+struct DamagedDatabase : DatabaseFailure {
+  using DatabaseFailure::DatabaseFailure;
+};
+
 class Database {
  public:
   // An array or object is bound as its JSON text.
   using Parameters = std::initializer_list<Json>;
 
-  // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too.
+  // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too. A new
+  // file, and the journal that goes with it, can be read by its owner alone.
   Database(const std::string& file, bool flushCommits);
   // A connection that only reads a file which a writer has set up, and sees the last commit before each transaction.
   static Database Reader(const std::string& file);
 
   // Whether a transaction is open, which some failures end on their own.
   bool InTransaction() const;
+
+  // Reads every page, and throws DamagedDatabase unless all is sound.
+  void Verify();
 
   // Several statements, without parameters.
   void Run(Sql script);

@@ -150,7 +150,8 @@ class Conversation {
 
   Json Send(int player, Json message) {
     if (!message.Has("token")) message.Set("token", m_tokens[player]);
-    const Json device = Json::Object({{"id", fmt::format("{:032}", player)}, {"country", "DE"}});
+    const Json device = Json::Object(
+        {{"id", fmt::format("{:032}", player)}, {"secret", fmt::format("{:064}", player)}, {"country", "DE"}});
     const Json batch = Json::Object({{"device", device}, {"requests", Json::Array({std::move(message)})}});
     return m_backend.Post("/requests", batch)["answers"].At(0)["scriptData"];
   }
