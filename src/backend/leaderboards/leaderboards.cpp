@@ -162,8 +162,8 @@ Ranking RankFriends(Request& request, const Json& self) {
 Json RankClans(Database& db) {
   Json ranking = Json::Array();
   for (Json& clan : db.Rows(R"(
-      SELECT 0 AS rank, id AS teamId, name AS teamName, badge AS "LAST-clanBadge", score AS "LAST-score"
-      FROM clan_standings s JOIN clans ON id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
+      SELECT 0 AS rank, c.id AS teamId, c.name AS teamName, c.badge AS "LAST-clanBadge", s.score AS "LAST-score"
+      FROM clan_standings s JOIN clans c ON c.id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
                             {LIST_LENGTH})) {
     ranking.Push(clan.Set("rank", ranking.Size() + 1));
   }
@@ -174,7 +174,8 @@ Json RankClans(Database& db) {
 // stars a level. A player who is entered already, in the same country, costs no write, so that the leaderboards are
 // read beside other readers.
 void Enrol(Request& request, const std::string& country) {
-  if (request.db.Value("SELECT country FROM player_scores WHERE user_id = ?", {request.userId}) == Json(country)) return;
+  if (request.db.Value("SELECT country FROM player_scores WHERE user_id = ?", {request.userId}) == Json(country))
+    return;
   request.db.Execute(R"(
       INSERT INTO player_scores SELECT ?1, ?2, min(stars, 3 * level), level FROM (SELECT
         ifnull((SELECT min(max(CAST(value AS INTEGER), 0), ?3) FROM player_data
