@@ -13,15 +13,18 @@ constexpr int HIGHEST_LEVEL = 1'000'000;
 // and a higher level, then those with the same stars and level who were entered first. The first two are kept counted
 // for the world (the board "world", which no country code of two letters can spell) and for each country, so that a
 // rank costs a few rows of counts rather than a pass over every player. Each start counts them again from the scores,
-// which also fills them in a database from before they were kept.
+// which also fills them in a database from before they were kept. An index ends in the rowid, the order of entry, so
+// that a list and the players of one tie are both read in order.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS player_scores (
     user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     country TEXT NOT NULL,
     stars INTEGER NOT NULL,
     level INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS player_scores_by_rank ON player_scores (stars DESC, level DESC, user_id);
-  CREATE INDEX IF NOT EXISTS player_scores_by_country ON player_scores (country, stars DESC, level DESC, user_id);
+  DROP INDEX IF EXISTS player_scores_by_rank;
+  DROP INDEX IF EXISTS player_scores_by_country;
+  CREATE INDEX IF NOT EXISTS player_scores_in_order ON player_scores (stars DESC, level DESC);
+  CREATE INDEX IF NOT EXISTS player_scores_in_country_order ON player_scores (country, stars DESC, level DESC);
   CREATE TABLE IF NOT EXISTS star_counts (
     board TEXT NOT NULL,
     stars INTEGER NOT NULL,
