@@ -219,6 +219,7 @@ Json UpdatePlayerScore(Request& request) {
 
 void AddLeaderboards(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
+  // Read beside other readers: only a player's first look, or one from another country, writes.
   catalogue.Handle("GetLeaderboards", GetLeaderboards, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("UpdatePlayerScore", UpdatePlayerScore);
 }
