@@ -39,7 +39,8 @@ class BackendTest : public testing::Test {
     const Json message =
         Json::Object({{"name", name}, {"attributes", attributes}, {"token", player.token}, {"durableId", durableId}});
     const Json device = Json::Object({{"id", player.deviceId}, {"secret", player.deviceSecret}, {"country", "DE"}});
-    return server->Exchange(Json::Object({{"device", device}, {"requests", Json::Array({message})}}), now)["answers"]
+    return server
+        ->Exchange(Json::Object({{"device", device}, {"requests", Json::Array({message})}}), now, address)["answers"]
         .At(0);
   }
 
@@ -81,6 +82,8 @@ class BackendTest : public testing::Test {
   ServerOptions options;
   std::optional<Server> server;
   DateTime now{2026, 3, 4, 12};
+  // Where the requests come from; none for requests made in process.
+  std::string address;
 };
 
 }  // namespace Backend

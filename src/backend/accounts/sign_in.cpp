@@ -60,9 +60,8 @@ void BindUserName(Request& request, const std::string& userId, std::string_view 
   if (!request.db.Value("SELECT id FROM accounts WHERE user_name = ? AND id <> ?", {userName, userId}).IsNull()) {
     Refuse("USERNAME", "TAKEN");
   }
-  request.db.Execute(
-      "UPDATE accounts SET user_name = ?, password_hash = ? WHERE id = ?",
-      {userName, HashPassword(request.NonEmptyText(passwordAttribute), request.options.hashCost), userId});
+  request.db.Execute("UPDATE accounts SET user_name = ?, password_hash = ? WHERE id = ?",
+                     {userName, request.PasswordHash(request.NonEmptyText(passwordAttribute)), userId});
   DetachDevice(request, userId);
 }
 
@@ -82,7 +81,7 @@ Json DeviceAuthentication(Request& request) {
 Json Authentication(Request& request) {
   const Json account =
       request.db.Row("SELECT id, password_hash FROM accounts WHERE user_name = ?", {ProvenUserName(request)});
-  if (account.IsNull() || !VerifyPassword(request.Text("password"), account["password_hash"].AsString())) {
+  if (account.IsNull() || !request.PasswordMatches(request.Text("password"), account["password_hash"].AsString())) {
     Refuse("DETAILS", "UNRECOGNISED");
   }
   DetachDevice(request, account["id"].AsString());

@@ -12,6 +12,7 @@
 
 #include "platform/base/launch.h"
 #include "platform/base/log.h"
+#include "platform/base/main_thread.h"
 #include "platform/data/files.h"
 #include "platform/device/process.h"
 
@@ -113,14 +114,28 @@ bool Device::IsAppInstalled(std::string_view appId) const {
   return false;
 }
 
-bool Device::OpenUrl(const std::string& url) {
+bool Device::OpenUrl(const std::string& url, std::function<void()> failed) {
   if (std::ranges::none_of(LINK_SCHEMES, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
     Log::Warning("Refused to open the link {}", url);
     return false;
   }
   m_openedUrls.push_back(url);
-  if (!m_attended || StartProcess({"xdg-open", url})) return true;
-  Log::Warning("The desktop has no program to open {}", url);
+  const auto fail = [main = MainThread::GetHandle(), url, failed = std::move(failed)] {
+    main.Post([url, failed] {
+      Log::Warning("The desktop has no program to open {}", url);
+      if (failed) failed();
+    });
+  };
+  if (!m_attended) {
+    if (!m_opensLinks) fail();
+    return m_opensLinks;
+  }
+  // The opener itself ends with an error when nothing on the desktop handles the link.
+  if (StartProcess({"xdg-open", url}, [fail](bool opened) {
+        if (!opened) fail();
+      }))
+    return true;
+  fail();
   return false;
 }
 

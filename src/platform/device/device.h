@@ -4,6 +4,7 @@
 // are recorded for tests and the driver to read, and the language is English.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,12 @@ class Device {
   // Whether the desktop has an application with this id ("org.example.Game").
   bool IsAppInstalled(std::string_view appId) const;
 
-  // Hands an http, https or mailto link to the desktop; any other link is refused with a warning.
-  bool OpenUrl(const std::string& url);
+  // Hands an http, https or mailto link to the desktop; any other link is refused with a warning. `failed` runs on the
+  // main thread, never inside the call, when the desktop has no program that opens the link: at once, or once its
+  // opener has given up.
+  bool OpenUrl(const std::string& url, std::function<void()> failed = {});
+  // Unattended, links are only recorded; this makes them fail as they do on a desktop that cannot open them.
+  void SetOpensLinks(bool opens) { m_opensLinks = opens; }
   const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
 
   struct Notification {
@@ -61,6 +66,7 @@ class Device {
   std::vector<Notification> m_shownNotifications;
   bool m_reachable = true;
   bool m_attended = false;
+  bool m_opensLinks = true;
 };
 
 }  // namespace Quindle
