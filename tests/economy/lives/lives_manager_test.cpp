@@ -1,6 +1,7 @@
 #include "economy/lives/lives_manager.h"
 
 #include "core/util/time_stamps.h"
+#include "economy/rewards/reward_items.h"
 #include "support/player_fixture.h"
 
 namespace Quindle {
@@ -118,6 +119,16 @@ TEST_F(Lives, ATimerThatRunsOutShowsSoForATickAndTheNextStartsAtTheFollowingOne)
       EXPECT_EQ(lives.IsInfiniteActive(), *infiniteTimeLeft != '\0');
     }
   }
+}
+
+TEST_F(Lives, AChestsInfiniteLivesReachTheBackendInTheChestsOneUpload) {
+  backend.online = true;
+  GrantQuietly({.CoinReward = 25, .InfiniteLivesDuration = 900});
+  ASSERT_EQ(backend.calls.size(), 1u);
+  const Json& sent = backend.calls.back().request.attributes["jsonData"];
+  EXPECT_EQ(sent["CoinsCount"], Json(std::to_string(UserData::DEF_COINS + 25)));
+  EXPECT_EQ(sent["InfiniteDuration"], Json("900"));
+  EXPECT_EQ(sent["InfiniteStartTime"], Json(User().Lives().InfiniteStartTime()));
 }
 
 TEST_F(Lives, TheTutorialCostsNone) {
