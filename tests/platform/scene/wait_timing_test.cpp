@@ -1,5 +1,7 @@
-// A wait lasts as long wherever it is made: between frames, in an update, or in a routine that a frame resumes.
+// A wait, a tween or a clip lasts as long wherever it is made: between frames, in an update, or in a routine that a
+// frame resumes.
 
+#include "platform/animation/clip_player.h"
 #include "platform/animation/tween.h"
 #include "platform/base/frame_time.h"
 #include "platform/scene/node.h"
@@ -10,11 +12,11 @@ namespace {
 
 constexpr float DELAY = 0.1f;
 
-enum class Kind { DelayedCall, Tween, RoutineWait, DelayedDestroy };
+enum class Kind { DelayedCall, Tween, RoutineWait, DelayedDestroy, ClipEvent };
 enum class Place { BetweenFrames, InAnUpdate, InARoutine };
 
 std::string Name(Kind kind) {
-  constexpr const char* names[] = {"delayed call", "tween", "routine wait", "delayed destroy"};
+  constexpr const char* names[] = {"delayed call", "tween", "routine wait", "delayed destroy", "clip event"};
   return names[static_cast<int>(kind)];
 }
 
@@ -72,7 +74,9 @@ class WaitTiming : public EngineTest {
           Node& node = Node::Create("mortal");
           node.Add<Mortal>().onDestroy = ended;
           node.Destroy(DELAY);
+          break;
         }
+        case Kind::ClipEvent: player.Play(Clip().Event(DELAY, ended)); break;
       }
     };
     switch (place) {
@@ -90,6 +94,7 @@ class WaitTiming : public EngineTest {
   }
 
   Maker& maker = Node::Create("maker").Add<Maker>();
+  ClipPlayer& player = maker.GetNode().Add<ClipPlayer>();
 };
 
 TEST_F(WaitTiming, AWaitMadeInsideAFrameLastsAsLongAsOneMadeBetweenFrames) {
@@ -99,7 +104,7 @@ TEST_F(WaitTiming, AWaitMadeInsideAFrameLastsAsLongAsOneMadeBetweenFrames) {
     Ending expected;
   } cases[] = {{1.0 / 60, {DELAY, 6}}, {0.5, {Time::MAX_GAME_STEP, 1}}};
   for (const auto& [frameSeconds, expected] : cases) {
-    for (const Kind kind : {Kind::DelayedCall, Kind::Tween, Kind::RoutineWait, Kind::DelayedDestroy}) {
+    for (const Kind kind : {Kind::DelayedCall, Kind::Tween, Kind::RoutineWait, Kind::DelayedDestroy, Kind::ClipEvent}) {
       for (const Place place : {Place::BetweenFrames, Place::InAnUpdate, Place::InARoutine}) {
         SCOPED_TRACE(fmt::format("a {} made {}, frames of {:.3f} s", Name(kind), Name(place), frameSeconds));
         const Ending ending = Measure(kind, place, frameSeconds);
