@@ -110,21 +110,26 @@ TEST_F(ClanChest, OfflineStarsArePostedOnceAndNeverToAnotherWeek) {
   EXPECT_EQ(Kept(), 5);
   game->Run("network on\nwait 3");
 
-  // A record that was built offline cannot take them along, and must not lose them.
+  // The event's own record takes them along with a win's stars, and the success clears them.
+  Fetch();
+  Manager().AddLevelStars(1);
+  EXPECT_EQ(Fetch().CurrentStars(), 16);
+  EXPECT_EQ(Kept(), 0);
+
+  // A record of another event, here one built offline, carries none; its success clears them all the same.
+  game->Run("network off");
+  Manager().AddLevelStars(4);
+  EXPECT_EQ(Kept(), 4);
+  game->Run("network on\nwait 3");
   Manager().SetEventInfo(ClanChestEventInfo::Offline());
   Manager().AddLevelStars(1);
-  EXPECT_EQ(Fetch().CurrentStars(), 11);
-  EXPECT_EQ(Kept(), 5);
-
-  Manager().AddLevelStars(1);
-  Manager().AddLevelStars(1);
-  EXPECT_EQ(Fetch().CurrentStars(), 18);
+  EXPECT_EQ(Fetch().CurrentStars(), 17);
   EXPECT_EQ(Kept(), 0);
 
   game->Run("network off");
   Manager().AddLevelStars(2);
   game->Run("network on\nrestart\nhome");
-  EXPECT_EQ(Manager().EventInfo()->CurrentStars(), 20);
+  EXPECT_EQ(Manager().EventInfo()->CurrentStars(), 19);
 
   game->Run("network off");
   Manager().AddLevelStars(2);
