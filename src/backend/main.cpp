@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 
 #include "backend/http/http_front.h"
@@ -15,6 +16,7 @@ struct Arguments {
   std::string host = "127.0.0.1";
   int port = 8420;
   int maxPlayers = 64;
+  int connectionsPerAddress = FrontLimits().connectionsPerAddress;
   std::string contentFolder = Resources::DefaultFolder();
   std::optional<std::string> bundleFile;
   ServerOptions options;
@@ -38,7 +40,11 @@ void Serve(Arguments arguments) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   Server server(std::move(options));
-  HttpFront front(server, arguments.maxPlayers);
+  FrontLimits limits;
+  limits.polls = arguments.maxPlayers;
+  limits.connectionsPerAddress = arguments.connectionsPerAddress;
+  limits.waitingRequests = std::max(limits.waitingRequests, 2 * arguments.maxPlayers);
+  HttpFront front(server, limits);
   const std::optional<int> port = front.Listen(arguments.host, arguments.port);
   if (!port) throw std::runtime_error(fmt::format("cannot listen on {}:{}", arguments.host, arguments.port));
   fmt::print("Listening on http://{}:{}\n", arguments.host, *port);
@@ -61,6 +67,11 @@ int main(int argc, char** argv) {
   command.add_option("--host", arguments.host, "The address to listen on")->capture_default_str();
   command.add_option("--players", arguments.maxPlayers, "How many can be connected at once")
       ->check(CLI::Range(1, 2000))
+      ->capture_default_str();
+  command
+      .add_option("--connections-per-address", arguments.connectionsPerAddress,
+                  "How many connections one network address may hold open")
+      ->check(CLI::Range(1, 10000))
       ->capture_default_str();
   command.add_option("--content", arguments.contentFolder, "The built content, with the backend's data and pictures");
   command.add_option("--bundle", arguments.bundleFile, "The content bundle to serve, instead of the built one")

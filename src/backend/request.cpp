@@ -57,6 +57,18 @@ Json Request::Data(std::string_view name) const {
   return std::move(*data);
 }
 
+std::string Request::PasswordHash(const std::string& password) const {
+  const auto found = hashes.hashes.find(password);
+  if (found == hashes.hashes.end()) throw HashNeeded{password, std::nullopt};
+  return found->second;
+}
+
+bool Request::PasswordMatches(const std::string& password, const std::string& hash) const {
+  const auto found = hashes.checks.find({password, hash});
+  if (found == hashes.checks.end()) throw HashNeeded{password, hash};
+  return found->second;
+}
+
 void Request::PushTo(std::string recipientId, std::string kind, Json data) {
   pushes.push_back({std::move(recipientId), std::move(kind), std::move(data)});
 }

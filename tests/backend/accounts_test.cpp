@@ -82,6 +82,47 @@ TEST_F(Accounts, FiveWrongPassphrasesLockAnIdentityForAQuarterOfAnHour) {
   EXPECT_TRUE(logIn("Ann", "woof").Has("scriptData"));
 }
 
+// Accounts made before devices had secrets: the device's id was their credential.
+Json TurnIntoADeviceIdAccount(Request& request) {
+  request.db.Execute("UPDATE accounts SET device_digest = ? WHERE id = ?",
+                     {Digest(request.device["id"].AsString()), request.userId});
+  request.db.Execute("DELETE FROM device_secrets WHERE user_id = ?", {request.userId});
+  return {};
+}
+
+TEST_F(Accounts, AGuestIsKnownByTheDevicesSecretAndAnOlderDeviceIdSignsInOnce) {
+  Catalogue catalogue = Catalogue::OfEveryTopic();
+  catalogue.Handle("TurnIntoADeviceIdAccount", TurnIntoADeviceIdAccount);
+  Restart(std::move(catalogue));
+  const Json guest = Json::Object({{"displayName", "Ann"}});
+  const auto withSecret = [](Player device, std::string secret) {
+    device.token.clear();
+    device.deviceSecret = std::move(secret);
+    return device;
+  };
+
+  const Player ann = NewPlayer("Ann");
+  EXPECT_EQ(SignIn(withSecret(ann, ann.deviceSecret), "DeviceAuthentication", guest).userId, ann.userId);
+  for (const char* secret : {"", "short", "a forged secret that is long enough to pass"}) {
+    const Json answer = Send(withSecret(ann, secret), "DeviceAuthentication", guest);
+    EXPECT_NE(answer["scriptData"]["userId"], ann.userId) << secret;
+    if (std::string_view(secret).size() < 32) EXPECT_EQ(answer["error"], R"({"deviceSecret": "INVALID"})"_json);
+  }
+
+  // By a device that signs in again, and by one that comes back with its token: each takes its account once.
+  for (const bool comesWithToken : {false, true}) {
+    const Player old = NewPlayer(comesWithToken ? "Cat" : "Bob");
+    Ask(old, "TurnIntoADeviceIdAccount");
+    const Player updated = withSecret(old, old.deviceSecret + " after the update");
+    if (comesWithToken)
+      EXPECT_EQ(Ask({old.deviceId, "", old.token, updated.deviceSecret}, "Connect")["userId"], old.userId);
+    EXPECT_EQ(SignIn(updated, "DeviceAuthentication", guest).userId, old.userId) << comesWithToken;
+    EXPECT_EQ(SignIn(updated, "DeviceAuthentication", guest).userId, old.userId) << comesWithToken;
+    const Player thief = withSecret(old, "a thief who knows the device id and nothing else");
+    EXPECT_NE(SignIn(thief, "DeviceAuthentication", guest).userId, old.userId) << comesWithToken;
+  }
+}
+
 TEST_F(Accounts, FacebookBindsOrSwitchesAndKnowsItsOtherPlayers) {
   const Json identity = Identity("facebook", "Ann");
   const Json connect = Json::Object({{"accessToken", identity["providerToken"]}, {"switchIfPossible", true}});

@@ -7,16 +7,45 @@
 namespace Quindle::Backend {
 namespace {
 
-// A device's id is all that guards its account, so a short one is refused.
+// A device's secret is all that guards its account, so a short one is refused.
+constexpr std::size_t MIN_DEVICE_SECRET_LENGTH = 32;
+// Accounts made before devices had secrets were entered by the device's id, which is no secret.
 constexpr std::size_t MIN_DEVICE_ID_LENGTH = 16;
 
+constexpr Sql SCHEMA = R"(
+  CREATE TABLE IF NOT EXISTS device_secrets (
+    secret_digest TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL UNIQUE REFERENCES accounts ON DELETE CASCADE))";
+
 std::string DeviceDigest(const Request& request) { return Digest(request.device["id"].AsString()); }
+std::string SecretDigest(const Request& request) { return Digest(request.device["secret"].AsString()); }
+
+bool HasSecret(const Request& request) {
+  return request.device["secret"].AsString().size() >= MIN_DEVICE_SECRET_LENGTH;
+}
+
+void GiveSecret(Request& request, const std::string& userId) {
+  request.db.Execute("INSERT OR REPLACE INTO device_secrets VALUES (?, ?)", {SecretDigest(request), userId});
+}
 
 // An account that a provider guards is no longer entered by device, and a device that has used a provider starts a
 // fresh account after its logout.
 void DetachDevice(Request& request, const std::string& userId) {
   request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ? OR device_digest = ?",
                      {userId, DeviceDigest(request)});
+  request.db.Execute("DELETE FROM device_secrets WHERE user_id = ? OR secret_digest = ?",
+                     {userId, SecretDigest(request)});
+}
+
+// Once: the account of an older device id takes the device's secret, and the id alone opens it no more.
+std::string TakeOverDeviceIdAccount(Request& request) {
+  if (request.device["id"].AsString().size() < MIN_DEVICE_ID_LENGTH) return {};
+  std::string userId =
+      request.db.Value("SELECT id FROM accounts WHERE device_digest = ?", {DeviceDigest(request)}).AsString();
+  if (userId.empty()) return {};
+  request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ?", {userId});
+  GiveSecret(request, userId);
+  return userId;
 }
 
 // The password is common to all players, so only the provider's token shows that the user name is the sender's own.
@@ -31,19 +60,20 @@ void BindUserName(Request& request, const std::string& userId, std::string_view 
   if (!request.db.Value("SELECT id FROM accounts WHERE user_name = ? AND id <> ?", {userName, userId}).IsNull()) {
     Refuse("USERNAME", "TAKEN");
   }
-  request.db.Execute(
-      "UPDATE accounts SET user_name = ?, password_hash = ? WHERE id = ?",
-      {userName, HashPassword(request.NonEmptyText(passwordAttribute), request.options.hashCost), userId});
+  request.db.Execute("UPDATE accounts SET user_name = ?, password_hash = ? WHERE id = ?",
+                     {userName, request.PasswordHash(request.NonEmptyText(passwordAttribute)), userId});
   DetachDevice(request, userId);
 }
 
 Json DeviceAuthentication(Request& request) {
-  if (request.device["id"].AsString().size() < MIN_DEVICE_ID_LENGTH) Refuse("deviceId", "INVALID");
-  const std::string digest = DeviceDigest(request);
-  std::string userId = request.db.Value("SELECT id FROM accounts WHERE device_digest = ?", {digest}).AsString();
+  if (!HasSecret(request)) Refuse("deviceSecret", "INVALID");
+  std::string userId =
+      request.db.Value("SELECT user_id FROM device_secrets WHERE secret_digest = ?", {SecretDigest(request)})
+          .AsString();
+  if (userId.empty()) userId = TakeOverDeviceIdAccount(request);
   if (userId.empty()) {
     userId = CreateAccount(request, request.NonEmptyText("displayName", MAX_DISPLAY_NAME_LENGTH));
-    request.db.Execute("UPDATE accounts SET device_digest = ? WHERE id = ?", {digest, userId});
+    GiveSecret(request, userId);
   }
   return OpenSession(request, userId);
 }
@@ -51,7 +81,7 @@ Json DeviceAuthentication(Request& request) {
 Json Authentication(Request& request) {
   const Json account =
       request.db.Row("SELECT id, password_hash FROM accounts WHERE user_name = ?", {ProvenUserName(request)});
-  if (account.IsNull() || !VerifyPassword(request.Text("password"), account["password_hash"].AsString())) {
+  if (account.IsNull() || !request.PasswordMatches(request.Text("password"), account["password_hash"].AsString())) {
     Refuse("DETAILS", "UNRECOGNISED");
   }
   DetachDevice(request, account["id"].AsString());
@@ -96,7 +126,18 @@ Json FacebookConnect(Request& request) {
 
 }  // namespace
 
+void AdoptDeviceSecret(Request& request) {
+  if (request.userId.empty() || !HasSecret(request) || request.device["id"].AsString().size() < MIN_DEVICE_ID_LENGTH) {
+    return;
+  }
+  if (request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ? AND device_digest = ?",
+                         {request.userId, DeviceDigest(request)}) > 0) {
+    GiveSecret(request, request.userId);
+  }
+}
+
 void AddSignIn(Catalogue& catalogue) {
+  catalogue.schemas.push_back(SCHEMA);
   catalogue.Handle(BackendRequests::DEVICE_AUTHENTICATION, DeviceAuthentication, Access::Anyone);
   catalogue.Handle(BackendRequests::AUTHENTICATION, Authentication, Access::Anyone);
   catalogue.Handle(BackendRequests::REGISTRATION, Registration, Access::Anyone);

@@ -96,7 +96,7 @@ Json ClanChestRewardCollected(Request& request) {
 
 void AddClanChest(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle("GetCurrentClanChestEventData", GetCurrentClanChestEventData);
+  catalogue.Handle("GetCurrentClanChestEventData", GetCurrentClanChestEventData, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("UpdateClanChestStars", UpdateClanChestStars);
   catalogue.Handle("ClanChestRewardCollected", ClanChestRewardCollected);
 }

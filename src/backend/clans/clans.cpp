@@ -186,9 +186,9 @@ Json LeaveClan(Request& request) {
 void AddClans(Catalogue& catalogue) {
   AddClanTables(catalogue);
   catalogue.Handle("CreateClan", CreateClan);
-  catalogue.Handle("GetMyClan", GetMyClan);
-  catalogue.Handle("GetClanDetail", GetClanDetail);
-  catalogue.Handle("SearchClan", SearchClan);
+  catalogue.Handle("GetMyClan", GetMyClan, Access::Player, Effect::ReadsOnly);
+  catalogue.Handle("GetClanDetail", GetClanDetail, Access::Player, Effect::ReadsOnly);
+  catalogue.Handle("SearchClan", SearchClan, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("EditClan", EditClan);
   catalogue.Handle("JoinClan", JoinClan);
   catalogue.Handle("AcceptJoinClanRequest", AcceptJoinClanRequest);

@@ -136,7 +136,7 @@ void ForgetSender(Request& request) {
 
 void AddTeamChat(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle(BackendRequests::LIST_TEAM_CHAT, ListTeamChat);
+  catalogue.Handle(BackendRequests::LIST_TEAM_CHAT, ListTeamChat, Access::Player, Effect::ReadsOnly);
   catalogue.Handle(BackendRequests::SEND_TEAM_CHAT_MESSAGE, SendTeamChatMessage);
   catalogue.Handle("DeleteClanMessage", DeleteClanMessage);
   catalogue.Handle("DeleteClanMessages", DeleteClanMessages);

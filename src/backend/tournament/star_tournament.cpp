@@ -14,7 +14,8 @@ namespace {
 // A long time offline can save up this many.
 constexpr std::int64_t MOST_STARS_AT_ONCE = 10'000;
 
-// A group keeps its round's record, so that a change of the schedule leaves prizes that were won as they were.
+// A group keeps its round's record, so that a change of the schedule leaves prizes that were won as they were. Groups
+// are found by their round and how full they are, so that a new entrant does not look through every full group.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS tournament_groups (
     id INTEGER PRIMARY KEY,
@@ -22,7 +23,8 @@ constexpr Sql SCHEMA = R"(
     ends_at INTEGER NOT NULL,
     record TEXT NOT NULL,
     entries INTEGER NOT NULL DEFAULT 0);
-  CREATE INDEX IF NOT EXISTS tournament_groups_by_tournament ON tournament_groups (tournament_id);
+  DROP INDEX IF EXISTS tournament_groups_by_tournament;
+  CREATE INDEX IF NOT EXISTS tournament_groups_by_room ON tournament_groups (tournament_id, entries);
   CREATE TABLE IF NOT EXISTS tournament_entries (
     user_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
     tournament_id TEXT NOT NULL,
@@ -86,7 +88,8 @@ Json Group(Database& db, const Json& groupId) {
 void JoinGroup(Request& request, const Round& round) {
   Database& db = request.db;
   Json groupId =
-      db.Value("SELECT id FROM tournament_groups WHERE tournament_id = ? AND entries < ?", {round.id, round.poolSize});
+      db.Value("SELECT id FROM tournament_groups WHERE tournament_id = ? AND entries < ? ORDER BY id LIMIT 1",
+               {round.id, round.poolSize});
   if (groupId.IsNull()) {
     db.Execute("INSERT INTO tournament_groups (tournament_id, ends_at, record) VALUES (?, ?, ?)",
                {round.id, round.endsAt, round.record});
@@ -144,7 +147,7 @@ Json StarTournamentRewardCollected(Request& request) {
 
 void AddStarTournament(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle("GetStarTournament", GetStarTournament);
+  catalogue.Handle("GetStarTournament", GetStarTournament, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("UpdateStarTournamentScore", UpdateStarTournamentScore);
   catalogue.Handle("StarTournamentRewardCollected", StarTournamentRewardCollected);
 }

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view ID_FILE = "device_id";
 constexpr std::size_t ID_LENGTH = 32;
+constexpr std::string_view SECRET_FILE = "device_secret";
+constexpr std::size_t SECRET_LENGTH = 64;
 constexpr std::string_view LINK_SCHEMES[] = {"http://", "https://", "mailto:"};
 
 constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
@@ -44,6 +46,24 @@ std::string Environment(const char* name, const std::string& fallback = {}) {
   return value && *value ? value : fallback;
 }
 
+// Not the game's generator: two players with one seed must still be two devices.
+std::string RandomHex(std::size_t length) {
+  std::random_device entropy;
+  std::string digits;
+  while (digits.size() < length) digits += fmt::format("{:08x}", entropy());
+  return digits.substr(0, length);
+}
+
+// Kept in the data folder, whose files only their owner can read.
+std::string KeptRandom(std::string_view file, std::size_t length, const char* what) {
+  std::string value = Files::Read(file).value_or("");
+  if (value.size() != length) {
+    value = RandomHex(length);
+    if (!Files::Write(file, value)) Log::Warning("Cannot store the {}", what);
+  }
+  return value;
+}
+
 utsname System() {
   utsname system{};
   uname(&system);
@@ -55,14 +75,13 @@ utsname System() {
 Device& Device::Instance() { return PerLaunch<Device>(); }
 
 const std::string& Device::Id() {
-  if (m_id.empty()) m_id = Files::Read(ID_FILE).value_or("");
-  if (m_id.size() != ID_LENGTH) {
-    // Not the game's generator: two players with one seed must still be two devices.
-    std::random_device entropy;
-    m_id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    if (!Files::Write(ID_FILE, m_id)) Log::Warning("Cannot store the device id");
-  }
+  if (m_id.empty()) m_id = KeptRandom(ID_FILE, ID_LENGTH, "device id");
   return m_id;
+}
+
+const std::string& Device::Secret() {
+  if (m_secret.empty()) m_secret = KeptRandom(SECRET_FILE, SECRET_LENGTH, "device secret");
+  return m_secret;
 }
 
 std::string Device::Model() const { return fmt::format("Desktop ({})", System().machine); }

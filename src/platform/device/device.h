@@ -17,6 +17,8 @@ class Device {
 
   // 32 hexadecimal digits: the same at every launch on one data folder, and different for each folder.
   const std::string& Id();
+  // 64 hexadecimal digits, kept like the id: what signs a guest in to the backend. Nothing else may see it.
+  const std::string& Secret();
   std::string Model() const;
   std::string OperatingSystem() const;
   int MemoryMegabytes() const;
@@ -57,6 +59,7 @@ class Device {
 
  private:
   std::string m_id;
+  std::string m_secret;
   std::string m_language = "English";
   std::string m_country = "US";
   std::vector<std::string> m_openedUrls;

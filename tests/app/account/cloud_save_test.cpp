@@ -16,6 +16,7 @@
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
 #include "platform/data/strings.h"
+#include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "services/local_services.h"
 #include "social/sign_in/account_switch.h"
@@ -126,6 +127,7 @@ TEST_F(CloudSave, FollowsThePlayerToAnEmptyDeviceAndLogsNoCredential) {
   log += Files::Read("analytics.jsonl").value();
   EXPECT_FALSE(Contains(log, Player().GoogleUserId()));
   EXPECT_FALSE(Contains(log, "woof"));
+  EXPECT_FALSE(Contains(log, Device::Instance().Secret()));
 }
 
 class CloudSaveConflict : public CloudSave, public testing::WithParamInterface<std::pair<const char*, int>> {};
