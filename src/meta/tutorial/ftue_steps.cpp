@@ -1,5 +1,7 @@
 #include "meta/tutorial/ftue_steps.h"
 
+#include <cmath>
+
 #include "core/player/local_data_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
@@ -28,6 +30,10 @@ std::string TextAt(const FTUEStepData& step, std::size_t index) {
 }
 float SecondsAt(const FTUEStepData& step, std::size_t index) { return ParseFloat(TextAt(step, index)).value_or(0); }
 bool FlagAt(const FTUEStepData& step, std::size_t index) { return ParseBool(TextAt(step, index)).value_or(false); }
+// The pointer's turn: the flag flips it to point from below; a number of degrees turns it to point from a side.
+float TurnAt(const FTUEStepData& step, std::size_t index) {
+  return ParseFloat(TextAt(step, index)).value_or(FlagAt(step, index) ? 180 : 0);
+}
 
 // Lifting a control out from under a popup would let it be used behind that popup's back.
 bool IsUncovered(const Node& node) {
@@ -106,7 +112,7 @@ Routine FtueOnButtonClick::PointOnceReachable(FTUEStepData data) {
   }};
   objToSelect = Node::FindActive(TextAt(data, 0));
   Runner().SetDarkLayerActiveOpacity(data.DarkLayerOpacity);
-  Runner().pointerObj->SetLocalRotation(FlagAt(data, 2) ? 180 : 0).SetActive(true);
+  Runner().pointerObj->SetLocalRotation(TurnAt(data, 2)).SetActive(true);
   FlagAt(data, 3) ? CoverWithDummy(*objToSelect) : ListenTo(*objToSelect);
 }
 
@@ -135,7 +141,14 @@ void FtueOnButtonClick::CoverWithDummy(Node& target) {
 }
 
 void FtueOnButtonClick::OnLateUpdate() {
-  if (objToSelect) Runner().pointerObj->SetPosition(objToSelect->WorldRect().Center());
+  if (!objToSelect) return;
+  // The tip rests on the edge that faces the arrow, however large the control.
+  Node& pointer = *Runner().pointerObj;
+  const Rect target = objToSelect->WorldRect();
+  const Vec2 toTip = pointer.ToWorld().Vector({0, FtueManager::POINTER_TIP});
+  const Vec2 side = Normalized(toTip);
+  const float reach = (std::abs(side.x) * target.Size().x + std::abs(side.y) * target.Size().y) / 2;
+  pointer.SetPosition(target.Center() + side * reach - toTip);
 }
 
 void FtueOnButtonClick::OnStepOver() {
