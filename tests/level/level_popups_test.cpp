@@ -140,6 +140,23 @@ TEST_F(LevelPopups, PlayBeforeTheCoverHasComeStartsNothing) {
   EXPECT_EQ(game->State()["scene"].AsString(), "mainui");
 }
 
+// A level has no quit confirmation to offer, so the back key does what it does after the first-run tutorial.
+TEST_F(LevelPopups, TheBackKeyClosesALevelsPopupWhileTheFirstRunTutorialRuns) {
+  Launch(LevelText("0/9", OUT_OF_REACH), {.offline = true, .level = 30});
+  ASSERT_TRUE(Player().IsFtueRunning());
+  JumpIntoLevel(*game);
+  Await(GameState::Playing);
+  OpenPopup(SHOP_INGAME, {}, false, true);
+  AwaitPopup(SHOP_INGAME);
+  game->Back();
+  game->Wait(1);
+  EXPECT_EQ(PopupManager::Instance()->TopPopup(), nullptr);
+
+  RunOut();
+  game->Back();
+  AwaitPopup(LEVEL_RETRY);
+}
+
 TEST_F(LevelPopups, TheShopsTopBarComesDownWithItAndGoesBackUpAsItCloses) {
   Start(LevelText("0/9", OUT_OF_REACH));
   OpenPopup(SHOP_INGAME, {}, false, true);

@@ -1,5 +1,6 @@
 #include "core/player/meta_ingame_data_bridge.h"
 #include "driver/level/tutorial_follower.h"
+#include "driver/sight.h"
 #include "level/booster_panel/booster_panel.h"
 #include "level/level_fixture.h"
 #include "level/tutorial/ap_ftue_manager.h"
@@ -65,18 +66,52 @@ TEST_F(LevelTutorial, AStepAllowsOnlyWhatItAsksForAndTheLastFreesTheBoard) {
     EXPECT_EQ(square->GetNode().SortingLayer(), Layer::Default);
 }
 
-TEST_F(LevelTutorial, ThePointerFollowsItsButtonWhenTheScreenChanges) {
-  EnterWithSteps(R"json({"StepType": 5, "Data": ["Top", "strOkay", "Shovel", "Tap", "0"]})json");
+TEST_F(LevelTutorial, NoMenuOpensOverAStep) {
+  Launch(LevelText("0/10", OUT_OF_REACH, "helpPrefabName help001\n"),
+         {.offline = true, .level = 10, .beforeBoot = [] {
+            Resources::Override("ExternalSystem/DefaultConfigs/APFTUE_SCRIPT_CONFIG",
+                                R"json({"StagesData": [{"level": 10, "StepsData": [
+                                   {"StepType": 4, "Data": ["Top", "strOkay", "(2,1)", "(2,0)", "SwipeUp", "0", ""]}]}]})json");
+          }});
+  JumpIntoLevel(*game);
   game->Until(LevelTutorialShows);
-  Screen::SetSize({540, 1200});
-  game->Step(2);
-  const Vec2 pointer = APFtueManager::Instance()->pointerObj->GetNode().Position();
-  const Vec2 button = Node::FindActive("BoostShovel/dmy_ftue")->Position();
-  EXPECT_NEAR(pointer.x, button.x, 0.001f);
-  EXPECT_NEAR(pointer.y, button.y, 0.001f);
+  for (const char* menu : {"HelpButton", "Pause"}) game->TapAt(Sight::TapPoint(menu).value());
+  game->Run("back\nwait 1");
+  EXPECT_FALSE(game->IsShown("GotIt"));
+  EXPECT_EQ(Level().gameStatus(), GameState::Playing);
+  FollowTutorial(*game);
+  game->Run("settle\ntap HelpButton\nuntil GotIt");
+}
+
+class PointerAfterAResize : public LevelTutorial,
+                            public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(PointerAfterAResize, StaysOnWhatItPointsAt) {
+  const auto [step, target] = GetParam();
+  EnterWithSteps(step);
+  game->Until(LevelTutorialShows);
+  for (const Vec2 size : {Vec2(540, 1200), Vec2(900, 700)}) {
+    Screen::SetSize(size);
+    game->Step(2);
+    const Vec2 pointer = APFtueManager::Instance()->pointerObj->GetNode().Position();
+    // A cell is "(C,R)".
+    const Vec2 aim = target[0] == '(' ? Level().GetSquare(target[1] - '0', target[3] - '0')->Position()
+                                      : Node::FindActive(target)->Position();
+    EXPECT_NEAR(pointer.x, aim.x, 0.001f) << size.x;
+    EXPECT_NEAR(pointer.y, aim.y, 0.001f) << size.x;
+  }
   FollowTutorial(*game);
   game->Until([] { return !LevelTutorialShows(); }, "the step's end");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PointerAfterAResize,
+    testing::Values(std::pair{R"json({"StepType": 5, "Data": ["Top", "strOkay", "Shovel", "Tap", "0"]})json",
+                              "BoostShovel/dmy_ftue"},
+                    std::pair{
+                        R"json({"StepType": 4, "Data": ["Top", "strOkay", "(2,1)", "(2,0)", "SwipeUp", "0", ""]})json",
+                        "(2,1)"}),
+    [](const auto& info) { return info.index == 0 ? "PowerupSelect" : "Swap"; });
 
 TEST_F(LevelTutorial, StepsThatAreMalformedOrImpossibleAreSkipped) {
   EnterWithSteps(R"json({"StepType": 9},

@@ -165,15 +165,17 @@ bool PopupManager::AnswerBackKey() {
     const auto& map = Role<IEpisodeMap>::Get();
     return !(map && map->IsMapOpen()) && AskToQuit(false);
   }
-  if (!TutorialIsInTheWay()) {
-    // The press is left to a popup that stays, which may have its own use for it.
-    if (!top->CloseOnBack()) return false;
-    top->ClosePopup(true);
-  } else if (top->Popup() == eGamePopups::QUIT_CONFIRMATION) {
-    top->ClosePopup(true);
-  } else {
-    AskToQuit(true);
+  if (TutorialIsInTheWay()) {
+    if (top->Popup() == eGamePopups::QUIT_CONFIRMATION) {
+      top->ClosePopup(true);
+      return true;
+    }
+    // Where no confirmation can be shown, as in a level, the key closes the popup as it always does.
+    if (AskToQuit(true)) return true;
   }
+  // The press is left to a popup that stays, which may have its own use for it.
+  if (!top->CloseOnBack()) return false;
+  top->ClosePopup(true);
   return true;
 }
 

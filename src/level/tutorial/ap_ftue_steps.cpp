@@ -54,6 +54,10 @@ Node& SceneObject(const std::string& name) {
   return *object;
 }
 
+void SetHelpInteractable(bool interactable) {
+  if (const auto help = Level().objects.helpButton->Get<Button>()) help->SetInteractable(interactable);
+}
+
 bool HoldsFreePiece(Coord cell) { return SquareAt(cell).item && SquareAt(cell).CanGoOut(); }
 
 bool IsBoardIdle() {
@@ -77,7 +81,9 @@ void APFtueNarrationBase::OnStepInit(const APFTUEStepData& data) {
   darkLayerOpacity = data.DarkLayerOpacity;
   Read(data.Data);
 
+  // A menu opened over the step would leave it waiting underneath.
   Level().objects.btnPause->SetInteractable(false);
+  SetHelpInteractable(false);
   Boosters().SetBoosterButtonsInteractable(false);
   StartRoutine(CharacterActivate());
 }
@@ -117,26 +123,27 @@ void APFtueNarrationBase::OnStepOver() {
   Tutorial().SetDarkLayerActiveOpacity(0);
   Tutorial().pointerObj->GetNode().SetActive(false);
   Boosters().SetBoosterButtonsInteractable(true);
+  SetHelpInteractable(true);
   const LevelManager& level = Level();
   if (level.currentLevel != 1 && !level.plane.IsNPCPlaneAnimPending()) level.objects.btnPause->SetInteractable(true);
   APFtueStep::OnStepOver();
 }
 
-void APFtueNarrationBase::PointAt(Vec2 world) {
-  m_pointedAt = {};
-  // Its clips are in world units, so that a swipe is one cell long however the board is framed.
-  Tutorial().pointerObj->GetNode().SetActive(true).SetPosition(world).SetWorldScale(Vec2(1));
+void APFtueNarrationBase::PointAt(const Node& target) {
+  m_pointedAt = target;
+  Tutorial().pointerObj->GetNode().SetActive(true);
+  FollowTarget();
   Tutorial().pointerObj->Play(pointerAnimName.empty() ? PointerClips::POINT : pointerAnimName);
 }
 
-void APFtueNarrationBase::PointAt(const Node& target) {
-  PointAt(target.Position());
-  m_pointedAt = target;
+void APFtueNarrationBase::FollowTarget() {
+  // Its clips are in world units, so that a swipe is one cell long however the board is framed; they move only the
+  // hand, so the pointer itself can follow a board or a button that the screen's size moves.
+  Tutorial().pointerObj->GetNode().SetPosition(m_pointedAt->Position()).SetWorldScale(Vec2(1));
 }
 
 void APFtueNarrationBase::OnLateUpdate() {
-  // The clips move only the hand, so the pointer itself can follow.
-  if (m_pointedAt && IsShown()) Tutorial().pointerObj->GetNode().SetPosition(m_pointedAt->Position());
+  if (m_pointedAt && IsShown()) FollowTarget();
 }
 
 void APFtueNarrationBase::UpdateItemSorting(Coord cell) {
@@ -183,7 +190,7 @@ void APFtueNarrationWithPoint::Read(const std::vector<std::string>& data) {
 void APFtueNarrationWithPoint::Show() {
   if (goToPointName.starts_with('(')) {
     const Coord cell = ParseCell(goToPointName);
-    PointAt(SquareAt(cell).Position());
+    PointAt(SquareAt(cell).GetNode());
     UpdateItemSorting(cell);
   } else if (!goToPointName.empty()) {
     PointAt(SceneObject(goToPointName));
@@ -211,7 +218,7 @@ void APFtueNarrationWithTap::Show() {
   const Square& square = SquareAt(itemCoords);
   Require(IsAimedAtCell(Boosters().ActivatedBoostType()), "no booster is chosen");
   Require(square.item || square.IsHaveDestroybleObstacle(), "its cell is empty");
-  PointAt(square.Position());
+  PointAt(square.GetNode());
   UpdateItemSorting(itemCoords);
 }
 
@@ -225,7 +232,7 @@ void APFtueNarrationWithDoubleTap::Read(const std::vector<std::string>& data) {
 void APFtueNarrationWithDoubleTap::Show() {
   const Square& square = SquareAt(itemCoords);
   Require(HoldsFreePiece(itemCoords) && Item::IsTypePowerup(square.item->currentType), "its cell holds no powerup");
-  PointAt(square.Position());
+  PointAt(square.GetNode());
   UpdateItemSorting(itemCoords);
 }
 
@@ -246,7 +253,7 @@ void APFtueNarrationWithSwap::Show() {
   Require(HoldsFreePiece(coordsSwapFrom) && HoldsFreePiece(coordsSwapTo) &&
               Level().partitionManager.CanItemMove(SquareAt(coordsSwapFrom), SquareAt(coordsSwapTo), true),
           "its pieces cannot be swapped");
-  PointAt(SquareAt(coordsSwapFrom).Position());
+  PointAt(SquareAt(coordsSwapFrom).GetNode());
   UpdateItemSorting(coordsSwapFrom);
   UpdateItemSorting(coordsSwapTo);
   for (const Coord cell : coordsToHighlight) UpdateItemSorting(cell);

@@ -61,8 +61,7 @@ class APFtueNarrationBase : public APFtueStep {
 
   // The entry at `index` names the pointer's clip, and the next one the delay.
   void ReadPointer(const std::vector<std::string>& data, std::size_t index);
-  void PointAt(Vec2 world);
-  // And keeps pointing at it while its panel moves, as when the screen changes its size.
+  // And keeps pointing at it while it moves, as when the screen changes its size.
   void PointAt(const Node& target);
   void UpdateItemSorting(Coord cell);
   void LiftObject(Node& object);
@@ -80,6 +79,7 @@ class APFtueNarrationBase : public APFtueStep {
   };
 
   Routine CharacterActivate();
+  void FollowTarget();
   // Only a node's first lifting is recorded, so that it goes back to where it was before the step.
   void SetSorting(Node& node, Layer layer, int order);
   static void RestoreSorting(const RendererSortingData& before);
