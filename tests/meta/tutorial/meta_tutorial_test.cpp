@@ -14,7 +14,7 @@ class MetaTutorial : public MetaTest {
  protected:
   // With so many stages of the first-run script behind the player.
   void StartAfterStages(int stages, int level) {
-    game.emplace(HarnessOptions{.offline = true, .level = level});
+    game.emplace(HarnessOptions{.offline = true, .level = level, .tutorialFromStart = true});
     game->Until([this] { return game->CanTap("playBtn") || game->State()["scene"] == Json("mainui"); });
     Player().UpdateFtueStageProgress(stages);
     Relaunch();
