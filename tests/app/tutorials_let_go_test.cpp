@@ -14,6 +14,7 @@
 #include "level/level_manager.h"
 #include "level/tutorial/ap_ftue_manager.h"
 #include "level/tutorial/ap_ftue_steps.h"
+#include "meta/tutorial/ftue_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/frame_time.h"
 #include "platform/render/camera.h"
@@ -30,20 +31,27 @@ constexpr int MOST_ROUNDS = 900;
 
 bool OnScreen(Vec2 pixels) { return Rect{Vec2(0), Screen::Size()}.Contains(pixels); }
 
-// Whether a tap where the node is gets to a control, other than the dimming itself.
-bool ControlAt(const Node& node) {
-  const Vec2 pixels = Camera::WorldToScreen(node.Position());
+// Whether a tap at that point gets to a control, other than the dimming itself.
+bool ControlAt(Vec2 world) {
+  const Vec2 pixels = Camera::WorldToScreen(world);
   const Ref<PointerTarget> hit = OnScreen(pixels) ? Pointer::HitTest(pixels) : nullptr;
   return hit && hit->AnswersPointer() && hit->GetNode().Name() != "DarkLayer";
 }
 
-std::string WhatIsAt(const Node& node) {
-  const Vec2 pixels = Camera::WorldToScreen(node.Position());
+bool ControlAt(const Node& node) { return ControlAt(node.Position()); }
+
+// The arrow rests its tip on the edge of what it points at: a tap just inside the tip.
+Vec2 ArrowTip(const Node& arrow) { return arrow.ToWorld().Point({0, FtueManager::POINTER_TIP * 0.95f}); }
+
+std::string WhatIsAt(Vec2 world) {
+  const Vec2 pixels = Camera::WorldToScreen(world);
   const Ref<PointerTarget> hit = Pointer::HitTest(pixels);
   return fmt::format("{:.0f},{:.0f} on {} is {}", pixels.x, pixels.y,
                      fmt::format("{:.0f}x{:.0f}", Screen::Size().x, Screen::Size().y),
                      hit ? hit->GetNode().Path() : "nothing");
 }
+
+std::string WhatIsAt(const Node& node) { return WhatIsAt(node.Position()); }
 
 // Checks, as each frame begins, what the last one left on the screen.
 class Promise : public Object {
@@ -61,11 +69,11 @@ class Promise : public Object {
       return;
     }
     const Ref<Node> arrow = Node::FindActive("TutorialPointer");
-    if (arrow && !ControlAt(*arrow))
-      Break("the pointer shows a place where a tap reaches no control: " + WhatIsAt(*arrow));
+    if (arrow && !ControlAt(ArrowTip(*arrow)))
+      Break("the pointer shows a place where a tap reaches no control: " + WhatIsAt(ArrowTip(*arrow)));
     if (Node::FindActive("Tutorial/DarkLayer")) {
       const bool offers = Node::FindActive("Tutorial/Narration") || Node::FindActive("Tutorial/UserNamePanel") ||
-                          (arrow && ControlAt(*arrow));
+                          (arrow && ControlAt(ArrowTip(*arrow)));
       m_blindFrames = offers ? 0 : m_blindFrames + 1;
       if (m_blindFrames == BLIND_FRAMES) Break("the dark layer covers the screen over nothing to tap");
     } else {

@@ -154,6 +154,7 @@ void FtueOnButtonClick::Point(Node& target) {
   objToSelect = target;
   Runner().SetDarkLayerActiveOpacity(m_opacity);
   Runner().pointerObj->SetLocalRotation(m_turn).SetActive(true);
+  PlacePointer();
   m_dummy ? CoverWithDummy(target) : ListenTo(target);
 }
 
@@ -194,7 +195,10 @@ void FtueOnButtonClick::CoverWithDummy(Node& target) {
 }
 
 void FtueOnButtonClick::OnLateUpdate() {
-  if (!objToSelect) return;
+  if (objToSelect) PlacePointer();
+}
+
+void FtueOnButtonClick::PlacePointer() {
   // The tip rests on the edge that faces the arrow, however large the control.
   Node& pointer = *Runner().pointerObj;
   const Rect target = objToSelect->WorldRect();
