@@ -138,10 +138,12 @@ void AdoptDeviceSecret(Request& request) {
   if (request.userId.empty() || !HasSecret(request) || request.device["id"].AsString().size() < MIN_DEVICE_ID_LENGTH) {
     return;
   }
-  if (request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ? AND device_digest = ?",
-                         {request.userId, DeviceDigest(request)}) > 0) {
-    GiveSecret(request, request.userId);
-  }
+  // Asked first, so that a connection which has nothing to adopt stays a read.
+  const Json opensByItsId = request.db.Value("SELECT 1 FROM accounts WHERE id = ? AND device_digest = ?",
+                                             {request.userId, DeviceDigest(request)});
+  if (opensByItsId.IsNull()) return;
+  request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ?", {request.userId});
+  GiveSecret(request, request.userId);
 }
 
 void AddSignIn(Catalogue& catalogue) {

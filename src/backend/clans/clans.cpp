@@ -1,6 +1,8 @@
 #include "backend/clans/clans.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "backend/accounts/accounts.h"
 #include "backend/accounts/player_data.h"
@@ -114,17 +116,58 @@ Json EditClan(Request& request) {
   return {};
 }
 
-// An exact name comes first, then the clans that would take the player, then those of the player's country.
+// Without a name, the clans that would take the player come first, those of the player's country first among them,
+// then the others of the player's country, then the rest; the best first in each part. Each part is read from an index
+// of its own, and only as far as the list goes: what a search costs grows with the clans that have room but ask for a
+// higher level, never with all the clans there are.
+constexpr std::array<Sql, 4> RECOMMENDED_PARTS = {
+    R"(SELECT clan_id FROM clan_standings WHERE has_room = 1 AND country = ?1 AND required_level <= ?2
+       ORDER BY score DESC, name LIMIT ?3)",
+    R"(SELECT clan_id FROM clan_standings WHERE has_room = 1 AND country <> ?1 AND required_level <= ?2
+       ORDER BY score DESC, name LIMIT ?3)",
+    R"(SELECT clan_id FROM (
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings WHERE has_room = 0 AND country = ?1
+                        ORDER BY score DESC, name LIMIT ?3)
+         UNION ALL
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings
+                        WHERE has_room = 1 AND country = ?1 AND required_level > ?2 ORDER BY score DESC, name LIMIT ?3))
+       ORDER BY score DESC, name LIMIT ?3)",
+    R"(SELECT clan_id FROM (
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings WHERE has_room = 0 AND country <> ?1
+                        ORDER BY score DESC, name LIMIT ?3)
+         UNION ALL
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings
+                        WHERE has_room = 1 AND country <> ?1 AND required_level > ?2 ORDER BY score DESC, name LIMIT ?3))
+       ORDER BY score DESC, name LIMIT ?3)",
+};
+
+std::vector<Json> RecommendedClans(Database& db, const std::string& country, int level) {
+  std::vector<Json> found;
+  for (const Sql part : RECOMMENDED_PARTS) {
+    const auto left = MAX_SEARCH_RESULTS - static_cast<int>(found.size());
+    if (left == 0) break;
+    std::ranges::move(db.Rows(part, {country, level, left}), std::back_inserter(found));
+  }
+  return found;
+}
+
+// By name, an exact one comes first, and then the order of the recommended clans. Every clan's name is read.
+std::vector<Json> ClansNamed(Database& db, const std::string& name, const std::string& country, int level) {
+  return db.Rows(R"(
+      SELECT clan_id FROM clan_standings WHERE instr(lower_name, ?1)
+      ORDER BY lower_name = ?1 DESC, has_room AND required_level <= ?2 DESC, country = ?3 DESC, score DESC, name
+      LIMIT ?4)",
+                 {name, level, country, MAX_SEARCH_RESULTS});
+}
+
 Json SearchClan(Request& request) {
+  const std::string name = ToLower(Trim(request.Text("NameFilter")));
+  const std::string country = request.Has("Country") ? request.Text("Country") : "";
+  const int level = LevelOf(request, request.userId);
   Json result = Json::Array();
-  for (const Json& clan : request.db.Rows(
-           R"(
-      SELECT id FROM clans JOIN clan_totals ON clan_id = id WHERE instr(lower_name, ?1)
-      ORDER BY lower_name = ?1 DESC, member_count < ?2 AND required_level <= ?3 DESC, country = ?4 DESC, score DESC, name
-      LIMIT ?5)",
-           {ToLower(Trim(request.Text("NameFilter"))), ClanRules::MAX_MEMBER_COUNT, LevelOf(request, request.userId),
-            request.Has("Country") ? request.Text("Country") : "", MAX_SEARCH_RESULTS})) {
-    result.Push(ClanSummary(request, clan["id"].AsString()));
+  for (const Json& clan :
+       name.empty() ? RecommendedClans(request.db, country, level) : ClansNamed(request.db, name, country, level)) {
+    result.Push(ClanSummary(request, clan["clan_id"].AsString()));
   }
   return Json::Object({{"result", std::move(result)}});
 }
