@@ -1,27 +1,29 @@
 #include "backend/leaderboards/leaderboards.h"
 
+#include "backend/accounts/progress.h"
 #include "backend/catalogue.h"
 
 namespace Quindle::Backend {
 namespace {
 
 constexpr int LIST_LENGTH = 100;
-constexpr int MOST_STARS = 10'000'000;
-constexpr int HIGHEST_LEVEL = 1'000'000;
 
 // A player's rank is one more than the number of players ahead: those with more stars, then those with as many stars
 // and a higher level, then those with the same stars and level who were entered first. The first two are kept counted
 // for the world (the board "world", which no country code of two letters can spell) and for each country, so that a
 // rank costs a few rows of counts rather than a pass over every player. Each start counts them again from the scores,
-// which also fills them in a database from before they were kept.
+// which also fills them in a database from before they were kept. An index ends in the rowid, the order of entry, so
+// that a list and the players of one tie are both read in order.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS player_scores (
     user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     country TEXT NOT NULL,
     stars INTEGER NOT NULL,
     level INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS player_scores_by_rank ON player_scores (stars DESC, level DESC, user_id);
-  CREATE INDEX IF NOT EXISTS player_scores_by_country ON player_scores (country, stars DESC, level DESC, user_id);
+  DROP INDEX IF EXISTS player_scores_by_rank;
+  DROP INDEX IF EXISTS player_scores_by_country;
+  CREATE INDEX IF NOT EXISTS player_scores_in_order ON player_scores (stars DESC, level DESC);
+  CREATE INDEX IF NOT EXISTS player_scores_in_country_order ON player_scores (country, stars DESC, level DESC);
   CREATE TABLE IF NOT EXISTS star_counts (
     board TEXT NOT NULL,
     stars INTEGER NOT NULL,
@@ -162,25 +164,29 @@ Ranking RankFriends(Request& request, const Json& self) {
 Json RankClans(Database& db) {
   Json ranking = Json::Array();
   for (Json& clan : db.Rows(R"(
-      SELECT 0 AS rank, id AS teamId, name AS teamName, badge AS "LAST-clanBadge", score AS "LAST-score"
-      FROM clan_standings s JOIN clans ON id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
+      SELECT 0 AS rank, c.id AS teamId, c.name AS teamName, c.badge AS "LAST-clanBadge", s.score AS "LAST-score"
+      FROM clan_standings s JOIN clans c ON c.id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
                             {LIST_LENGTH})) {
     ranking.Push(clan.Set("rank", ranking.Size() + 1));
   }
   return ranking;
 }
 
-// Whoever looks has a row of their own: until they report a score, that of their cloud save, with no more than three
-// stars a level.
+// Whoever looks has a row of their own: until they report a score, that of their cloud save, within the campaign. A
+// player who is entered already, in the same country, costs no write, so that the leaderboards are read beside other
+// readers.
 void Enrol(Request& request, const std::string& country) {
+  if (request.db.Value("SELECT country FROM player_scores WHERE user_id = ?", {request.userId}) == Json(country))
+    return;
+  const int highestLevel = HighestLevel(request.options);
   request.db.Execute(R"(
-      INSERT INTO player_scores SELECT ?1, ?2, min(stars, 3 * level), level FROM (SELECT
-        ifnull((SELECT min(max(CAST(value AS INTEGER), 0), ?3) FROM player_data
+      INSERT INTO player_scores SELECT ?1, ?2, min(stars, ?3 * level), level FROM (SELECT
+        ifnull((SELECT max(CAST(value AS INTEGER), 0) FROM player_data
                 WHERE user_id = ?1 AND key = 'TotalStars'), 0) AS stars,
         ifnull((SELECT min(max(CAST(value AS INTEGER), 1), ?4) FROM player_data
                 WHERE user_id = ?1 AND key = 'CurrentMatchThreeLevel'), 1) AS level) WHERE true
       ON CONFLICT DO UPDATE SET country = ?2 WHERE country IS NOT ?2)",
-                     {request.userId, country, MOST_STARS, HIGHEST_LEVEL});
+                     {request.userId, country, MOST_STARS_PER_LEVEL, highestLevel});
 }
 
 Json GetLeaderboards(Request& request) {
@@ -200,9 +206,8 @@ Json GetLeaderboards(Request& request) {
 }
 
 Json UpdatePlayerScore(Request& request) {
-  const std::int64_t level = request.Integer("currentLevel", 1, HIGHEST_LEVEL);
-  // No level gives more than three stars, and none beyond the player's own has been played.
-  const std::int64_t stars = request.Integer("totalStars", 0, std::min<std::int64_t>(MOST_STARS, 3 * level));
+  const std::int64_t level = request.Integer("currentLevel", 1, HighestLevel(request.options));
+  const std::int64_t stars = request.Integer("totalStars", 0, MOST_STARS_PER_LEVEL * level);
   request.db.Execute(R"(INSERT INTO player_scores VALUES (?1, ?2, ?3, ?4)
                         ON CONFLICT DO UPDATE SET country = ?2, stars = ?3, level = ?4)",
                      {request.userId, Country(request), stars, level});
@@ -213,6 +218,7 @@ Json UpdatePlayerScore(Request& request) {
 
 void AddLeaderboards(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
+  // Read beside other readers: only a player's first look, or one from another country, writes.
   catalogue.Handle("GetLeaderboards", GetLeaderboards, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("UpdatePlayerScore", UpdatePlayerScore);
 }
