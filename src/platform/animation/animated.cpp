@@ -1,5 +1,7 @@
 #include "platform/animation/animated.h"
 
+#include <algorithm>
+
 #include "platform/base/frame_time.h"
 #include "platform/scene/engine.h"
 
@@ -10,14 +12,7 @@ class AnimationSystem : public Object {
   AnimationSystem() { Engine::On(Phase::Animation).Add(*this, &AnimationSystem::AdvanceAll); }
 
   void List(Animated& animated) {
-    if (std::exchange(animated.m_listed, true)) return;
-    m_awake.emplace_back(animated);
-    CountFromNow(animated);
-  }
-
-  static void CountFromNow(Animated& animated) {
-    animated.m_countedClock = animated.GetNode().GetClock();
-    animated.m_countedTo = Time::Now(animated.m_countedClock);
+    if (!std::exchange(animated.m_listed, true)) m_awake.emplace_back(animated);
   }
 
  private:
@@ -31,11 +26,10 @@ class AnimationSystem : public Object {
       if (!animated->ActiveAndEnabled()) continue;
       Guarded("Animation", [animated] {
         const Clock clock = animated->GetNode().GetClock();
-        // A node whose clock has changed goes on by the step of its new clock.
-        const double since =
-            clock == animated->m_countedClock ? Time::Now(clock) - animated->m_countedTo : Time::Delta(clock);
-        CountFromNow(*animated);
-        if (animated->Advance(static_cast<float>(since) * animated->m_speed)) animated->m_wanted = true;
+        const float frame = Time::Delta(clock);
+        const auto from = std::exchange(animated->m_countFrom, std::nullopt);
+        const float step = from ? std::clamp(static_cast<float>(Time::Now(clock) - *from), 0.f, frame) : frame;
+        if (animated->Advance(step * animated->m_speed)) animated->m_wanted = true;
       });
     }
     std::erase_if(m_awake, [](Animated* animated) { return !animated || !(animated->m_listed = animated->m_wanted); });
@@ -50,8 +44,8 @@ void Animated::Wake() {
 }
 
 void Animated::WakeFromNow() {
+  m_countFrom = Time::Now(GetNode().GetClock());
   Wake();
-  AnimationSystem::CountFromNow(*this);
 }
 
 }  // namespace Quindle

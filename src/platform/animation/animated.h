@@ -2,6 +2,8 @@
 // and enabled, so those at rest cost nothing.
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/node.h"
 
 namespace Quindle {
@@ -14,20 +16,19 @@ class Animated : public Component {
   void SetSpeed(float speed) { m_speed = speed; }
 
  protected:
-  // Goes on from where it is. One that was asleep counts from the clock's present reading.
+  // Goes on from where it is, by the steps of the frames.
   void Wake();
-  // For a start from the beginning: it counts from the clock's present reading, so a clip started during a frame does
-  // not count the step of that frame, as one started between frames does not.
+  // For a start from the beginning. Its first step counts from the clock's present reading, so that a clip started
+  // during a frame does not count the step of that frame, as one started between frames does not.
   void WakeFromNow();
-  // `seconds` is the time on the node's clock since the last advance, or since it woke, times the speed. Returning
-  // false goes to sleep.
+  // `seconds` is this frame's step on the node's clock, or the part of it since WakeFromNow, times the speed.
+  // Returning false goes to sleep.
   virtual bool Advance(float seconds) = 0;
 
  private:
   friend class AnimationSystem;
-  // The reading of `m_countedClock` up to which time has been given to Advance.
-  double m_countedTo = 0;
-  Clock m_countedClock = Clock::Game;
+  // Set by WakeFromNow until the next advance.
+  std::optional<double> m_countFrom;
   float m_speed = 1;
   bool m_listed = false;
   bool m_wanted = false;
