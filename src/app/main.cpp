@@ -28,7 +28,8 @@ int Main(int argc, char** argv) {
   AppOptions options{.dataFolder = DefaultDataFolder()};
   std::string size;
 
-  CLI::App line(settings.productName, "quindle");
+  // As the player called it: "./run" passes its own name on.
+  CLI::App line(settings.productName, argc > 0 ? argv[0] : "quindle");
   line.set_version_flag("--version", settings.productName + " " + settings.version);
   auto* offline = line.add_flag("--offline", options.offline, "Play with no network");
   line.add_option("--backend", options.backendUrl, "A quindle-server, in place of the embedded backend")
@@ -37,7 +38,8 @@ int Main(int argc, char** argv) {
   line.add_option("--data-dir", options.dataFolder, "The player's data folder")
       ->type_name("DIR")
       ->capture_default_str();
-  line.add_option("--size", size, "The window in pixels")->type_name("WxH");
+  line.add_option("--size", size, "The window in pixels; default the tallest 9:16 that fits the screen")
+      ->type_name("WxH");
   try {
     line.parse(argc, argv);
   } catch (const CLI::Success& done) {

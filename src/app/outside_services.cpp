@@ -1,7 +1,10 @@
 #include "app/outside_services.h"
 
+#include <filesystem>
+
 #include "backend/connect/served_files.h"
 #include "backend/server.h"
+#include "platform/base/log.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/files.h"
 #include "services/backend/embedded_transport.h"
@@ -11,19 +14,44 @@
 namespace Quindle {
 namespace {
 
-// The database is opened by the first request, which is off the main thread.
+constexpr std::string_view DATABASE_FILE = "backend/backend.db";
+
+// The database is opened by the first request, which is off the main thread. A damaged one is kept aside, and the
+// player's progress reaches the fresh one as after a first sign-in.
 class InProcessBackend final : public EmbeddedBackend {
  public:
   explicit InProcessBackend(Backend::ServerOptions options) : m_options(std::move(options)) {}
 
   Json Exchange(const Json& batch, DateTime now) override {
-    if (!m_server) m_server.emplace(m_options);
+    if (!m_server) Open();
     return m_server->Exchange(batch, now);
   }
   Json CollectPushes(const Json& query) override { return m_server ? m_server->CollectPushes(query, {}) : Json(); }
   std::optional<std::string> File(const std::string& name) override { return Backend::ReadServedFile(m_options, name); }
 
  private:
+  // Off the main thread, so only the file system itself is used.
+  void Open() {
+    namespace fs = std::filesystem;
+    const fs::path file = m_options.databaseFile;
+    std::error_code ignored;
+    // One made before the backend made its database private.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ignored);
+    try {
+      m_server.emplace(m_options);
+    } catch (const Backend::DamagedDatabase& damage) {
+      fs::path aside;
+      for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = file.string() + ".damaged-" + std::to_string(number);
+      }
+      fs::rename(file, aside);
+      for (const char* journal : {"-wal", "-shm"}) fs::remove(file.string() + journal, ignored);
+      Log::Error("The backend's database is damaged ({}); it is kept as {}, and a new one is started", damage.what(),
+                 aside.filename().string());
+      m_server.emplace(m_options);
+    }
+  }
+
   const Backend::ServerOptions m_options;
   std::optional<Backend::Server> m_server;
 };
@@ -31,7 +59,8 @@ class InProcessBackend final : public EmbeddedBackend {
 // It announces no bundle: that could only repeat the game's own content.
 std::unique_ptr<BackendTransport> MakeEmbeddedTransport(bool stepped) {
   Files::CreateFolder("backend");
-  Backend::ServerOptions options{.databaseFile = *Files::Resolve("backend/backend.db"),
+  Backend::ServerOptions options{.databaseFile = *Files::Resolve(DATABASE_FILE),
+                                 .verifyDatabase = true,
                                  .hashCost = stepped ? Backend::HashCost::Minimal : Backend::HashCost::Interactive,
                                  .development = BuildSettings::Instance().development,
                                  .content = Resources::Table()};

@@ -19,18 +19,27 @@ enum class Access {
   Tester,
 };
 
+enum class Effect {
+  Writes,
+  // Served on a connection of its own, beside other readers and the writer. Should it write after all, it is handled
+  // again as a writer.
+  ReadsOnly,
+};
+
 class Catalogue {
  public:
   using Handler = Json (*)(Request&);
   struct Entry {
     Handler handler;
     Access access;
+    Effect effect;
   };
 
   static Catalogue OfEveryTopic();
 
-  void Handle(const std::string& name, Handler handler, Access access = Access::Player) {
-    handlers[name] = {handler, access};
+  void Handle(const std::string& name, Handler handler, Access access = Access::Player,
+              Effect effect = Effect::Writes) {
+    handlers[name] = {handler, access, effect};
   }
 
   std::map<std::string, Entry> handlers;

@@ -1,8 +1,10 @@
 // quindle-server: the game's backend, for several players.
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 
 #include "backend/http/http_front.h"
@@ -14,7 +16,8 @@ namespace {
 struct Arguments {
   std::string host = "127.0.0.1";
   int port = 8420;
-  int maxPlayers = 64;
+  int maxPlayers = 1000;
+  int connectionsPerAddress = FrontLimits().connectionsPerAddress;
   std::string contentFolder = Resources::DefaultFolder();
   std::optional<std::string> bundleFile;
   ServerOptions options;
@@ -29,6 +32,12 @@ void Serve(Arguments arguments) {
   options.flushCommits = true;
   // The database is for this user's eyes only.
   umask(0077);
+  // Each connection is a descriptor, and a held poll costs no more than that.
+  rlimit descriptors{};
+  if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+  }
 
   // Blocked before any thread starts, so that only the wait below receives them.
   sigset_t stopSignals;
@@ -38,7 +47,11 @@ void Serve(Arguments arguments) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   Server server(std::move(options));
-  HttpFront front(server, arguments.maxPlayers);
+  FrontLimits limits;
+  limits.polls = arguments.maxPlayers;
+  limits.connectionsPerAddress = arguments.connectionsPerAddress;
+  limits.waitingRequests = std::max(limits.waitingRequests, arguments.maxPlayers);
+  HttpFront front(server, limits);
   const std::optional<int> port = front.Listen(arguments.host, arguments.port);
   if (!port) throw std::runtime_error(fmt::format("cannot listen on {}:{}", arguments.host, arguments.port));
   fmt::print("Listening on http://{}:{}\n", arguments.host, *port);
@@ -59,8 +72,13 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
   command.add_option("--host", arguments.host, "The address to listen on")->capture_default_str();
-  command.add_option("--players", arguments.maxPlayers, "How many can be connected at once")
-      ->check(CLI::Range(1, 2000))
+  command.add_option("--players", arguments.maxPlayers, "How many long polls are held at once")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  command
+      .add_option("--connections-per-address", arguments.connectionsPerAddress,
+                  "How many connections one network address may hold open")
+      ->check(CLI::Range(1, 10000))
       ->capture_default_str();
   command.add_option("--content", arguments.contentFolder, "The built content, with the backend's data and pictures");
   command.add_option("--bundle", arguments.bundleFile, "The content bundle to serve, instead of the built one")

@@ -40,6 +40,7 @@ void PushQueue::Publish(const Push& push) {
   messages.emplace_back(++m_serial, Json::Object({{"kind", push.kind}, {"data", push.data}}));
   if (messages.size() > MAILBOX_CAPACITY) messages.pop_front();
   m_changed.notify_all();
+  if (m_listener) m_listener(push.userId);
 }
 
 Json PushQueue::Collect(const std::string& userId, std::int64_t cursor, std::chrono::milliseconds patience) {
@@ -63,6 +64,12 @@ void PushQueue::Close() {
   const std::lock_guard lock(m_mutex);
   m_closed = true;
   m_changed.notify_all();
+  if (m_listener) m_listener({});
+}
+
+void PushQueue::SetListener(std::function<void(const std::string& userId)> listener) {
+  const std::lock_guard lock(m_mutex);
+  m_listener = std::move(listener);
 }
 
 }  // namespace Quindle::Backend

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,6 +34,9 @@ class PushQueue {
   Json Collect(const std::string& userId, std::int64_t cursor, std::chrono::milliseconds patience);
   // Ends every wait, now and later.
   void Close();
+  // Told the account of each message that a connected player gets, and an empty one at the close. It must not call
+  // back into the queue.
+  void SetListener(std::function<void(const std::string& userId)> listener);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -47,6 +51,7 @@ class PushQueue {
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::map<std::string, Mailbox> m_mailboxes;
+  std::function<void(const std::string&)> m_listener;
   std::int64_t m_serial;
   bool m_closed = false;
 };

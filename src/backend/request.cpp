@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/accounts/names.h"
 #include "platform/data/strings.h"
 
 namespace Quindle::Backend {
@@ -35,6 +36,14 @@ std::string Request::NonEmptyText(std::string_view key, std::size_t maxLength) c
   return text;
 }
 
+std::string Request::Name(std::string_view key, std::size_t maxLength) const {
+  // Room for what cleaning takes out, but no more.
+  const std::optional<std::string> name = CleanName(Text(key, 4 * maxLength));
+  if (!name || Utf8Length(*name) > maxLength) Refuse(key, "INVALID");
+  if (name->empty()) Refuse(key, "REQUIRED");
+  return *name;
+}
+
 std::int64_t Request::Integer(std::string_view key, std::int64_t min, std::int64_t max) const {
   const std::int64_t value = Attribute(attributes, key, Json::Kind::Integer).AsInt64();
   if (value < min || value > max) Refuse(key, "INVALID");
@@ -55,6 +64,18 @@ Json Request::Data(std::string_view name) const {
   std::optional<Json> data = Json::Parse(options.content.Text(path).value_or("null"), &error);
   if (!data) throw std::runtime_error(path + ": " + error);
   return std::move(*data);
+}
+
+std::string Request::PasswordHash(const std::string& password) const {
+  const auto found = hashes.hashes.find(password);
+  if (found == hashes.hashes.end()) throw HashNeeded{password, std::nullopt};
+  return found->second;
+}
+
+bool Request::PasswordMatches(const std::string& password, const std::string& hash) const {
+  const auto found = hashes.checks.find({password, hash});
+  if (found == hashes.checks.end()) throw HashNeeded{password, hash};
+  return found->second;
 }
 
 void Request::PushTo(std::string recipientId, std::string kind, Json data) {

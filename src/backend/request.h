@@ -11,6 +11,7 @@
 #include "backend/push_queue.h"
 #include "backend/server_options.h"
 #include "backend/storage/database.h"
+#include "backend/storage/hash_pool.h"
 #include "platform/data/json.h"
 #include "platform/time/date_time.h"
 
@@ -42,17 +43,28 @@ struct Request {
   // UTC, shifted by the account's tester offset.
   DateTime now = {};
   std::vector<Push> pushes = {};
+  // Where the request came from; empty for a request made in process, which no limit by address concerns.
+  std::string address = {};
+  // The hashes made for this request so far.
+  HashResults hashes = {};
 
   // Attributes. Each refuses with {key: "REQUIRED"} or {key: "INVALID"}. Lengths count code points.
   bool Has(std::string_view key) const { return !attributes[key].IsNull(); }
   std::string Text(std::string_view key, std::size_t maxLength = 256) const;
   std::string NonEmptyText(std::string_view key, std::size_t maxLength = 256) const;
+  // A name that a player gives, cleaned (accounts/names.h); the length is the cleaned one's.
+  std::string Name(std::string_view key, std::size_t maxLength) const;
   std::int64_t Integer(std::string_view key, std::int64_t min, std::int64_t max) const;
   const Json& Object(std::string_view key) const;
   const std::vector<Json>& List(std::string_view key, std::size_t maxItems) const;
 
   // The data file content/backend/<name>.json; null when there is none.
   Json Data(std::string_view name) const;
+
+  // A hash of a password that a person chose, and whether a password matches its hash. The first call for a password
+  // abandons the request, which is handled again once the hash is made away from the database.
+  std::string PasswordHash(const std::string& password) const;
+  bool PasswordMatches(const std::string& password, const std::string& hash) const;
 
   // Sent once the request has succeeded. `kind` is one of `BackendPushes`.
   void PushTo(std::string recipientId, std::string kind, Json data);

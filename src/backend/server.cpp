@@ -1,5 +1,8 @@
 #include "backend/server.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "backend/accounts/accounts.h"
 #include "backend/accounts/player_clock.h"
 #include "backend/connect/served_files.h"
@@ -12,6 +15,12 @@ namespace {
 // Far more than a client sends before it learns that the first was answered.
 constexpr int REMEMBERED_DURABLE_ANSWERS = 4 * BACKEND_MAX_BATCH_REQUESTS;
 constexpr std::size_t MAX_DURABLE_ID_LENGTH = 64;
+// A request hashes at most twice (a new identity's passphrase, then a check when another made it first); a third time
+// would mean that it keeps changing under the request.
+constexpr int MAX_HASHING_ROUNDS = 3;
+// Hashes wait in line for at most this many times the hashing threads, so that a burst of sign-ins is refused at once
+// rather than answered late, and so that requests waiting for hashes leave most of the front's workers free.
+constexpr int HASH_LINE_PER_THREAD = 1;
 
 constexpr Sql DURABLE_SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS durable_answers (
@@ -22,6 +31,12 @@ constexpr Sql DURABLE_SCHEMA = R"(
 
 Json ErrorAnswer(const char* field, const char* code) {
   return Json::Object({{"error", Json::Object({{field, code}})}});
+}
+
+// Hashing takes a core; the database and the network keep one.
+int HashThreads(const ServerOptions& options) {
+  if (options.hashThreads > 0) return options.hashThreads;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 }
 
 // A durable request whose answer was lost comes again; it gets the same answer without taking effect twice.
@@ -42,67 +57,169 @@ Json HandleOnce(Request& request, Catalogue::Handler handler, const std::string&
 
 }  // namespace
 
+// One try at answering a request. It ends in an answer, or in a hash that must be made first.
+struct Server::Attempt {
+  const Json& message;
+  const Json& device;
+  DateTime now;
+  const std::string& address;
+  HashResults hashes = {};
+  std::optional<HashNeeded> hashNeeded = {};
+  std::vector<Push> pushes = {};
+};
+
 Server::Server(ServerOptions options, Catalogue catalogue)
     : m_options(std::move(options)),
       m_catalogue(std::move(catalogue)),
-      m_database(m_options.databaseFile, m_options.flushCommits) {
+      m_hashPool(HashThreads(m_options), HASH_LINE_PER_THREAD * HashThreads(m_options), m_options.hashCost),
+      m_database(m_options.databaseFile, m_options.flushCommits),
+      m_writer(m_database),
+      m_readers(m_options.databaseFile) {
+  if (m_options.verifyDatabase) m_database.Verify();
   Transaction transaction(m_database);
   for (const Sql schema : m_catalogue.schemas) m_database.Run(schema);
   m_database.Run(DURABLE_SCHEMA);
   transaction.Commit();
 }
 
-Json Server::Exchange(const Json& batch, DateTime now) {
+Json Server::Exchange(const Json& batch, DateTime now, const std::string& address) {
   const Json& requests = batch["requests"];
   if (!requests.IsArray() || requests.Size() > BACKEND_MAX_BATCH_REQUESTS) return ErrorAnswer("requests", "INVALID");
   Json answers = Json::Array();
-  for (const Json& message : requests.Items()) answers.Push(Answer(message, batch["device"], now));
+  for (const Json& message : requests.Items()) answers.Push(Answer(message, batch["device"], now, address));
   return Json::Object({{"answers", std::move(answers)}});
 }
 
-Json Server::Answer(const Json& message, const Json& device, DateTime now) {
-  const std::lock_guard lock(m_databaseMutex);
-  Request request{m_database, m_options, m_catalogue, m_pushQueue, message["attributes"], device};
-  request.now = now;
-  try {
-    Transaction transaction(m_database);
-    try {
-      Json data = Perform(request, message);
-      transaction.Commit();
-      for (const Push& push : request.pushes) m_pushQueue.Publish(push);
-      return Json::Object({{"scriptData", std::move(data)}});
-    } catch (const Refusal& refusal) {
-      if (refusal.keepsWrites) transaction.Commit();
-      throw;
+Json Server::Answer(const Json& message, const Json& device, DateTime now, const std::string& address) {
+  Attempt attempt{message, device, now, address};
+  for (int round = 0; round <= MAX_HASHING_ROUNDS; ++round) {
+    attempt.hashNeeded.reset();
+    std::optional<Json> answer = TryAnswer(attempt);
+    if (answer) {
+      for (const Push& push : attempt.pushes) m_pushQueue.Publish(push);
+      return std::move(*answer);
     }
-  } catch (const Refusal& refusal) {
-    return Json::Object({{"error", refusal.errors}});
-  } catch (const std::exception& failure) {
-    Log::Error("The backend failed to handle {}: {}", message["name"].Dump(), failure.what());
-    return ErrorAnswer("server", "FAILED");
+    if (!attempt.hashNeeded) break;
+    if (!m_hashPool.Run(*attempt.hashNeeded, attempt.hashes)) return ErrorAnswer("server", "BUSY");
   }
+  Log::Warning("The backend gave up on {}, whose hashes kept changing", message["name"].Dump());
+  return ErrorAnswer("server", "FAILED");
 }
 
-Json Server::Perform(Request& request, const Json& message) {
+std::optional<Json> Server::TryAnswer(Attempt& attempt) {
+  const auto found = m_catalogue.handlers.find(attempt.message["name"].AsString());
+  const bool reads = found != m_catalogue.handlers.end() && found->second.effect == Effect::ReadsOnly &&
+                     attempt.message["durableId"].AsString().empty() && m_readers.HasReaders();
+  if (reads) {
+    if (std::optional<Json> answer = TryReading(attempt)) return answer;
+  }
+
+  std::optional<Json> answer;
+  const GroupWriter::Outcome outcome = m_writer.Run([&](Database& db) {
+    Request request{db, m_options, m_catalogue, m_pushQueue, attempt.message["attributes"], attempt.device};
+    request.now = attempt.now;
+    request.address = attempt.address;
+    request.hashes = attempt.hashes;
+    try {
+      answer = Json::Object({{"scriptData", Perform(request, attempt.message, true)}});
+      attempt.pushes = std::move(request.pushes);
+      return true;
+    } catch (const Refusal& refusal) {
+      answer = Json::Object({{"error", refusal.errors}});
+      return refusal.keepsWrites;
+    } catch (const HashNeeded& needed) {
+      attempt.hashNeeded = needed;
+      return false;
+    } catch (const std::exception& failure) {
+      Log::Error("The backend failed to handle {}: {}", attempt.message["name"].Dump(), failure.what());
+      answer = ErrorAnswer("server", "FAILED");
+      return false;
+    }
+  });
+  if (outcome == GroupWriter::Outcome::Lost) {
+    Log::Error("The backend could not commit {}", attempt.message["name"].Dump());
+    attempt.pushes.clear();
+    return ErrorAnswer("server", "FAILED");
+  }
+  return answer;
+}
+
+// A snapshot on a connection of its own. None when the handler wrote after all, or needs a hash.
+std::optional<Json> Server::TryReading(Attempt& attempt) {
+  const ReaderPool::Lease reader = m_readers.Acquire();
+  Database& db = *reader;
+  Request request{db, m_options, m_catalogue, m_pushQueue, attempt.message["attributes"], attempt.device};
+  request.now = attempt.now;
+  request.address = attempt.address;
+  request.hashes = attempt.hashes;
+  std::optional<Json> answer;
+  try {
+    Transaction snapshot(db, Transaction::Kind::Reading);
+    answer = Json::Object({{"scriptData", Perform(request, attempt.message, false)}});
+    attempt.pushes = std::move(request.pushes);
+  } catch (const Refusal& refusal) {
+    return Json::Object({{"error", refusal.errors}});
+  } catch (const HashNeeded&) {
+    return std::nullopt;
+  } catch (const DatabaseFailure& failure) {
+    if (failure.IsWriteOnReader()) return std::nullopt;
+    Log::Error("The backend failed to handle {}: {}", attempt.message["name"].Dump(), failure.what());
+    return ErrorAnswer("server", "FAILED");
+  } catch (const std::exception& failure) {
+    Log::Error("The backend failed to handle {}: {}", attempt.message["name"].Dump(), failure.what());
+    return ErrorAnswer("server", "FAILED");
+  }
+  if (!request.userId.empty() && !IsActivityNoted(db, request.userId, request.now)) {
+    NoteActivityOnce(request.userId, request.now);
+  }
+  return answer;
+}
+
+void Server::NoteActivityOnce(const std::string& userId, DateTime now) {
+  m_writer.Run([&](Database& db) {
+    Request request{db, m_options, m_catalogue, m_pushQueue, Json(), Json()};
+    request.userId = userId;
+    request.now = now;
+    NoteActivity(request);
+    return true;
+  });
+}
+
+Json Server::Perform(Request& request, const Json& message, bool writing) {
   const auto found = m_catalogue.handlers.find(message["name"].AsString());
   if (found == m_catalogue.handlers.end()) Refuse("name", "UNKNOWN");
-  const auto [handler, access] = found->second;
+  const auto [handler, access, effect] = found->second;
 
-  request.userId = AccountOfToken(m_database, message["token"].AsString());
+  request.userId = Backend::AccountOfToken(request.db, message["token"].AsString());
   if (access == Access::Anyone) return handler(request);
   if (request.userId.empty()) Refuse("authentication", "NOTAUTHORIZED");
   if (access == Access::Tester && !m_options.development) Refuse("name", "UNKNOWN");
 
-  if (m_options.development) request.now += PlayerClockOffset(m_database, request.userId);
-  NoteActivity(request);
+  if (m_options.development) request.now += PlayerClockOffset(request.db, request.userId);
+  if (writing) {
+    NoteActivity(request);
+  } else {
+    request.pushQueue.Connect(request.userId);
+  }
   const std::string durableId = message["durableId"].AsString();
   return durableId.empty() ? handler(request) : HandleOnce(request, handler, durableId);
 }
 
+std::string Server::AccountOfToken(const std::string& token) {
+  if (m_readers.HasReaders()) {
+    const ReaderPool::Lease reader = m_readers.Acquire();
+    return Backend::AccountOfToken(*reader, token);
+  }
+  std::string userId;
+  m_writer.Run([&](Database& db) {
+    userId = Backend::AccountOfToken(db, token);
+    return false;
+  });
+  return userId;
+}
+
 Json Server::CollectPushes(const Json& query, std::chrono::milliseconds patience) {
-  std::unique_lock lock(m_databaseMutex);
-  const std::string userId = AccountOfToken(m_database, query["token"].AsString());
-  lock.unlock();
+  const std::string userId = AccountOfToken(query["token"].AsString());
   if (userId.empty()) return ErrorAnswer("authentication", "NOTAUTHORIZED");
   return m_pushQueue.Collect(userId, query["cursor"].AsInt64(), patience);
 }

@@ -1,40 +1,54 @@
 // The backend, whatever carries its requests: the game calls it in process and quindle-server over HTTP. Safe on every
-// thread; requests are handled one at a time. docs/backend.md describes the messages.
+// thread. Requests that only read are served beside each other on connections of their own; writes share commits, and
+// password hashes are made away from the database. docs/backend.md describes the messages.
 #pragma once
 
 #include <chrono>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "backend/catalogue.h"
+#include "backend/storage/group_writer.h"
+#include "backend/storage/hash_pool.h"
+#include "backend/storage/reader_pool.h"
 
 namespace Quindle::Backend {
 
 class Server {
  public:
-  // Throws when the database cannot be opened.
+  // Throws when the database cannot be opened, DamagedDatabase when it is not one.
   explicit Server(ServerOptions options, Catalogue catalogue = Catalogue::OfEveryTopic());
 
-  // Answers a batch of requests, in order. The caller supplies the UTC time, which is how tests move it.
-  Json Exchange(const Json& batch, DateTime now);
+  // Answers a batch of requests, in order. The caller supplies the UTC time, which is how tests move it, and the
+  // sender's network address, by which some requests are limited; none for a request made in process.
+  Json Exchange(const Json& batch, DateTime now, const std::string& address = {});
   // Answers {"token", "cursor"} with that account's newer pushes, waiting up to `patience` for the first.
   Json CollectPushes(const Json& query, std::chrono::milliseconds patience);
+  // Empty for a token that the backend has not issued.
+  std::string AccountOfToken(const std::string& token);
+  PushQueue& Pushes() { return m_pushQueue; }
   // Ends every such wait, for a shutdown.
   void ReleaseWaiters() { m_pushQueue.Close(); }
   // One of the files that it serves.
   std::optional<std::string> File(std::string_view name) const;
 
  private:
-  Json Answer(const Json& message, const Json& device, DateTime now);
-  Json Perform(Request& request, const Json& message);
+  struct Attempt;
+
+  Json Answer(const Json& message, const Json& device, DateTime now, const std::string& address);
+  std::optional<Json> TryAnswer(Attempt& attempt);
+  std::optional<Json> TryReading(Attempt& attempt);
+  Json Perform(Request& request, const Json& message, bool writing);
+  void NoteActivityOnce(const std::string& userId, DateTime now);
 
   const ServerOptions m_options;
   const Catalogue m_catalogue;
   PushQueue m_pushQueue;
-  std::mutex m_databaseMutex;
+  HashPool m_hashPool;
   Database m_database;
+  GroupWriter m_writer;
+  ReaderPool m_readers;
 };
 
 }  // namespace Quindle::Backend

@@ -14,6 +14,7 @@
 #include "level/level_manager.h"
 #include "level/tutorial/ap_ftue_manager.h"
 #include "level/tutorial/ap_ftue_steps.h"
+#include "meta/tutorial/ftue_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/frame_time.h"
 #include "platform/render/camera.h"
@@ -30,15 +31,23 @@ constexpr int MOST_ROUNDS = 900;
 
 bool OnScreen(Vec2 pixels) { return Rect{Vec2(0), Screen::Size()}.Contains(pixels); }
 
-// Whether a tap where the node is gets to a control, other than the dimming itself.
-bool ControlAt(const Node& node) {
-  const Vec2 pixels = Camera::WorldToScreen(node.Position());
+// Where the hand of the level's tutorial is, or just inside what the arrow of the meta screens' tutorial touches.
+Vec2 PointedAt(const Node& pointer) {
+  const Vec2 at = Camera::WorldToScreen(pointer.Position());
+  if (pointer.Name() != "TutorialPointer") return at;
+  const Vec2 tip = Camera::WorldToScreen(pointer.Position() + pointer.ToWorld().Vector({0, FtueManager::POINTER_TIP}));
+  return tip + glm::normalize(at - tip) * 4.f;
+}
+
+// Whether a tap there gets to a control, other than the dimming itself.
+bool ControlAt(const Node& pointer) {
+  const Vec2 pixels = PointedAt(pointer);
   const Ref<PointerTarget> hit = OnScreen(pixels) ? Pointer::HitTest(pixels) : nullptr;
   return hit && hit->AnswersPointer() && hit->GetNode().Name() != "DarkLayer";
 }
 
-std::string WhatIsAt(const Node& node) {
-  const Vec2 pixels = Camera::WorldToScreen(node.Position());
+std::string WhatIsAt(const Node& pointer) {
+  const Vec2 pixels = PointedAt(pointer);
   const Ref<PointerTarget> hit = Pointer::HitTest(pixels);
   return fmt::format("{:.0f},{:.0f} on {} is {}", pixels.x, pixels.y,
                      fmt::format("{:.0f}x{:.0f}", Screen::Size().x, Screen::Size().y),

@@ -1,3 +1,9 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <latch>
+#include <thread>
+
 #include "platform/data/checksum.h"
 #include "platform/net/bundle_cache.h"
 #include "support/backend_test.h"
@@ -55,6 +61,76 @@ TEST_F(ServerTest, APushReachesItsRecipientOnlyAndOnlyAfterSuccess) {
   Ask(ann, "Wave", Json::Object({{"to", bob.userId}, {"word", "hi"}}));
   EXPECT_EQ(PushesFor(bob), std::vector{Json::Object({{"kind", "ScriptMessage"}, {"data", ann.userId}})});
   EXPECT_TRUE(PushesFor(ann).empty());
+}
+
+// A database in a file, which connections that read can share with the writer.
+class FileServerTest : public BackendTest {
+ protected:
+  FileServerTest() {
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    options.databaseFile = folder + "/server.db";
+    options.flushCommits = true;
+    Restart();
+  }
+  ~FileServerTest() override {
+    server.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string folder = (std::filesystem::temp_directory_path() / "quindle-XXXXXX").string();
+};
+
+// Writers that share commits, with refusals among them: every answered write is in the file, and no refused one.
+TEST_F(FileServerTest, WritesFromManyThreadsAreAllOnDiskAndRefusalsAmongThemChangeNothing) {
+  constexpr int THREADS = 8;
+  constexpr int WRITES = 20;
+  std::vector<Player> players;
+  for (int index = 0; index < THREADS; ++index) players.push_back(NewPlayer("Player " + std::to_string(index)));
+
+  std::latch start(THREADS);
+  std::vector<std::thread> writers;
+  for (const Player& player : players) {
+    writers.emplace_back([&, player] {
+      start.arrive_and_wait();
+      for (int write = 0; write < WRITES; ++write) {
+        const std::string key = "key " + std::to_string(write);
+        EXPECT_FALSE(
+            Send(player, "UpdatePlayerStringData", Json::Object({{"dataKey", key}, {"dataVal", "kept"}})).Has("error"));
+        EXPECT_TRUE(
+            Send(player, "UpdatePlayerJSONData", Json::Object({{"jsonData", Json::Object({{key, "no"}, {"x", 5}})}}))
+                .Has("error"));
+        EXPECT_FALSE(Send(player, "AccountDetails").Has("error"));
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+
+  Restart();
+  for (const Player& player : players) {
+    const Json data = Ask(player, "AccountDetails")["scriptData"];
+    EXPECT_EQ(data.Size(), WRITES);
+    for (const auto& [key, value] : data.Members()) EXPECT_EQ(value, "kept") << key;
+  }
+}
+
+// A request registered as reading that writes after all is handled again as a writer, and its write is kept; one
+// that refuses is answered from its reader.
+TEST_F(FileServerTest, AReadingRequestThatWritesAfterAllIsKept) {
+  Catalogue catalogue = Catalogue::OfEveryTopic();
+  catalogue.Handle(
+      "Rename",
+      [](Request& request) {
+        request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?",
+                           {request.NonEmptyText("name"), request.userId});
+        return Json();
+      },
+      Access::Player, Effect::ReadsOnly);
+  Restart(std::move(catalogue));
+  const Player ann = NewPlayer("Ann");
+  EXPECT_EQ(ErrorOf(ann, "Rename"), R"({"name": "REQUIRED"})"_json);
+  Ask(ann, "Rename", R"({"name": "Annie"})"_json);
+  Restart();
+  EXPECT_EQ(Ask(ann, "AccountDetails")["displayName"], "Annie");
 }
 
 TEST_F(ServerTest, AnnouncesAndServesABundleThatHoldsEveryLevel) {

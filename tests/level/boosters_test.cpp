@@ -7,6 +7,8 @@
 #include "level/booster_panel/boost_icon.h"
 #include "level/booster_panel/booster_panel.h"
 #include "level/level_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 namespace Quindle {
 namespace {
@@ -112,6 +114,23 @@ TEST_F(Boosters, TheEffectsWithoutAButtonEndToo) {
   ExpectPlayableAtNoCost();
 }
 
+TEST_F(Boosters, AMeteorTurnsInDepthByItsCellsPlaceOnTheScreen) {
+  Enter(ALL_UNLOCKED);
+  Panel().ActivateBoosterMeteorShower(*Level().GetSquare(3, 3));
+  MeteorShowerSettings& settings = Node::FindAll<BoostAnimation>().at(0)->MSS;
+  settings.MeteorRotF = {24, 12};
+  settings.MeteorRotOff = {-30, 6};
+  game->Until([] { return Node::FindAll<Meteor>().size() >= 3; }, "three meteors");
+  const Vec2 half = Screen::Size() / 2.f;
+  for (const Ref<Meteor>& meteor : Node::FindAll<Meteor>()) {
+    const Vec2 s = Camera::WorldToScreen(meteor->sq->Position());
+    const Vec2 tilt = meteor->GetNode().LocalTilt();
+    EXPECT_NEAR(tilt.x, -30 + 12 * (s.y - half.y) / half.y, 1e-3f);
+    EXPECT_NEAR(tilt.y, 6 + 24 * (s.x - half.x) / half.x, 1e-3f);
+    EXPECT_FLOAT_EQ(meteor->GetNode().LocalRotation(), 0);
+  }
+}
+
 TEST_F(Boosters, AChoiceLocksTheOthersAndIsCancelledForFree) {
   Enter(10);
   EXPECT_TRUE(game->IsShown("Lvl 14"));
@@ -142,6 +161,19 @@ TEST_F(Boosters, TheClockStandsStillDuringAnEffectAndNotAfterLeavingOne) {
   Match();
   game->Wait(3);
   EXPECT_LT(Level().Limit, 60);
+}
+
+TEST_F(Boosters, TheLevelBeforeCountsItsInLevelKindsOnItsFirstBoosterLine) {
+  Enter(ALL_UNLOCKED);
+  for (const auto& [text, count] : std::initializer_list<std::pair<std::optional<std::string>, int>>{
+           {"Available Boosts Shovel,Hand\nAvailable Boosts Shovel,Hand,MeteorShower\n", 2},
+           {"\n\nAvailable Boosts  Shovel, Bomb,Hand,ClearRowLR \r\nAvailable Boosts \n", 3},
+           {"Available Boosts \nAvailable Boosts Shovel\n", 0},
+           {"TARGETS 0:10\n", 0},
+           {std::nullopt, 0}}) {
+    Resources::Override("Levels/29", text);
+    EXPECT_EQ(BoosterPanel::PrevLevelInGameBoosterUnlocked(), count) << text.value_or("no text");
+  }
 }
 
 TEST_F(Boosters, AVideoGivesABoosterToWhoHasNoneAndElseALatePowerup) {

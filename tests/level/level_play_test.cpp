@@ -34,6 +34,25 @@ TEST_F(LevelPlay, TheLastGoalOnTheLastMoveWinsAndPaysOnce) {
   EXPECT_EQ(popup.rewardParent->Find("CoinRewardLine(Clone)")->Position(), popup.objlayoutRef->Child(0).Position());
 }
 
+TEST_F(LevelPlay, GoalsWeighInTheCompletionOnlyAsTheLevelSetsThem) {
+  Start(LevelText("0/10", "ITEM1:10,ITEM2:10,ITEM3:5"));
+  std::vector<TargetData>& targets = Level().LC->targets;
+  targets[0].left = 4;
+  targets[1].left = 10;
+  targets[2].left = -2;
+  using enum TargetType;
+  for (const auto& [scales, percent] :
+       std::initializer_list<std::pair<std::map<TargetType, float>, float>>{{{}, 0},
+                                                                            {{{SCORE, 1}, {ITEM4, 5}}, 0},
+                                                                            {{{ITEM1, 1}}, 60},
+                                                                            {{{ITEM1, 1}, {ITEM2, 1}}, 30},
+                                                                            {{{ITEM1, 1}, {ITEM2, 2}}, 20},
+                                                                            {{{ITEM1, 1}, {ITEM3, 2}}, 80}}) {
+    Level().goals.targetTypeCompletionScales = scales;
+    EXPECT_FLOAT_EQ(Level().goals.GetPercentTargetsCompleted(false), percent) << scales.size();
+  }
+}
+
 TEST_F(LevelPlay, AMatchLeftOnTheBoardAfterTheLastDetonationIsTakenBeforeTheWin) {
   Start(LevelText("0/1", "ITEM1:3"));
   Match();

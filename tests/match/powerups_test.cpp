@@ -63,6 +63,11 @@ struct AreaCase {
   Shape area;
 };
 
+// So that a failing case names itself.
+void PrintTo(const AreaCase& pair, std::ostream* out) {
+  *out << pair.name << ": " << pair.dragged << " onto " << pair.partner;
+}
+
 class PowerupAreas : public Powerups, public testing::WithParamInterface<AreaCase> {};
 
 TEST_P(PowerupAreas, AreClearedForOneMove) {

@@ -50,6 +50,7 @@ TEST_F(Refill, TheDrawFollowsTheWeightsAndLeavesTheSharedGeneratorAlone) {
 
 TEST_F(Refill, TheMoodFollowsHowFarThePlayerIsBehind) {
   Start(LevelText("0/20", "ITEM3:100"));
+  Level().goals.targetTypeCompletionScales = {{TargetType::ITEM3, 1}};
   const struct {
     int movesLeft, goalLeft, combo;
     GenFrom mood;

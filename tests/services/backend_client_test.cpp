@@ -111,7 +111,8 @@ TEST_F(BackendClientTest, WhatOneAccountQueuedNeverReachesTheNext) {
   SignInByDevice();
   Device::Instance().SetReachable(false);
   Client().SendDurableEvent("ChangeUserDetails", R"({"displayName": "Annie"})"_json);
-  const Player ann = SignIn({Device::Instance().Id()}, "DeviceAuthentication", {});
+  const Player ann = SignIn({.deviceId = Device::Instance().Id(), .deviceSecret = Device::Instance().Secret()},
+                            "DeviceAuthentication", {});
   Client().Reset();
 
   Device::Instance().SetReachable(true);
@@ -130,7 +131,7 @@ TEST_F(BackendClientTest, WhatOneAccountQueuedNeverReachesTheNext) {
 }
 
 TEST_F(BackendClientTest, GetsPushesFilesAndRefusalsOverHttp) {
-  Backend::HttpFront front(*server, 2);
+  Backend::HttpFront front(*server, {.polls = 2});
   const std::string address = "http://127.0.0.1:" + std::to_string(front.Listen("127.0.0.1", 0).value());
   Launch(std::make_unique<HttpTransport>(address));
   std::map<std::string, int> statuses;

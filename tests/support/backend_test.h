@@ -22,6 +22,7 @@ class BackendTest : public testing::Test {
     std::string deviceId;
     std::string userId;
     std::string token;
+    std::string deviceSecret;
   };
 
   BackendTest() {
@@ -37,8 +38,9 @@ class BackendTest : public testing::Test {
   Json Send(const Player& player, const char* name, const Json& attributes = {}, const char* durableId = "") {
     const Json message =
         Json::Object({{"name", name}, {"attributes", attributes}, {"token", player.token}, {"durableId", durableId}});
-    const Json device = Json::Object({{"id", player.deviceId}, {"country", "DE"}});
-    return server->Exchange(Json::Object({{"device", device}, {"requests", Json::Array({message})}}), now)["answers"]
+    const Json device = Json::Object({{"id", player.deviceId}, {"secret", player.deviceSecret}, {"country", "DE"}});
+    return server
+        ->Exchange(Json::Object({{"device", device}, {"requests", Json::Array({message})}}), now, address)["answers"]
         .At(0);
   }
 
@@ -56,13 +58,14 @@ class BackendTest : public testing::Test {
   // The same device, in the account that the request leads to.
   Player SignIn(const Player& player, const char* name, const Json& attributes) {
     const Json session = Ask(player, name, attributes);
-    return {player.deviceId, session["userId"].AsString(), session["authToken"].AsString()};
+    return {player.deviceId, session["userId"].AsString(), session["authToken"].AsString(), player.deviceSecret};
   }
 
   // One name, one device.
   Player NewPlayer(const std::string& name) {
-    return SignIn({"the device that belongs to " + name}, "DeviceAuthentication",
-                  Json::Object({{"displayName", name}}));
+    return SignIn({.deviceId = "the device that belongs to " + name,
+                   .deviceSecret = "the secret of the device that belongs to " + name},
+                  "DeviceAuthentication", Json::Object({{"displayName", name}}));
   }
 
   // Where the backend reads a player's level from: the cloud save.
@@ -79,6 +82,8 @@ class BackendTest : public testing::Test {
   ServerOptions options;
   std::optional<Server> server;
   DateTime now{2026, 3, 4, 12};
+  // Where the requests come from; none for requests made in process.
+  std::string address;
 };
 
 }  // namespace Backend

@@ -25,8 +25,9 @@ Json OtherPlayers::Ask(const Player& player, const char* request, const Json& at
 }
 
 OtherPlayers::Player OtherPlayers::Add(const std::string& name, int level, int stars) {
-  const Json session = Send(Json::Object({{"id", "the device that belongs to " + name}}), "",
-                            BackendRequests::DEVICE_AUTHENTICATION, Json::Object({{"displayName", name}}));
+  const Json session = Send(Json::Object({{"id", "the device that belongs to " + name},
+                                          {"secret", "the secret of the device that belongs to " + name}}),
+                            "", BackendRequests::DEVICE_AUTHENTICATION, Json::Object({{"displayName", name}}));
   const Player player{session["userId"].AsString(), session["authToken"].AsString()};
   const Json save =
       Json::Object({{"CurrentMatchThreeLevel", std::to_string(level)}, {"TotalStars", std::to_string(stars)}});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/accounts/player_data.h"
+#include "backend/accounts/sign_in.h"
 #include "platform/outside/backend_protocol.h"
 
 namespace Quindle::Backend {
@@ -42,6 +43,7 @@ Json SessionAnswer(Request& request, const std::string& userId) {
 }
 
 Json Connect(Request& request) {
+  AdoptDeviceSecret(request);
   Json answer = request.userId.empty() ? Json::Object() : SessionAnswer(request, request.userId);
   return answer.Set("stage", request.options.development ? "preview" : "live");
 }
@@ -71,8 +73,8 @@ Json DeleteProfile(Request& request) {
 
 void AddAccounts(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle(BackendRequests::CONNECT, Connect, Access::Anyone);
-  catalogue.Handle(BackendRequests::ACCOUNT_DETAILS, AccountDetails);
+  catalogue.Handle(BackendRequests::CONNECT, Connect, Access::Anyone, Effect::ReadsOnly);
+  catalogue.Handle(BackendRequests::ACCOUNT_DETAILS, AccountDetails, Access::Player, Effect::ReadsOnly);
   catalogue.Handle(BackendRequests::PUSH_REGISTRATION, PushRegistration);
   catalogue.Handle("DeleteProfile", DeleteProfile);
 }
@@ -97,11 +99,19 @@ std::string AccountOfToken(Database& db, const std::string& token) {
   return db.Value("SELECT user_id FROM sessions WHERE token_digest = ?", {Digest(token)}).AsString();
 }
 
+// To the minute, so that a request that only reads seldom costs a write.
+constexpr std::int64_t ACTIVITY_GRAIN_MS = 60000;
+
 void NoteActivity(Request& request) {
   request.pushQueue.Connect(request.userId);
-  // To the minute, so that a request that only reads seldom costs a write.
-  request.db.Execute("UPDATE accounts SET last_seen = ?1 WHERE id = ?2 AND abs(last_seen - ?1) >= 60000",
-                     {request.now.ToUnixMilliseconds(), request.userId});
+  request.db.Execute("UPDATE accounts SET last_seen = ?1 WHERE id = ?2 AND abs(last_seen - ?1) >= ?3",
+                     {request.now.ToUnixMilliseconds(), request.userId, ACTIVITY_GRAIN_MS});
+}
+
+bool IsActivityNoted(Database& db, const std::string& userId, DateTime now) {
+  return db.Value("SELECT abs(last_seen - ?1) < ?3 FROM accounts WHERE id = ?2",
+                  {now.ToUnixMilliseconds(), userId, ACTIVITY_GRAIN_MS})
+             .AsInt() == 1;
 }
 
 std::string DisplayNameOf(Database& db, const std::string& userId) {

@@ -19,6 +19,8 @@ Json OpenSession(Request& request, const std::string& userId);
 // Empty for a token that the backend has not issued.
 std::string AccountOfToken(Database& db, const std::string& token);
 void NoteActivity(Request& request);
+// Whether `NoteActivity` at that time would change nothing.
+bool IsActivityNoted(Database& db, const std::string& userId, DateTime now);
 
 std::string DisplayNameOf(Database& db, const std::string& userId);
 

@@ -26,8 +26,8 @@ Json CustomUserServerTime(Request& request) {
 
 void AddPlayerClock(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle("GetServerTime", GetServerTime);
-  catalogue.Handle("GetCustomServerTimeData", GetCustomServerTimeData, Access::Tester);
+  catalogue.Handle("GetServerTime", GetServerTime, Access::Player, Effect::ReadsOnly);
+  catalogue.Handle("GetCustomServerTimeData", GetCustomServerTimeData, Access::Tester, Effect::ReadsOnly);
   catalogue.Handle("CustomUserServerTime", CustomUserServerTime, Access::Tester);
 }
 

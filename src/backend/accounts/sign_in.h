@@ -8,4 +8,7 @@ namespace Quindle::Backend {
 
 void AddSignIn(Catalogue& catalogue);
 
+// A device that comes back with the token of an account that its id used to open gives that account its secret.
+void AdoptDeviceSecret(Request& request);
+
 }  // namespace Quindle::Backend

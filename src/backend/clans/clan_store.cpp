@@ -7,7 +7,14 @@ namespace {
 
 // What a player has asked and given is kept apart from the membership, so that changing clans resets no wait.
 // A saved number is capped, so that no cloud save can make a clan's sum overflow, and no level gives more than three
-// stars. Views hold no data, so each start defines them anew.
+// stars. Views and triggers hold no data, so each start defines them anew.
+//
+// A clan's member count and score are kept in clan_standings, so that lists of clans read them from an index rather
+// than summing every member's save. Each change of a membership or of a member's level or stars counts that one clan
+// again. The table also holds what a search orders clans by, so that one index serves each part of its order. It is
+// made anew at each start, which also makes it in a database from before it existed. A standing shares its clan's
+// rowid, the order in which clans were founded, which breaks ties between equal scores. A clan has room below
+// `ClanRules::MAX_MEMBER_COUNT` members.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS clans (
     id TEXT PRIMARY KEY,
@@ -30,6 +37,20 @@ constexpr Sql SCHEMA = R"(
     help_count INTEGER NOT NULL DEFAULT 0);
   DROP VIEW IF EXISTS clan_totals;
   DROP VIEW IF EXISTS clan_roster;
+  DROP VIEW IF EXISTS clan_recounts;
+  DROP TABLE IF EXISTS clan_standings;
+  CREATE TABLE clan_standings (
+    clan_id TEXT PRIMARY KEY REFERENCES clans ON DELETE CASCADE,
+    member_count INTEGER NOT NULL DEFAULT 0,
+    score INTEGER NOT NULL DEFAULT 0,
+    has_room INTEGER AS (member_count < 50),
+    name TEXT NOT NULL,
+    lower_name TEXT NOT NULL,
+    country TEXT NOT NULL,
+    required_level INTEGER NOT NULL);
+  CREATE INDEX clan_standings_by_score ON clan_standings (score DESC);
+  CREATE INDEX clan_standings_by_room ON clan_standings (has_room, score DESC, name);
+  CREATE INDEX clan_standings_by_room_in_country ON clan_standings (has_room, country, score DESC, name);
   CREATE VIEW clan_roster AS
     SELECT clan_id, user_id, name, last_seen, level, min(stars, 3 * level) AS stars FROM (
       SELECT m.clan_id, m.user_id, a.display_name AS name, a.last_seen,
@@ -38,8 +59,55 @@ constexpr Sql SCHEMA = R"(
       FROM clan_members m JOIN accounts a ON a.id = m.user_id
       LEFT JOIN player_data level ON level.user_id = m.user_id AND level.key = 'CurrentMatchThreeLevel'
       LEFT JOIN player_data stars ON stars.user_id = m.user_id AND stars.key = 'TotalStars');
-  CREATE VIEW clan_totals AS
-    SELECT clan_id, count(*) AS member_count, sum(stars) AS score FROM clan_roster GROUP BY clan_id)";
+  CREATE VIEW clan_totals AS SELECT clan_id, member_count, score FROM clan_standings;
+  -- Inserting a clan's id here counts that clan again.
+  CREATE VIEW clan_recounts AS SELECT clan_id FROM clan_standings;
+  CREATE TRIGGER clan_recount INSTEAD OF INSERT ON clan_recounts BEGIN
+    UPDATE clan_standings SET (member_count, score) =
+      (SELECT count(*), ifnull(sum(stars), 0) FROM clan_roster WHERE clan_id = NEW.clan_id)
+    WHERE clan_id = NEW.clan_id;
+  END;
+  DROP TRIGGER IF EXISTS clan_founded;
+  CREATE TRIGGER clan_founded AFTER INSERT ON clans BEGIN
+    INSERT INTO clan_standings (rowid, clan_id, name, lower_name, country, required_level)
+      VALUES (NEW.rowid, NEW.id, NEW.name, NEW.lower_name, NEW.country, NEW.required_level);
+  END;
+  DROP TRIGGER IF EXISTS clan_edited;
+  CREATE TRIGGER clan_edited AFTER UPDATE ON clans BEGIN
+    UPDATE clan_standings SET (name, lower_name, country, required_level) =
+      (NEW.name, NEW.lower_name, NEW.country, NEW.required_level) WHERE clan_id = NEW.id;
+  END;
+  DROP TRIGGER IF EXISTS clan_member_joined;
+  CREATE TRIGGER clan_member_joined AFTER INSERT ON clan_members BEGIN
+    INSERT INTO clan_recounts VALUES (NEW.clan_id);
+  END;
+  DROP TRIGGER IF EXISTS clan_member_left;
+  CREATE TRIGGER clan_member_left AFTER DELETE ON clan_members BEGIN
+    INSERT INTO clan_recounts VALUES (OLD.clan_id);
+  END;
+  DROP TRIGGER IF EXISTS clan_member_moved;
+  CREATE TRIGGER clan_member_moved AFTER UPDATE ON clan_members BEGIN
+    INSERT INTO clan_recounts VALUES (OLD.clan_id), (NEW.clan_id);
+  END;
+  DROP TRIGGER IF EXISTS clan_member_saved;
+  CREATE TRIGGER clan_member_saved AFTER INSERT ON player_data
+    WHEN NEW.key IN ('CurrentMatchThreeLevel', 'TotalStars') BEGIN
+      INSERT INTO clan_recounts SELECT clan_id FROM clan_members WHERE user_id = NEW.user_id;
+  END;
+  DROP TRIGGER IF EXISTS clan_member_resaved;
+  CREATE TRIGGER clan_member_resaved AFTER UPDATE ON player_data
+    WHEN NEW.key IN ('CurrentMatchThreeLevel', 'TotalStars') AND NEW.value IS NOT OLD.value BEGIN
+      INSERT INTO clan_recounts SELECT clan_id FROM clan_members WHERE user_id = NEW.user_id;
+  END;
+  DROP TRIGGER IF EXISTS clan_member_unsaved;
+  CREATE TRIGGER clan_member_unsaved AFTER DELETE ON player_data
+    WHEN OLD.key IN ('CurrentMatchThreeLevel', 'TotalStars') BEGIN
+      INSERT INTO clan_recounts SELECT clan_id FROM clan_members WHERE user_id = OLD.user_id;
+  END;
+  INSERT INTO clan_standings (rowid, clan_id, member_count, score, name, lower_name, country, required_level)
+    SELECT c.rowid, c.id, count(r.user_id), ifnull(sum(r.stars), 0), c.name, c.lower_name, c.country, c.required_level
+    FROM clans c LEFT JOIN clan_roster r ON r.clan_id = c.id GROUP BY c.id)";
+static_assert(ClanRules::MAX_MEMBER_COUNT == 50);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 //   clans(id, name, badge, description, type, required_level, owner_id, country)
 //   clan_members(user_id, clan_id)
 //   clan_roster(clan_id, user_id, name, level, stars, last_seen)   a view; level and stars are the cloud save's
-//   clan_totals(clan_id, member_count, score)                      a view; the score is the members' stars
+//   clan_totals(clan_id, member_count, score)                      the score is the members' stars, kept up to date
 //
 // A clan goes with its last member, and so do rows whose column says "REFERENCES clans ON DELETE CASCADE".
 #pragma once

@@ -31,7 +31,7 @@ Json DeleteLifeInventoryItem(Request& request) {
 
 void AddGiftedLives(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle("GetLifeInventory", GetLifeInventory);
+  catalogue.Handle("GetLifeInventory", GetLifeInventory, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("DeleteLifeInventoryItem", DeleteLifeInventoryItem);
   catalogue.connectData.push_back([](Request& request, Json& answer) { answer.Set("Lives", Inventory(request)); });
 }

@@ -54,8 +54,8 @@ Json GetProperty(Request& request) {
 }  // namespace
 
 void AddAdditionalData(Catalogue& catalogue) {
-  catalogue.Handle("GetAdditionalDataOnConnect", GetAdditionalDataOnConnect);
-  catalogue.Handle(BackendRequests::GET_PROPERTY, GetProperty);
+  catalogue.Handle("GetAdditionalDataOnConnect", GetAdditionalDataOnConnect, Access::Player, Effect::ReadsOnly);
+  catalogue.Handle(BackendRequests::GET_PROPERTY, GetProperty, Access::Player, Effect::ReadsOnly);
 }
 
 }  // namespace Quindle::Backend

@@ -34,8 +34,9 @@ Json Records(const Request& request) {
 }  // namespace
 
 void AddNews(Catalogue& catalogue) {
-  catalogue.Handle("GetNewsAndAnnouncements",
-                   [](Request& request) { return Json::Object({{"result", Records(request)}}); });
+  catalogue.Handle(
+      "GetNewsAndAnnouncements", [](Request& request) { return Json::Object({{"result", Records(request)}}); },
+      Access::Player, Effect::ReadsOnly);
   catalogue.connectData.push_back([](Request& request, Json& answer) { answer.Set("News", Records(request)); });
 }
 

@@ -39,6 +39,6 @@ Json GetOffers(Request& request) {
 
 }  // namespace
 
-void AddOffers(Catalogue& catalogue) { catalogue.Handle("GetOffers", GetOffers); }
+void AddOffers(Catalogue& catalogue) { catalogue.Handle("GetOffers", GetOffers, Access::Player, Effect::ReadsOnly); }
 
 }  // namespace Quindle::Backend

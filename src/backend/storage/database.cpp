@@ -1,8 +1,8 @@
 #include "backend/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
-
-#include <stdexcept>
+#include <unistd.h>
 
 namespace Quindle::Backend {
 namespace {
@@ -35,18 +35,48 @@ Json Column(sqlite3_stmt* statement, int index) {
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+bool DatabaseFailure::IsWriteOnReader() const { return (code & 0xff) == SQLITE_READONLY; }
+
 Database::Database(const std::string& file, bool flushCommits) {
-  sqlite3* connection = nullptr;
-  const int result = sqlite3_open(file.c_str(), &connection);
-  m_connection.reset(connection);
-  Check(result);
-  sqlite3_busy_timeout(connection, 2000);
+  // SQLite gives its journal the database's own permissions.
+  if (file != ":memory:") {
+    if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); created >= 0) close(created);
+  }
+  Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   Run(flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
   Run("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
 }
 
+Database Database::Reader(const std::string& file) {
+  Database reader;
+  reader.Open(file, SQLITE_OPEN_READONLY);
+  return reader;
+}
+
+void Database::Open(const std::string& file, int flags) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  m_connection.reset(connection);
+  Check(result);
+  sqlite3_extended_result_codes(connection, 1);
+  sqlite3_busy_timeout(connection, 2000);
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(m_connection.get()) == 0; }
+
 void Database::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_connection.get()));
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  const int primary = result & 0xff;
+  const char* message = sqlite3_errmsg(m_connection.get());
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message, result);
+  throw DatabaseFailure(message, result);
+}
+
+void Database::Verify() {
+  const Json verdict = Value("PRAGMA quick_check");
+  if (verdict != "ok") {
+    throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
+  }
 }
 
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }
@@ -96,7 +126,9 @@ Json Database::Value(Sql query, Parameters parameters) {
   return row.IsNull() ? row : row.Members().front().value;
 }
 
-Transaction::Transaction(Database& database) : m_database(&database) { database.Execute("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& database, Kind kind) : m_database(&database) {
+  kind == Kind::Writing ? database.Execute("BEGIN IMMEDIATE") : database.Execute("BEGIN");
+}
 
 Transaction::~Transaction() {
   try {

@@ -1,10 +1,12 @@
 // The backend's SQLite database. Statements are compile-time texts with "?" parameters, so no outside text can become
-// SQL. A row is a JSON object keyed by column name. Failures throw. Not safe for two threads at once.
+// SQL. A row is a JSON object keyed by column name. Failures throw. Not safe for two threads at once: each thread
+// has a connection of its own.
 #pragma once
 
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,36 @@ struct Sql {
   const char* text;
 };
 
+// What SQLite refused, with its result code.
+struct DatabaseFailure : std::runtime_error {
+  DatabaseFailure(const char* message, int code) : std::runtime_error(message), code(code) {}
+  // A write on a connection that only reads.
+  bool IsWriteOnReader() const;
+
+  int code;
+};
+
+// What a file that is not a sound database throws.
+struct DamagedDatabase : DatabaseFailure {
+  using DatabaseFailure::DatabaseFailure;
+};
+
 class Database {
  public:
   // An array or object is bound as its JSON text.
   using Parameters = std::initializer_list<Json>;
 
-  // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too.
+  // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too. A new
+  // file, and the journal that goes with it, can be read by its owner alone.
   Database(const std::string& file, bool flushCommits);
+  // A connection that only reads a file which a writer has set up, and sees the last commit before each transaction.
+  static Database Reader(const std::string& file);
+
+  // Whether a transaction is open, which some failures end on their own.
+  bool InTransaction() const;
+
+  // Reads every page, and throws DamagedDatabase unless all is sound.
+  void Verify();
 
   // Several statements, without parameters.
   void Run(Sql script);
@@ -43,6 +68,8 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  Database() = default;
+  void Open(const std::string& file, int flags);
   sqlite3_stmt* Prepare(Sql sql);
   void Check(int result) const;
 
@@ -53,7 +80,13 @@ class Database {
 // Rolls back unless it was committed.
 class Transaction {
  public:
-  explicit Transaction(Database& database);
+  enum class Kind {
+    Writing,
+    // Sees one state of the database throughout, whatever is committed meanwhile.
+    Reading,
+  };
+
+  explicit Transaction(Database& database, Kind kind = Kind::Writing);
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();

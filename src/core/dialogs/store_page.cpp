@@ -1,13 +1,13 @@
 #include "core/dialogs/store_page.h"
 
+#include "core/dialogs/open_link.h"
 #include "platform/data/build_settings.h"
-#include "platform/device/device.h"
 
 namespace Quindle {
 
 void OpenStorePage() {
   const auto& settings = BuildSettings::Instance();
-  Device::Instance().OpenUrl(settings.storePageAddress + settings.appId);
+  OpenLink(settings.storePageAddress + settings.appId);
 }
 
 }  // namespace Quindle

@@ -19,7 +19,7 @@ class AdBoosterData {
 
  private:
   Stored<std::string> lastWatchTime{"LastWatchTime"};
-  Stored<int> watchCount{"WatchCount"};
+  Stored<int> watchCount{"WatchCount", 0, {.least = 0}};
 };
 
 }  // namespace Quindle

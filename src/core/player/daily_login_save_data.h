@@ -19,7 +19,7 @@ class DailyLoginSaveData {
 
  private:
   Stored<std::string> lastCollectedTime{"LastCollectedTime"};
-  Stored<int> streakDay{"StreakDay", 1};
+  Stored<int> streakDay{"StreakDay", 1, {.least = 1, .most = 7}};
 };
 
 }  // namespace Quindle

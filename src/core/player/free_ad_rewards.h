@@ -23,9 +23,9 @@ class FreeAdRewards {
   void SetFreeBoostAdTimeStamp(std::string value) { freeBoostAdTimeStamp.Set(std::move(value)); }
 
  private:
-  Stored<int> freeCoinAdCount{"FreeCoinAdCount"};
+  Stored<int> freeCoinAdCount{"FreeCoinAdCount", 0, {.least = 0}};
   Stored<std::string> freeCoinAdTimeStamp{"FreeCoinAdTimeStamp"};
-  Stored<int> freeBoostAdCount{"FreeBoostAdCount"};
+  Stored<int> freeBoostAdCount{"FreeBoostAdCount", 0, {.least = 0}};
   Stored<std::string> freeBoostAdTimeStamp{"FreeBoostAdTimeStamp"};
 };
 

@@ -26,8 +26,8 @@ class LivesSaveData {
 
  private:
   Stored<std::string> infiniteStartTime{"InfiniteStartTime"};
-  Stored<int> infiniteDuration{"InfiniteDuration"};
-  Stored<int> livesCount{"LivesCount", 5};
+  Stored<int> infiniteDuration{"InfiniteDuration", 0, {.least = 0}};
+  Stored<int> livesCount{"LivesCount", 5, {.least = 0}};
   Stored<std::string> livesTimeStamp{"LivesTimeStamp"};
 };
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/save/account_link.h"
+#include "core/widgets/text_feedback_manager.h"
+#include "platform/base/frame_time.h"
 #include "platform/base/log.h"
 #include "platform/data/json.h"
 #include "platform/data/numbers.h"
@@ -12,6 +14,7 @@
 #include "platform/device/device.h"
 #include "platform/outside/backend_client.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scenes.h"
 
 namespace Quindle {
 namespace {
@@ -68,7 +71,8 @@ void CustomDataManager::OnCreate() {
   Engine::AfterPause().Add(*this, [this](bool paused) {
     if (paused) Save();
   });
-  Engine::AfterQuit().Add(*this, &CustomDataManager::Save);
+  // A last attempt, also when writes have been failing.
+  Engine::AfterQuit().Add(*this, [this] { Save(); });
 }
 
 bool CustomDataManager::HasKey(std::string_view key) const { return FindEntry(Entries(), key) != nullptr; }
@@ -124,7 +128,7 @@ bool CustomDataManager::InOneWrite(const std::function<void()>& changes) {
     } hold{m_holdingWrites};
     changes();
   }
-  const bool written = m_file.Write(Entries());
+  const bool written = Save();
   Upload(false);
   return written;
 }
@@ -207,7 +211,36 @@ void CustomDataManager::DeleteData() {
   Prefs::DeleteAll();
 }
 
-void CustomDataManager::Save() { m_file.Write(Entries()); }
+bool CustomDataManager::Save() {
+  const bool written = m_file.Write(Entries());
+  OnWritten(written);
+  return written;
+}
+
+void CustomDataManager::OnWritten(bool written) {
+  if (written) {
+    if (std::exchange(m_writeFailing, false)) Log::Info("{} is written again", SaveFile::NAME);
+    return;
+  }
+  m_nextWriteAttempt = Time::RealNow() + WRITE_RETRY_SECONDS;
+  if (std::exchange(m_writeFailing, true)) return;
+  Log::Warning("{} cannot be written; the progress is kept until it can", SaveFile::NAME);
+  m_noticeScene.clear();
+}
+
+// The notice waits for a scene that can show it, and follows the player into the next scene if that one comes before
+// the player could read it.
+void CustomDataManager::OnUpdate() {
+  if (!m_writeFailing) return;
+  const bool cutShort =
+      !m_noticeScene.empty() && m_noticeScene != Scenes::Active() && Time::RealNow() < m_noticeShownAt + NOTICE_SECONDS;
+  if ((m_noticeScene.empty() || cutShort) && TextFeedbackManager::Instance()) {
+    ShowToast("strSaveFailed");
+    m_noticeScene = Scenes::Active();
+    m_noticeShownAt = Time::RealNow();
+  }
+  if (Time::RealNow() >= m_nextWriteAttempt) Save();
+}
 
 void CustomDataManager::Load() { m_dataContainer.DataItemList = m_file.Read(); }
 

@@ -2,6 +2,10 @@
 // writes it at every pause, quit and sync, and mirrors changed entries to the backend in batches. One lives, kept alive
 // from the first scene on. Game code reads and writes most keys through UserData.
 //
+// While the file cannot be written, the entries stay in memory and the write is tried again every few seconds. The
+// player is told once, by a toast in the first scene that can show one (and in the next, should that one come before
+// the toast could be read), and again only after a write has succeeded. Quitting makes one last attempt.
+//
 // The identity keys (user id, country, the providers' flags and ids) say whose store it is. They are all that is
 // uploaded until the account is reconciled, and the backend's copy does not replace them.
 #pragma once
@@ -24,6 +28,9 @@ class CustomDataManager : public Singleton<CustomDataManager> {
  public:
   // So many changes make a batch.
   static constexpr int MAX_UPDATE_REQUEST = 8;
+  static constexpr float WRITE_RETRY_SECONDS = 5;
+  // As long as a toast shows.
+  static constexpr float NOTICE_SECONDS = 2.5f;
   // Sent with every upload, so that a sign-in can tell whose copy the backend holds.
   static constexpr std::string_view LAST_SYNC_DEVICE_KEY = "LastDataSyncDeviceId";
 
@@ -67,9 +74,14 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   void DeleteData();
 
   void OnCreate() override;
+  void OnUpdate() override;
+
+  // Since the last write failed, until one succeeds.
+  bool IsWriteFailing() const { return m_writeFailing; }
 
  private:
-  void Save();
+  bool Save();
+  void OnWritten(bool written);
   void Load();
   void Upload(bool everything);
 
@@ -77,6 +89,11 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   // Changes since the last upload was sent. Offline it stays at a full batch, so every setter then writes the file.
   int m_updateRequestCount = 0;
   bool m_holdingWrites = false;
+  bool m_writeFailing = false;
+  // Where the notice of the present failure was shown, and when; empty before it is.
+  std::string m_noticeScene;
+  double m_noticeShownAt = 0;
+  double m_nextWriteAttempt = 0;
   SaveFile m_file;
 };
 

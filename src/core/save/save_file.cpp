@@ -7,16 +7,6 @@
 #include "platform/data/files.h"
 
 namespace Quindle {
-namespace {
-
-std::string FreeAsideName() {
-  for (int number = 1;; ++number) {
-    std::string name = fmt::format("{}.damaged-{}", SaveFile::NAME, number);
-    if (!Files::Exists(name)) return name;
-  }
-}
-
-}  // namespace
 
 std::vector<DataItem> SaveFile::Read() {
   if (!Files::Exists(NAME)) {
@@ -39,9 +29,7 @@ std::vector<DataItem> SaveFile::Read() {
 }
 
 bool SaveFile::Write(std::span<const DataItem> items) {
-  if (MakeRoom() && Files::Write(NAME, EncodeSaveFile(items))) return true;
-  Log::Error("{} could not be written", NAME);
-  return false;
+  return MakeRoom() && Files::Write(NAME, EncodeSaveFile(items));
 }
 
 void SaveFile::Remove() {
@@ -49,7 +37,7 @@ void SaveFile::Remove() {
 }
 
 bool SaveFile::MakeRoom() {
-  if (m_holdsUnreadableFile) m_holdsUnreadableFile = Files::Exists(NAME) && !Files::Rename(NAME, FreeAsideName());
+  if (m_holdsUnreadableFile) m_holdsUnreadableFile = Files::Exists(NAME) && !Files::SetAside(NAME);
   return !m_holdsUnreadableFile;
 }
 

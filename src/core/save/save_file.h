@@ -16,7 +16,7 @@ class SaveFile {
 
   // No entries when the file is missing, empty or unreadable.
   std::vector<DataItem> Read();
-  // False, and logged, when the file is as it was.
+  // False when the file is as it was.
   bool Write(std::span<const DataItem> items);
   void Remove();
 

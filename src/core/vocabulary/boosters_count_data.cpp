@@ -6,6 +6,6 @@ namespace Quindle {
 
 void BoostersCountData::Save() const { Stored<int>(EnumName(BoosterType)).Set(Count); }
 
-void BoostersCountData::Load(int defVal) { Count = Stored<int>(EnumName(BoosterType), defVal).Get(); }
+void BoostersCountData::Load(int defVal) { Count = Stored<int>(EnumName(BoosterType), defVal, {.least = 0}).Get(); }
 
 }  // namespace Quindle

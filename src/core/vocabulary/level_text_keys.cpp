@@ -13,6 +13,13 @@ std::optional<std::string> Value(std::string_view levelText, std::string_view ke
   return value;
 }
 
+std::optional<std::string> FirstValue(std::string_view levelText, std::string_view key) {
+  for (const std::string& line : SplitNonEmpty(levelText, "\n")) {
+    if (line.starts_with(key)) return Trim(std::string_view(line).substr(key.size()));
+  }
+  return std::nullopt;
+}
+
 LevelDifficulty Difficulty(std::string_view levelText) {
   return ParseEnum<LevelDifficulty>(Value(levelText, DIFFICULTY).value_or("")).value_or(LevelDifficulty::EASY);
 }

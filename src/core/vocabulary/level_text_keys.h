@@ -19,6 +19,8 @@ constexpr std::string_view AVAILABLE_BOOSTS = "Available Boosts ";
 
 // The trimmed rest of the last line that begins with `key`; none when no line does.
 std::optional<std::string> Value(std::string_view levelText, std::string_view key);
+// The same of the first such line, for readers that stop at it.
+std::optional<std::string> FirstValue(std::string_view levelText, std::string_view key);
 
 // EASY when the text names no difficulty, or an unknown one.
 LevelDifficulty Difficulty(std::string_view levelText);

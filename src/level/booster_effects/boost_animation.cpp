@@ -138,10 +138,11 @@ bool BoostAnimation::IsSpared(const Square& sq) const {
 }
 
 void BoostAnimation::Launch(Square& sq) {
-  const float fromCentre = 2 * Camera::WorldToScreen(sq.Position()).x / Screen::Size().x - 1;
+  const Vec2 half = Screen::Size() / 2.f;
+  const Vec2 fromCentre = (Camera::WorldToScreen(sq.Position()) - half) / half;
   Node& node = Instantiate("Meteor", MSS.prefabMeteor);
   node.SetSorting(Layer::Effects, GetNode().SortingOrder()).SetPosition(sq.Position());
-  node.SetRotation(MSS.MeteorRotOff + MSS.MeteorRotF * fromCentre);
+  node.SetLocalTilt(MSS.MeteorRotOff + Vec2(MSS.MeteorRotF.y * fromCentre.y, MSS.MeteorRotF.x * fromCentre.x));
   Meteor& meteor = *node.GetInChildren<Meteor>();
   meteor.BA = this;
   meteor.sq = sq;

@@ -27,9 +27,10 @@ struct MeteorShowerSettings {
   Layout prefabRegionVFX;
   // It has a Meteor.
   Layout prefabMeteor;
-  // Degrees: a meteor leans by the offset, and by up to the factor more towards the screen's sides.
-  float MeteorRotF = 0;
-  float MeteorRotOff = 0;
+  // Degrees of tilt in depth: a meteor turns round the x axis by the offset's x, and by up to the factor's y more
+  // towards the screen's top and bottom; round the y axis by the offset's y, and the factor's x towards its sides.
+  Vec2 MeteorRotF{0};
+  Vec2 MeteorRotOff{0};
   Vec2 delayShowerStart{0};
   // The area round the tapped cell: the offsets, or without any the radius.
   int radius = 0;

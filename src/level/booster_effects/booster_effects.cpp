@@ -179,8 +179,8 @@ void ShowerRegion(Node& root) {
 void MeteorShower(Node& root) {
   root.Add<BoostAnimation>().MSS = {.prefabRegionVFX = ShowerRegion,
                                     .prefabMeteor = FieryBall,
-                                    .MeteorRotF = 10,
-                                    .MeteorRotOff = -20,
+                                    .MeteorRotF = {25, 10},
+                                    .MeteorRotOff = {-30, 0},
                                     .delayShowerStart = {0.25f, 0.3f},
                                     .radius = 2,
                                     .aoe = {},

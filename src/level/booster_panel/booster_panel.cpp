@@ -59,7 +59,8 @@ int BoosterPanel::PrevLevelInGameBoosterUnlocked() {
   if (Level().currentLevel <= 1) return 0;
   const auto text = LocalDataManager::Instance().GetLevelTextAsset(Level().currentLevel - 1);
   if (!text) return 0;
-  return GetAvailableInGameBoostsFromCSV(LevelTextKeys::Value(*text, LevelTextKeys::AVAILABLE_BOOSTS).value_or(""));
+  return GetAvailableInGameBoostsFromCSV(
+      LevelTextKeys::FirstValue(*text, LevelTextKeys::AVAILABLE_BOOSTS).value_or(""));
 }
 
 int BoosterPanel::GetAvailableInGameBoostsFromCSV(std::string_view csv) {

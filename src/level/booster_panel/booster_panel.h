@@ -34,7 +34,7 @@ class BoosterPanel : public Singleton<BoosterPanel>, public ILevelBoosters, publ
   void InitBoosts() override;
   bool IsBoostAvailable(BoostType type) const;
   std::vector<BoostType> NumOfInGameBoostersAvailable() const;
-  // How many in-level kinds the text of the level before names.
+  // How many in-level kinds the first booster line of the level before names.
   static int PrevLevelInGameBoosterUnlocked();
   static int GetAvailableInGameBoostsFromCSV(std::string_view csv);
   // After the set-up, only usable buttons are found.

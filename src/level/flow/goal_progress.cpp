@@ -21,15 +21,6 @@ float ByLayersLeft(int things, int layers) { return things == 0 ? 0 : std::exp2(
 
 }  // namespace
 
-float GoalProgress::targetTypeCompletionScales(TargetType type) {
-  if (type == NONE) return 0;
-  if (type == SCORE) return 0.02f;
-  if (Within(type, ITEM1, ITEM6) || Within(type, DC_01, DC_10)) return 1;
-  if (Within(type, SOLID_BLOCK, THRIVING) || Within(type, SI_SINGLESTAGE, SI_MULTISTAGE_COLORED)) return 3;
-  if (Within(type, PWR_FIRECRACKER, PWR_RAINBOW) || type == PWR_VERT_HORI_STRIPPED) return 8;
-  return 12;
-}
-
 int GoalProgress::Left(const TargetData& goal) const {
   return std::max(0, goal.type == SCORE ? goal.count - m_level.score.Score() : goal.left);
 }
@@ -40,7 +31,8 @@ float GoalProgress::GetPercentTargetsCompleted(bool bIncludePartial) const {
   for (const TargetData& goal : m_level.LC->targets) {
     auto left = static_cast<float>(Left(goal));
     if (bIncludePartial && left > 0) left -= GetPartialCompletion(goal.type);
-    const float weight = targetTypeCompletionScales(goal.type);
+    const auto scale = targetTypeCompletionScales.find(goal.type);
+    const float weight = scale == targetTypeCompletionScales.end() ? 0 : scale->second;
     done += weight * (goal.count - left);
     total += weight * goal.count;
   }

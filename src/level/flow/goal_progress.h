@@ -1,6 +1,8 @@
 // How far the level's goals have come, for the HUD, the reports and the dynamic difficulty.
 #pragma once
 
+#include <map>
+
 #include "core/vocabulary/target_type.h"
 
 namespace Quindle {
@@ -14,13 +16,13 @@ class GoalProgress {
 
   // Never negative. For a score goal, the points that are missing.
   int Left(const TargetData& goal) const;
-  // Weighted by kind; 0 when nothing has any weight.
+  // Weighted by `targetTypeCompletionScales`; 0 when no goal has any weight.
   float GetPercentTargetsCompleted(bool bIncludePartial) const;
   // The progress inside one unfinished unit of the goal.
   float GetPartialCompletion(TargetType type) const;
 
-  // One unit of a goal, in matched pieces' worth of work.
-  static float targetTypeCompletionScales(TargetType type);
+  // Each kind's weight in the completion percentage, as the level's set-up gives it; a kind left out weighs 0.
+  std::map<TargetType, float> targetTypeCompletionScales;
 
  private:
   float PartialOfPieces(TargetType type) const;

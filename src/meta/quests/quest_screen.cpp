@@ -3,6 +3,7 @@
 #include "core/account/account_roles.h"
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/loaded_game_configurations.h"
+#include "core/dialogs/open_link.h"
 #include "core/player/local_data_manager.h"
 #include "core/shell/shell_roles.h"
 #include "core/texts/language_manager.h"
@@ -12,7 +13,6 @@
 #include "meta/quests/quest_panel_handler.h"
 #include "meta/tutorial/ftue_manager.h"
 #include "platform/data/build_settings.h"
-#include "platform/device/device.h"
 #include "platform/time/wall_clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
@@ -97,7 +97,7 @@ void QuestScreen::ForceUpdateItems() {
 }
 
 void QuestScreen::OnPromoButton() {
-  Device::Instance().OpenUrl(BuildSettings::Instance().storePageAddress + promoData->AndroidBundleId);
+  OpenLink(BuildSettings::Instance().storePageAddress + promoData->AndroidBundleId);
   CustomAnalyticsEvent::LogEvent("event_crosspromo_clicked", {{"gamename_clicked", promoData->GameName}});
 }
 

@@ -5,6 +5,7 @@
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
 #include "core/dialogs/dialogs.h"
+#include "core/dialogs/open_link.h"
 #include "core/player/player.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/custom_data_manager.h"
@@ -15,7 +16,6 @@
 #include "meta/settings/support_mail.h"
 #include "platform/data/build_settings.h"
 #include "platform/data/prefs.h"
-#include "platform/device/device.h"
 #include "platform/kit/kit.h"
 #include "platform/ui/image.h"
 #include "social/sign_in/account_switch.h"
@@ -109,7 +109,7 @@ void SettingsPanel::OnCreditsClick() {
   OpenOnTop(eGamePopups::CREDITS_POPUP);
 }
 
-void SettingsPanel::OnPrivacyPolicy() { Device::Instance().OpenUrl(BuildSettings::Instance().privacyPolicyAddress); }
+void SettingsPanel::OnPrivacyPolicy() { OpenLink(BuildSettings::Instance().privacyPolicyAddress); }
 
 void SettingsPanel::OnSupportClick() { OpenSupportMail(); }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/account/offline_gs_manager.h"
+#include "core/dialogs/open_link.h"
 #include "core/player/local_data_manager.h"
 #include "core/texts/language_manager.h"
 #include "platform/data/build_settings.h"
@@ -21,8 +22,7 @@ std::string EscapeURLFunction(std::string_view text) {
 }
 
 void sendEMailToSingleRecipient(std::string_view recipient, std::string_view subject, std::string_view body) {
-  Device::Instance().OpenUrl(
-      fmt::format("mailto:{}?subject={}&body={}", recipient, EscapeURLFunction(subject), EscapeURLFunction(body)));
+  OpenLink(fmt::format("mailto:{}?subject={}&body={}", recipient, EscapeURLFunction(subject), EscapeURLFunction(body)));
 }
 
 void sendEMailToMultypleRecipient(const std::vector<std::string>& recipients, std::string_view subject,

@@ -1,5 +1,7 @@
 #include "meta/tutorial/ftue_steps.h"
 
+#include <cmath>
+
 #include "core/player/local_data_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_base.h"
@@ -36,6 +38,10 @@ std::string TextAt(const FTUEStepData& step, std::size_t index) {
 }
 float SecondsAt(const FTUEStepData& step, std::size_t index) { return ParseFloat(TextAt(step, index)).value_or(0); }
 bool FlagAt(const FTUEStepData& step, std::size_t index) { return ParseBool(TextAt(step, index)).value_or(false); }
+// The pointer's turn: the flag flips it to point from below; a number of degrees turns it to point from a side.
+float TurnAt(const FTUEStepData& step, std::size_t index) {
+  return ParseFloat(TextAt(step, index)).value_or(FlagAt(step, index) ? 180 : 0);
+}
 
 // Lifting a control out from under a popup would let it be used behind that popup's back.
 bool IsUncovered(const Node& node) {
@@ -104,7 +110,7 @@ void FtueOnButtonClick::OnStepInit(const FTUEStepData& data) {
   waitTime = SecondsAt(data, 1);
   m_name = TextAt(data, 0);
   m_opacity = data.DarkLayerOpacity;
-  m_flip = FlagAt(data, 2);
+  m_turn = TurnAt(data, 2);
   m_dummy = FlagAt(data, 3);
   m_lastFound = Time::RealNow();
   Runner().LetInputThrough();
@@ -124,7 +130,7 @@ Routine FtueOnButtonClick::Guard() {
     m_seenAt = at;
     if (objToSelect && (!resting || objToSelect.Get() != target.Get())) StopPointing();
     if (resting && !objToSelect) Point(*target);
-    if (objToSelect) Runner().pointerObj->SetPosition(objToSelect->WorldRect().Center());
+    if (objToSelect) PlaceArrow();
 
     if (target || Node::FindAnywhere(m_name)) {
       m_lastFound = Time::RealNow();
@@ -148,7 +154,7 @@ std::optional<Vec2> FtueOnButtonClick::ReachablePoint(Node& target) {
 void FtueOnButtonClick::Point(Node& target) {
   objToSelect = target;
   Runner().SetDarkLayerActiveOpacity(m_opacity);
-  Runner().pointerObj->SetLocalRotation(m_flip ? 180 : 0).SetActive(true);
+  Runner().pointerObj->SetLocalRotation(m_turn).SetActive(true);
   m_dummy ? CoverWithDummy(target) : ListenTo(target);
 }
 
@@ -186,6 +192,16 @@ void FtueOnButtonClick::CoverWithDummy(Node& target) {
     }
     OnStepOver();
   });
+}
+
+void FtueOnButtonClick::PlaceArrow() {
+  // The tip rests on the edge that faces the arrow, however large the control.
+  Node& pointer = *Runner().pointerObj;
+  const Rect target = objToSelect->WorldRect();
+  const Vec2 toTip = pointer.ToWorld().Vector({0, FtueManager::POINTER_TIP});
+  const Vec2 side = Normalized(toTip);
+  const float reach = (std::abs(side.x) * target.Size().x + std::abs(side.y) * target.Size().y) / 2;
+  pointer.SetPosition(target.Center() + side * reach - toTip);
 }
 
 void FtueOnButtonClick::GiveUp() {

@@ -53,9 +53,9 @@ class FtueNarration : public FtueStep {
   bool m_readBeforePress = false;
 };
 
-// Data: node to click, seconds to wait, whether to flip the pointer, whether to cover the node with a dummy button.
-// It points only while the node can be tapped where it rests, checked every frame, and leaves the player free while it
-// cannot. A node that does not come within its patience is given up.
+// Data: node to click, seconds to wait, the pointer's turn (a flag to point from below, or degrees), whether to cover
+// the node with a dummy button. It points only while the node can be tapped where it rests, checked every frame, and
+// leaves the player free while it cannot. A node that does not come within its patience is given up.
 class FtueOnButtonClick : public FtueStep {
  public:
   void OnStepInit(const FTUEStepData& data) override;
@@ -66,6 +66,7 @@ class FtueOnButtonClick : public FtueStep {
   // Where on the screen it is tapped, while a tap gets to it as the player sees it.
   std::optional<Vec2> ReachablePoint(Node& target);
   void Point(Node& target);
+  void PlaceArrow();
   void StopPointing();
   void ListenTo(Node& target);
   void CoverWithDummy(Node& target);
@@ -73,7 +74,7 @@ class FtueOnButtonClick : public FtueStep {
 
   std::string m_name;
   float m_opacity = 0;
-  bool m_flip = false;
+  float m_turn = 0;
   bool m_dummy = false;
   bool m_over = false;
   // The node it points at, while it does.

@@ -17,6 +17,13 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
   return {right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
 }
 
+Affine Affine::Tilted(Vec2 tilt) const {
+  if (tilt == Vec2(0)) return *this;
+  const Vec2 radians = tilt * RADIANS_PER_DEGREE;
+  const Affine turn{{std::cos(radians.y), 0}, {std::sin(radians.x) * std::sin(radians.y), std::cos(radians.x)}};
+  return {turn.Vector(x), turn.Vector(y), origin};
+}
+
 Rect Affine::Bounds(const Rect& rect) const {
   const Vec2 size = rect.Size();
   return Rect::Around(Point(rect.Center()), glm::abs(x * size.x) + glm::abs(y * size.y));

@@ -33,6 +33,9 @@ struct Affine {
   Vec2 origin{0};
 
   static Affine From(Vec2 position, float degrees, Vec2 scale);
+  // The map once its plane has turned in depth by `tilt` degrees, round its x axis and then round its y axis, as seen
+  // straight on: it narrows along the axes it turns round and leans the one axis into the other.
+  Affine Tilted(Vec2 tilt) const;
   Vec2 Point(Vec2 point) const { return Vector(point) + origin; }
   Vec2 Vector(Vec2 vector) const { return {x.x * vector.x + y.x * vector.y, x.y * vector.x + y.y * vector.y}; }
   // The upright box round the mapped rectangle.

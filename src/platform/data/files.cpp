@@ -152,6 +152,15 @@ bool Files::Rename(std::string_view from, std::string_view to) {
   return source && target && !Fails(FileStep::Rename, to) && rename(source->c_str(), target->c_str()) == 0;
 }
 
+std::optional<std::string> Files::SetAside(std::string_view path) {
+  for (int number = 1;; ++number) {
+    std::string aside = std::string(path) + ".damaged-" + std::to_string(number);
+    if (Exists(aside)) continue;
+    if (Rename(path, aside)) return aside;
+    return std::nullopt;
+  }
+}
+
 bool Files::Remove(std::string_view path) {
   const auto file = Resolve(path);
   std::error_code error;

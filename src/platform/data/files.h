@@ -32,6 +32,9 @@ bool Write(std::string_view path, std::string_view bytes);
 // For logs: neither flushed nor atomic.
 bool Append(std::string_view path, std::string_view bytes);
 bool Rename(std::string_view from, std::string_view to);
+// Renames a damaged file to "<path>.damaged-<n>", with the first number that is free, so that every one is kept.
+// Returns the new name, or none when the file stays where it was.
+std::optional<std::string> SetAside(std::string_view path);
 // Removes a file, or a folder with all that it holds.
 bool Remove(std::string_view path);
 bool CreateFolder(std::string_view path);

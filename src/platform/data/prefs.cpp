@@ -11,7 +11,6 @@ namespace Quindle {
 namespace {
 
 constexpr std::string_view FILE_NAME = "preferences.json";
-constexpr std::string_view DAMAGED_FILE_NAME = "preferences.damaged.json";
 
 class PrefsStore {
  public:
@@ -21,8 +20,8 @@ class PrefsStore {
     if (stored && stored->IsObject()) {
       for (const auto& [key, value] : stored->Members()) m_values[key] = value;
     } else {
-      Log::Warning("The preferences cannot be read; they are kept as {}", DAMAGED_FILE_NAME);
-      Files::Rename(FILE_NAME, DAMAGED_FILE_NAME);
+      const std::optional<std::string> aside = Files::SetAside(FILE_NAME);
+      Log::Warning("The preferences cannot be read; they are kept as {}", aside.value_or("they were"));
     }
   }
   ~PrefsStore() { Save(); }

@@ -12,6 +12,7 @@
 
 #include "platform/base/launch.h"
 #include "platform/base/log.h"
+#include "platform/base/main_thread.h"
 #include "platform/data/files.h"
 #include "platform/device/process.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::string_view ID_FILE = "device_id";
 constexpr std::size_t ID_LENGTH = 32;
+constexpr std::string_view SECRET_FILE = "device_secret";
+constexpr std::size_t SECRET_LENGTH = 64;
 constexpr std::string_view LINK_SCHEMES[] = {"http://", "https://", "mailto:"};
 
 constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
@@ -43,6 +46,24 @@ std::string Environment(const char* name, const std::string& fallback = {}) {
   return value && *value ? value : fallback;
 }
 
+// Not the game's generator: two players with one seed must still be two devices.
+std::string RandomHex(std::size_t length) {
+  std::random_device entropy;
+  std::string digits;
+  while (digits.size() < length) digits += fmt::format("{:08x}", entropy());
+  return digits.substr(0, length);
+}
+
+// Kept in the data folder, whose files only their owner can read.
+std::string KeptRandom(std::string_view file, std::size_t length, const char* what) {
+  std::string value = Files::Read(file).value_or("");
+  if (value.size() != length) {
+    value = RandomHex(length);
+    if (!Files::Write(file, value)) Log::Warning("Cannot store the {}", what);
+  }
+  return value;
+}
+
 utsname System() {
   utsname system{};
   uname(&system);
@@ -54,14 +75,13 @@ utsname System() {
 Device& Device::Instance() { return PerLaunch<Device>(); }
 
 const std::string& Device::Id() {
-  if (m_id.empty()) m_id = Files::Read(ID_FILE).value_or("");
-  if (m_id.size() != ID_LENGTH) {
-    // Not the game's generator: two players with one seed must still be two devices.
-    std::random_device entropy;
-    m_id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    if (!Files::Write(ID_FILE, m_id)) Log::Warning("Cannot store the device id");
-  }
+  if (m_id.empty()) m_id = KeptRandom(ID_FILE, ID_LENGTH, "device id");
   return m_id;
+}
+
+const std::string& Device::Secret() {
+  if (m_secret.empty()) m_secret = KeptRandom(SECRET_FILE, SECRET_LENGTH, "device secret");
+  return m_secret;
 }
 
 std::string Device::Model() const { return fmt::format("Desktop ({})", System().machine); }
@@ -94,14 +114,28 @@ bool Device::IsAppInstalled(std::string_view appId) const {
   return false;
 }
 
-bool Device::OpenUrl(const std::string& url) {
+bool Device::OpenUrl(const std::string& url, std::function<void()> failed) {
   if (std::ranges::none_of(LINK_SCHEMES, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
     Log::Warning("Refused to open the link {}", url);
     return false;
   }
   m_openedUrls.push_back(url);
-  if (!m_attended || StartProcess({"xdg-open", url})) return true;
-  Log::Warning("The desktop has no program to open {}", url);
+  const auto fail = [main = MainThread::GetHandle(), url, failed = std::move(failed)] {
+    main.Post([url, failed] {
+      Log::Warning("The desktop has no program to open {}", url);
+      if (failed) failed();
+    });
+  };
+  if (!m_attended) {
+    if (!m_opensLinks) fail();
+    return m_opensLinks;
+  }
+  // The opener itself ends with an error when nothing on the desktop handles the link.
+  if (StartProcess({"xdg-open", url}, [fail](bool opened) {
+        if (!opened) fail();
+      }))
+    return true;
+  fail();
   return false;
 }
 

@@ -4,6 +4,7 @@
 // are recorded for tests and the driver to read, and the language is English.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class Device {
 
   // 32 hexadecimal digits: the same at every launch on one data folder, and different for each folder.
   const std::string& Id();
+  // 64 hexadecimal digits, kept like the id: what signs a guest in to the backend. Nothing else may see it.
+  const std::string& Secret();
   std::string Model() const;
   std::string OperatingSystem() const;
   int MemoryMegabytes() const;
@@ -35,8 +38,12 @@ class Device {
   // Whether the desktop has an application with this id ("org.example.Game").
   bool IsAppInstalled(std::string_view appId) const;
 
-  // Hands an http, https or mailto link to the desktop; any other link is refused with a warning.
-  bool OpenUrl(const std::string& url);
+  // Hands an http, https or mailto link to the desktop; any other link is refused with a warning. `failed` runs on the
+  // main thread, never inside the call, when the desktop has no program that opens the link: at once, or once its
+  // opener has given up.
+  bool OpenUrl(const std::string& url, std::function<void()> failed = {});
+  // Unattended, links are only recorded; this makes them fail as they do on a desktop that cannot open them.
+  void SetOpensLinks(bool opens) { m_opensLinks = opens; }
   const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
 
   struct Notification {
@@ -52,12 +59,14 @@ class Device {
 
  private:
   std::string m_id;
+  std::string m_secret;
   std::string m_language = "English";
   std::string m_country = "US";
   std::vector<std::string> m_openedUrls;
   std::vector<Notification> m_shownNotifications;
   bool m_reachable = true;
   bool m_attended = false;
+  bool m_opensLinks = true;
 };
 
 }  // namespace Quindle

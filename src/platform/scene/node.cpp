@@ -71,6 +71,7 @@ void Node::CopyLooksInto(Node& copy) const {
   copy.m_anchoredPosition = m_anchoredPosition;
   copy.m_scale = m_scale;
   copy.m_rotation = m_rotation;
+  copy.m_tilt = m_tilt;
   copy.m_depth = m_depth;
   copy.m_anchorMin = m_anchorMin;
   copy.m_anchorMax = m_anchorMax;

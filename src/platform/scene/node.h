@@ -143,6 +143,10 @@ class Node final : public Object {
   Node& SetLocalScale(float scale) { return SetLocalScale(Vec2(scale)); }
   float LocalRotation() const { return m_rotation; }
   Node& SetLocalRotation(float degrees);
+  // Degrees in depth round the x and then the y axis, after the rotation: the node drawn as its plane would look
+  // turned towards or away from the viewer. World rotations and scales leave it out.
+  Vec2 LocalTilt() const { return m_tilt; }
+  Node& SetLocalTilt(Vec2 degrees);
   float LocalDepth() const { return m_depth; }
   Node& SetLocalDepth(float depth);
 
@@ -260,6 +264,7 @@ class Node final : public Object {
   Vec2 m_anchoredPosition{0};
   Vec2 m_scale{1};
   float m_rotation = 0;
+  Vec2 m_tilt{0};
   float m_depth = 0;
   Vec2 m_anchorMin{0.5f};
   Vec2 m_anchorMax{0.5f};

@@ -28,6 +28,11 @@ Node& Node::SetLocalRotation(float degrees) {
   return *this;
 }
 
+Node& Node::SetLocalTilt(Vec2 degrees) {
+  m_tilt = degrees;
+  return *this;
+}
+
 Node& Node::SetLocalDepth(float depth) {
   m_depth = depth;
   return *this;
@@ -51,12 +56,12 @@ float Node::Depth() const { return m_depth + (m_parent ? m_parent->Depth() : 0);
 Node& Node::SetDepth(float depth) { return SetLocalDepth(depth - (m_parent ? m_parent->Depth() : 0)); }
 
 Affine Node::ToWorld() const {
-  const Affine local = Affine::From(LocalPosition(), m_rotation, m_scale);
+  const Affine local = Affine::From(LocalPosition(), m_rotation, m_scale).Tilted(m_tilt);
   return m_parent ? m_parent->ToWorld() * local : local;
 }
 
 Affine Node::ToParentWithin(const Rect& parentRect) const {
-  return Affine::From(AnchorPointWithin(parentRect) + m_anchoredPosition, m_rotation, m_scale);
+  return Affine::From(AnchorPointWithin(parentRect) + m_anchoredPosition, m_rotation, m_scale).Tilted(m_tilt);
 }
 
 Vec2 Node::AnchorPoint() const {

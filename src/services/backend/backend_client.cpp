@@ -84,14 +84,16 @@ void BackendClient::Exchange(Json messages, float timeoutSeconds,
   Device& device = Device::Instance();
   const std::size_t count = messages.Size();
   m_exchanging = true;
-  m_transport->Exchange(Json::Object({{"device", Json::Object({{"id", device.Id()}, {"country", device.Country()}})},
-                                      {"requests", std::move(messages)}}),
-                        timeoutSeconds, [this, count, onAnswers](const std::optional<Json>& reply) {
-                          m_exchanging = false;
-                          const bool complete = reply && (*reply)["answers"].Items().size() == count;
-                          if (!complete) OnUnreachable();
-                          onAnswers(complete ? &(*reply)["answers"].Items() : nullptr);
-                        });
+  m_transport->Exchange(
+      Json::Object(
+          {{"device", Json::Object({{"id", device.Id()}, {"secret", device.Secret()}, {"country", device.Country()}})},
+           {"requests", std::move(messages)}}),
+      timeoutSeconds, [this, count, onAnswers](const std::optional<Json>& reply) {
+        m_exchanging = false;
+        const bool complete = reply && (*reply)["answers"].Items().size() == count;
+        if (!complete) OnUnreachable();
+        onAnswers(complete ? &(*reply)["answers"].Items() : nullptr);
+      });
 }
 
 void BackendClient::Connect() {

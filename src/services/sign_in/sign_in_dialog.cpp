@@ -4,6 +4,7 @@
 #include "platform/base/main_thread.h"
 #include "platform/data/record.h"
 #include "platform/data/strings.h"
+#include "platform/kit/texts.h"
 #include "platform/outside/backend_client.h"
 #include "platform/outside/backend_protocol.h"
 #include "platform/ui/button.h"
@@ -35,7 +36,7 @@ bool SignInDialog::CanSubmit() const {
 }
 
 void SignInDialog::Refresh() {
-  wrongPassphrase->SetActive(false);
+  refusal->GetNode().SetActive(false);
   signInButton->SetInteractable(CanSubmit());
 }
 
@@ -53,10 +54,18 @@ void SignInDialog::Submit() {
 void SignInDialog::OnAnswer(const BackendResponse& response) {
   m_waiting = false;
   if (!response.HasErrors()) return Finish({.session = FromJson<ProviderSession>(response.scriptData)});
-  if (response.errors["DETAILS"] != "UNRECOGNISED") return Finish({.error = response.errors.Dump()});
-  passphraseField->SetText("");
-  passphraseField->Focus();
-  wrongPassphrase->SetActive(true);
+  const bool wrong = response.errors["DETAILS"] == "UNRECOGNISED";
+  // Limits that pass with time: the player may try again later, without typing it all anew.
+  const bool later = response.errors["address"] == "TOO_MANY";
+  const bool soon = response.errors["server"] == "BUSY";
+  if (!wrong && !later && !soon) return Finish({.error = response.errors.Dump()});
+  if (wrong) {
+    passphraseField->SetText("");
+    passphraseField->Focus();
+  }
+  Kit::SetLabel(*refusal, wrong ? "strLocalSignInWrong" : later ? "strLocalSignInTooMany" : "strLocalSignInBusy");
+  refusal->GetNode().SetActive(true);
+  signInButton->SetInteractable(CanSubmit());
 }
 
 void SignInDialog::Finish(ProviderLogin login) {

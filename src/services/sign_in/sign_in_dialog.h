@@ -10,6 +10,7 @@ namespace Quindle {
 
 class Button;
 class InputField;
+class Text;
 struct BackendResponse;
 
 class SignInDialog final : public Singleton<SignInDialog, SystemDialog> {
@@ -24,7 +25,8 @@ class SignInDialog final : public Singleton<SignInDialog, SystemDialog> {
 
   Ref<InputField> nameField;
   Ref<InputField> passphraseField;
-  Ref<Node> wrongPassphrase;
+  // Why the backend refused the last attempt.
+  Ref<Text> refusal;
   Ref<Button> signInButton;
 
  private:

@@ -18,9 +18,8 @@ void LayOutSignInDialog(SignInDialog& dialog, SignInProvider provider) {
   dialog.passphraseField =
       Kit::TextField(frame.content, "passphraseField", row(700, 116), "strLocalSignInPassphrase", 64);
   dialog.passphraseField->secret = true;
-  dialog.wrongPassphrase =
-      Kit::Note(frame.content, "WrongPassphrase", row(830, 100), "strLocalSignInWrong", {.color = Kit::Shade(Kit::Red)})
-          ->GetNode();
+  dialog.refusal =
+      Kit::Note(frame.content, "SignInRefusal", row(830, 100), "strLocalSignInWrong", {.color = Kit::Shade(Kit::Red)});
   dialog.signInButton = Kit::Button(frame.content, "signInButton", Kit::Green, {.at = {0, 135}, .anchor = Kit::Bottom},
                                     "strLocalSignInButton");
 

@@ -17,9 +17,7 @@ IBackendClient& Client() { return Service<IBackendClient>(); }
 
 int KeptStars() { return Stored<int>(ClanChestEventInfo::OFFLINE_STARS_KEY).Get(); }
 
-void KeepStars(int more) {
-  CustomDataManager::Instance()->SetInt(ClanChestEventInfo::OFFLINE_STARS_KEY, std::max(0, KeptStars() + more));
-}
+void SetKeptStars(int stars) { CustomDataManager::Instance()->SetInt(ClanChestEventInfo::OFFLINE_STARS_KEY, stars); }
 
 }  // namespace
 
@@ -73,7 +71,7 @@ void ClanChestEventManager::AddLevelStars(int stars) {
   if (ClanManager::CanSend() && ClanManager::Instance().MyClan()) {
     Contribute(stars);
   } else {
-    KeepStars(stars);
+    SetKeptStars(std::max(0, KeptStars() + stars));
   }
 }
 
@@ -96,8 +94,9 @@ void ClanChestEventManager::Contribute(int stars, std::function<void()> callback
                                    {"team_chest_week_id", m_currentEventInfo->EventWeekId()},
                                    {"team_name", clan->ClanName()},
                                    {"team_stars_contributed", total}};
+  // Any accepted send clears the kept stars, also those it could not carry because they were won for another event.
   UpdateClanChestStars(clan->ClanId(), total, [waiting, report, callback = std::move(callback)] {
-    KeepStars(-*waiting);
+    SetKeptStars(0);
     if (callback) callback();
     CustomAnalyticsEvent::LogEvent("team_giftbox_star_contribution", report);
   });

@@ -29,7 +29,8 @@ class ClanChestEventManager : public Object {
   void AddLevelStars(int stars);
   // The kept stars that count for the held event and are not on their way already.
   int WaitingStars() const;
-  // Sends `stars` and the waiting ones to the player's clan, unless its chest is full. Calls back only on success.
+  // Sends `stars` and the waiting ones to the player's clan, unless its chest is full. On success the kept stars are
+  // cleared and the callback runs.
   void Contribute(int stars, std::function<void()> callback = {});
 
  private:

@@ -90,7 +90,7 @@ TEST_F(SaveStore, ASaveThatFailsOrIsKilledLeavesTheOldFileWhole) {
       } catch (const Killed&) {
       }
       Files::SetFaultHook({});
-      EXPECT_EQ(TakeErrors(), kill ? 0u : 1u);
+      EXPECT_EQ(Store().IsWriteFailing(), !kill);
       ReopenStore();
       EXPECT_EQ(Store().GetInt("Coins"), 1);
     }

@@ -63,6 +63,21 @@ TEST_P(Settings, HelpCreditsMailAndPrivacyOpen) {
   game->Run("home");
 }
 
+TEST_P(Settings, ALinkThatNothingOpensIsShownWithItsAddress) {
+  Device::Instance().SetOpensLinks(false);
+  Player().UserDataBooleans().SetRateAppRewardGiven(true);
+  const BuildSettings& build = BuildSettings::Instance();
+  for (const auto& [steps, address] :
+       {std::pair<std::string, std::string>("tap SupportButton", build.supportMailAddress),
+        {"tap PrivacyButton", build.privacyPolicyAddress},
+        {"tap RateButton\ntap Rate", build.storePageAddress + build.appId}}) {
+    game->Run(steps + "\nuntil Message");
+    EXPECT_THAT(TextOf("Message"), HasSubstr("\n" + address)) << steps;
+    EXPECT_THAT(TextOf("Message"), Not(HasSubstr("?subject")));
+    game->Run("tap Action\ngone Message\nuntil SupportButton");
+  }
+}
+
 TEST_P(Settings, DeletingTheProfileNeedsANetworkAndConsentAndLeavesAFreshPlayer) {
   const std::string account = OfflineGSManager::Instance()->UserID();
   game->Run("network off\ntap DeleteProfileButton");

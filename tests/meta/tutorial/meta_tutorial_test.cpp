@@ -137,6 +137,29 @@ TEST_F(MetaTutorial, AStepThatCannotBeDoneIsSkippedAndTheStageGoesOn) {
   EXPECT_EQ(game->ExpectedErrors().size(), 1u);
 }
 
+TEST_F(MetaTutorial, ThePointerTouchesItsControlAndPointsAtTheGoalsPopupsPlayFromInsideItsWindow) {
+  StartAfterStages(0, 1);
+  const auto arrowBeside = [this](std::string_view target) {
+    game->Until("TutorialPointer");
+    game->Wait(0.5);
+    const Rect control = Node::FindActive(target)->WorldRect();
+    const Rect arrow = Node::FindActive("TutorialPointer/Arrow")->WorldRect();
+    return std::pair(control, arrow);
+  };
+  game->Run("follow\nfollow");
+  const auto [level, above] = arrowBeside("PlayButton");
+  EXPECT_NEAR(above.Center().x, level.Center().x, 0.01f);
+  EXPECT_GE(above.min.y, level.max.y - 0.01f);
+  EXPECT_LT(above.min.y, level.max.y + 0.3f) << "it touches the button";
+
+  game->Run("follow");
+  const auto [play, beside] = arrowBeside("Window/Content/Play");
+  EXPECT_NEAR(beside.Center().y, play.Center().y, 0.01f);
+  EXPECT_GE(beside.min.x, play.max.x - 0.01f);
+  EXPECT_LT(beside.min.x, play.max.x + 0.3f);
+  EXPECT_TRUE(Node::FindActive("LEVEL_GOALS(Clone)/Window")->WorldRect().Contains(beside.Center()));
+}
+
 TEST_F(MetaTutorial, TheQuestLessonSurvivesAResumeAndShowsOnce) {
   StartAfterStages(3, 17);
   game->Run("home\ntap InboxTab\ntap QuestsTab\nfollow\nclock 5\nfollow\nwait 1");

@@ -48,9 +48,19 @@ TEST(Prefs, KeepTheirTypesAcrossLaunchesAndSurviveADamagedFile) {
     EXPECT_EQ(Prefs::GetInt("level"), 3);
     Files::Write("preferences.json", "{\"level\":");
   });
+  // Each damaged file is kept.
+  for (const char* damage : {"[1]", ""}) {
+    launch([&] {
+      EXPECT_FALSE(Prefs::HasKey("level"));
+      Prefs::SetInt("level", 4);
+    });
+    launch([&] { Files::Write("preferences.json", damage); });
+  }
   launch([] {
     EXPECT_FALSE(Prefs::HasKey("level"));
-    EXPECT_TRUE(Files::Exists("preferences.damaged.json"));
+    EXPECT_EQ(Files::Read("preferences.json.damaged-1"), "{\"level\":");
+    EXPECT_EQ(Files::Read("preferences.json.damaged-2"), "[1]");
+    EXPECT_EQ(Files::Read("preferences.json.damaged-3"), "");
   });
   std::filesystem::remove_all(folder);
 }

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/main_thread.h"
 #include "platform/data/files.h"
 #include "support/engine_test.h"
 
@@ -19,6 +23,33 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
   for (const char* link : {"file:///etc/passwd", "--help", "/bin/sh", ""}) EXPECT_FALSE(device.OpenUrl(link)) << link;
   EXPECT_TRUE(device.OpenUrl("https://example.org/a b;c"));
   EXPECT_THAT(device.OpenedUrls(), testing::ElementsAre("https://example.org/a b;c"));
+}
+
+TEST_F(DeviceTest, ALinkFailsLaterWhenTheDesktopHasNoOpenerOrItsOpenerGivesUp) {
+  Device& device = Device::Instance();
+  device.SetAttended(true);
+  const std::string path = std::getenv("PATH");
+  const std::filesystem::path programs = Files::DataFolder() + "/programs";
+  std::filesystem::create_directories(programs);
+  setenv("PATH", programs.c_str(), 1);
+  for (const auto& [opener, fails] : {std::pair<std::string, bool>("", true), {"exit 0", false}, {"exit 3", true}}) {
+    std::filesystem::remove(programs / "xdg-open");
+    if (!opener.empty()) {
+      ASSERT_TRUE(Files::Write("programs/xdg-open", "#!/bin/sh\n" + opener + "\n"));
+      std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_exec,
+                                   std::filesystem::perm_options::add);
+    }
+    int failures = 0;
+    EXPECT_EQ(device.OpenUrl("https://example.org", [&] { ++failures; }), !opener.empty()) << opener;
+    EXPECT_EQ(failures, 0) << "never inside the call";
+    for (int wait = 0; wait < 100 && failures == 0; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      MainThread::Drain();
+    }
+    EXPECT_EQ(failures, fails ? 1 : 0) << opener;
+  }
+  setenv("PATH", path.c_str(), 1);
+  device.SetAttended(false);
 }
 
 TEST_F(DeviceTest, FindsAnInstalledAppOnlyByAPlainId) {

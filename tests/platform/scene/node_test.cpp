@@ -150,6 +150,23 @@ TEST_F(NodeTest, AnchorsFollowTheParentAndReparentingKeepsTheWorldPose) {
   EXPECT_FLOAT_EQ(icon.Rotation(), 0);
 }
 
+TEST_F(NodeTest, ATiltTurnsThePlaneInDepthAfterTheRotation) {
+  Node& node = Node::Create("meteor").SetLocalPosition({2, 1});
+  for (const auto& [rotation, tilt, x, y] :
+       std::initializer_list<std::tuple<float, Vec2, Vec2, Vec2>>{{0, {0, 0}, {1, 0}, {0, 1}},
+                                                                  {0, {60, 0}, {1, 0}, {0, 0.5f}},
+                                                                  {0, {0, 60}, {0.5f, 0}, {0, 1}},
+                                                                  {0, {90, 30}, {0.8660254f, 0}, {0.5f, 0}},
+                                                                  {0, {-30, -30}, {0.8660254f, 0}, {0.25f, 0.8660254f}},
+                                                                  {90, {0, 60}, {0, 1}, {-0.5f, 0}}}) {
+    node.SetLocalRotation(rotation).SetLocalTilt(tilt);
+    const Affine world = node.ToWorld();
+    EXPECT_LT(glm::distance(world.x, x), 1e-5f) << tilt.x << "," << tilt.y;
+    EXPECT_LT(glm::distance(world.y, y), 1e-5f) << tilt.x << "," << tilt.y;
+    EXPECT_EQ(world.origin, Vec2(2, 1));
+  }
+}
+
 TEST_F(NodeTest, APointQueryFindsTheNearestColliderAndNoneThatIsScaledAway) {
   auto& piece = Node::Create("piece").SetLocalDepth(-0.2f).Add<BoxCollider>();
   auto& cell = Node::Create("cell").Add<BoxCollider>();

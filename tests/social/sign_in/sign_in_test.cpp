@@ -54,7 +54,7 @@ TEST_F(SignIn, ACancelledAndAMistypedAttemptLeadToOneSignIn) {
   Enter("Ann\nmeow");
   EXPECT_FALSE(game.IsShown("meow"));
   game.Tap("signInButton");
-  game.Until("WrongPassphrase");
+  game.Until("SignInRefusal");
   game.Type("woof\n");
   game.Until([] { return Scenes::Active() == "mainui"; });
   EXPECT_EQ(connections, 1);

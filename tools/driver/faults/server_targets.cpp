@@ -44,7 +44,7 @@ int AwaitConnection(int connection) {
 // A fresh server behind its HTTP front, on a loopback port of its own. A long poll answers at once.
 class ServedBackend {
  public:
-  ServedBackend() : m_front(m_server, 2, std::chrono::milliseconds(0)) {
+  ServedBackend() : m_front(m_server, {.polls = 2, .longPoll = std::chrono::milliseconds(0)}) {
     const std::optional<int> port = m_front.Listen("127.0.0.1", 0);
     if (!port) throw Failure("no loopback port to listen on");
     m_port = *port;
@@ -150,7 +150,8 @@ class Conversation {
 
   Json Send(int player, Json message) {
     if (!message.Has("token")) message.Set("token", m_tokens[player]);
-    const Json device = Json::Object({{"id", fmt::format("{:032}", player)}, {"country", "DE"}});
+    const Json device = Json::Object(
+        {{"id", fmt::format("{:032}", player)}, {"secret", fmt::format("{:064}", player)}, {"country", "DE"}});
     const Json batch = Json::Object({{"device", device}, {"requests", Json::Array({std::move(message)})}});
     return m_backend.Post("/requests", batch)["answers"].At(0)["scriptData"];
   }

@@ -1,0 +1,42 @@
+// Connections that only read, one for each thread that reads at a time, so that readers wait neither for one another
+// nor for the writer.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "backend/storage/database.h"
+
+namespace Quindle::Backend {
+
+class ReaderPool {
+ public:
+  class Lease {
+   public:
+    Lease(ReaderPool& pool, std::unique_ptr<Database> reader) : m_pool(pool), m_reader(std::move(reader)) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease();
+
+    Database& operator*() const { return *m_reader; }
+
+   private:
+    ReaderPool& m_pool;
+    std::unique_ptr<Database> m_reader;
+  };
+
+  // A database in memory has no other connections: then there are no readers.
+  explicit ReaderPool(std::string file) : m_file(std::move(file)) {}
+
+  bool HasReaders() const { return m_file != ":memory:" && !m_file.empty(); }
+  Lease Acquire();
+
+ private:
+  const std::string m_file;
+  std::mutex m_mutex;
+  std::vector<std::unique_ptr<Database>> m_idle;
+};
+
+}  // namespace Quindle::Backend

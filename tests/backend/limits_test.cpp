@@ -1,0 +1,137 @@
+// The limits on what one client can make the server do: hashes, and attempts from one address.
+#include <latch>
+#include <thread>
+
+#include "support/backend_test.h"
+
+namespace Quindle::Backend {
+namespace {
+
+class Limits : public BackendTest {
+ protected:
+  Json LogIn(const std::string& name, const char* passphrase) {
+    return Send({}, "ProviderLogin",
+                Json::Object({{"provider", "google"}, {"name", name}, {"passphrase", passphrase}}));
+  }
+
+  static Json Credentials(const Json& identity) {
+    return Json::Object({{"userName", identity["providerUserId"]},
+                         {"providerToken", identity["providerToken"]},
+                         {"password", "shared"},
+                         {"newPassword", "shared"},
+                         {"displayName", identity["name"]}});
+  }
+};
+
+TEST_F(Limits, OneAddressMakesFewIdentitiesAndTriesFewWrongPassphrases) {
+  struct Case {
+    const char* what;
+    // The attempt number `index` from the current address.
+    std::function<Json(int index)> attempt;
+    // That a refused attempt left nothing behind; run in process, where no address limits.
+    std::function<void(int index)> expectUntouched;
+    TimeSpan spell;
+  };
+  const std::vector<Case> cases{
+      {"new identities", [&](int index) { return LogIn("Pet " + std::to_string(index), "woof"); },
+       [&](int index) {
+         // Made anew with another passphrase: the refused one made nothing.
+         EXPECT_TRUE(LogIn("Pet " + std::to_string(index), "meow").Has("scriptData"));
+       },
+       TimeSpan::FromHours(1)},
+      {"wrong passphrases", [&](int index) { return LogIn("Owner " + std::to_string(index), "meow"); },
+       [&](int index) {
+         // Four more wrong ones do not lock the name, so the refused one was not counted.
+         for (int wrong = 0; wrong < 4; ++wrong) LogIn("Owner " + std::to_string(index), "meow");
+         EXPECT_TRUE(LogIn("Owner " + std::to_string(index), "woof").Has("scriptData"));
+       },
+       TimeSpan::FromMinutes(15)},
+  };
+  for (int index = 0; index <= 21; ++index) LogIn("Owner " + std::to_string(index), "woof");
+
+  for (const Case& limit : cases) {
+    SCOPED_TRACE(limit.what);
+    address = "127.0.0.2";
+    for (int index = 0; index < 20; ++index) EXPECT_FALSE(limit.attempt(index)["error"].Has("address"));
+    EXPECT_EQ(limit.attempt(20)["error"], R"({"address": "TOO_MANY"})"_json);
+    address = "127.0.0.3";
+    EXPECT_FALSE(limit.attempt(21)["error"].Has("address"));
+    address = "";
+    limit.expectUntouched(20);
+
+    now = now + limit.spell;
+    address = "127.0.0.2";
+    EXPECT_FALSE(limit.attempt(100)["error"].Has("address"));
+    address = "";
+  }
+}
+
+// A burst of sign-ins fills the hash pool; what does not fit is refused at once and changes nothing.
+TEST_F(Limits, AFullHashPoolRefusesAtOnceAndChangesNothing) {
+  constexpr int BURST = 12;
+  options.hashCost = HashCost::Interactive;
+  options.hashThreads = 1;
+
+  struct Case {
+    const char* what;
+    // What a request of the burst sends, and the check, in process, that a refused one left nothing behind.
+    std::function<Json(int index)> send;
+    std::function<void(int index)> expectUntouched;
+  };
+  // For a registration and a bind: an identity each, and a player each.
+  std::vector<Json> identities;
+  std::vector<Player> players;
+  const std::vector<Case> cases{
+      {"a new identity", [&](int index) { return LogIn("Pet " + std::to_string(index), "woof"); },
+       [&](int index) { EXPECT_TRUE(LogIn("Pet " + std::to_string(index), "meow").Has("scriptData")); }},
+      {"a registration", [&](int index) { return Send({}, "Registration", Credentials(identities[index])); },
+       [&](int index) {
+         EXPECT_EQ(ErrorOf({}, "Authentication", Credentials(identities[index])),
+                   R"({"DETAILS": "UNRECOGNISED"})"_json);
+       }},
+      {"a bind", [&](int index) { return Send(players[index], "ChangeUserDetails", Credentials(identities[index])); },
+       [&](int index) {
+         EXPECT_EQ(ErrorOf({}, "Authentication", Credentials(identities[index])),
+                   R"({"DETAILS": "UNRECOGNISED"})"_json);
+       }},
+  };
+
+  for (const Case& burst : cases) {
+    SCOPED_TRACE(burst.what);
+    Restart();
+    identities.clear();
+    players.clear();
+    for (int index = 0; index < BURST && burst.what != cases.front().what; ++index) {
+      identities.push_back(Ask({}, "ProviderLogin",
+                               Json::Object({{"provider", "apple"},
+                                             {"name", std::string(burst.what) + std::to_string(index)},
+                                             {"passphrase", "woof"}})));
+      players.push_back(NewPlayer(std::string(burst.what) + " player " + std::to_string(index)));
+    }
+    std::vector<Json> answers(BURST);
+    std::latch start(BURST);
+    std::vector<std::thread> senders;
+    for (int index = 0; index < BURST; ++index) {
+      senders.emplace_back([&, index] {
+        start.arrive_and_wait();
+        answers[index] = burst.send(index);
+      });
+    }
+    for (std::thread& sender : senders) sender.join();
+
+    int refused = 0;
+    for (int index = 0; index < BURST; ++index) {
+      if (answers[index]["error"] == R"({"server": "BUSY"})"_json) {
+        ++refused;
+        burst.expectUntouched(index);
+      } else {
+        EXPECT_FALSE(answers[index].Has("error")) << answers[index].Dump();
+      }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, BURST);
+  }
+}
+
+}  // namespace
+}  // namespace Quindle::Backend
