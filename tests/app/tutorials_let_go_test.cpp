@@ -130,7 +130,10 @@ class TutorialsLetGo : public testing::TestWithParam<int> {
   void GetOn() {
     // The quit confirmation opens above the tutorial, and the level's menus stop its board.
     if (TapIfShown("No") || TapIfShown("Resume") || TapIfShown("GotIt")) return;
-    if (TutorialAsks()) return FollowTutorial(game);
+    if (TutorialAsks()) {
+      FollowTutorial(game);
+      return;
+    }
     if (LevelManager::THIS() && !IsLevelOver() && CurrentLevel().TakesInput()) return game.Run("play 1");
     for (const char* answer : {"CancelPurchase", "SkipAd", "CloseMap", "Content/Collect", "TapButton", "Window/Close",
                                "HomeTab", "PlayButton", "Content/Play", "playBtn"}) {

@@ -74,6 +74,7 @@ class FtueOnButtonClick : public FtueStep {
 
   std::string m_name;
   float m_opacity = 0;
+  // Degrees; see TurnAt.
   float m_turn = 0;
   bool m_dummy = false;
   bool m_over = false;

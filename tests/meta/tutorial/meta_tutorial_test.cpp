@@ -14,7 +14,7 @@ class MetaTutorial : public MetaTest {
  protected:
   // With so many stages of the first-run script behind the player.
   void StartAfterStages(int stages, int level) {
-    game.emplace(HarnessOptions{.offline = true, .level = level});
+    game.emplace(HarnessOptions{.offline = true, .level = level, .tutorialFromStart = true});
     game->Until([this] { return game->CanTap("playBtn") || game->State()["scene"] == Json("mainui"); });
     Player().UpdateFtueStageProgress(stages);
     Relaunch();
@@ -100,6 +100,29 @@ TEST_F(MetaTutorial, OnlyTheLiftedControlAnswers) {
   game->Run("back\ntap No\nfollow\nuntil Pause");
 }
 
+TEST_F(MetaTutorial, ThePointerTouchesItsControlAndPointsAtTheGoalsPopupsPlayFromInsideItsWindow) {
+  StartAfterStages(0, 1);
+  const auto arrowBeside = [this](std::string_view target) {
+    game->Until("TutorialPointer");
+    game->Wait(0.5);
+    const Rect control = Node::FindActive(target)->WorldRect();
+    const Rect arrow = Node::FindActive("TutorialPointer/Arrow")->WorldRect();
+    return std::pair(control, arrow);
+  };
+  game->Run("follow\nfollow");
+  const auto [level, above] = arrowBeside("PlayButton");
+  EXPECT_NEAR(above.Center().x, level.Center().x, 0.01f);
+  EXPECT_GE(above.min.y, level.max.y - 0.01f);
+  EXPECT_LT(above.min.y, level.max.y + 0.3f) << "it touches the button";
+
+  game->Run("follow");
+  const auto [play, beside] = arrowBeside("Window/Content/Play");
+  EXPECT_NEAR(beside.Center().y, play.Center().y, 0.01f);
+  EXPECT_GE(beside.min.x, play.max.x - 0.01f);
+  EXPECT_LT(beside.min.x, play.max.x + 0.3f);
+  EXPECT_TRUE(Node::FindActive("LEVEL_GOALS(Clone)/Window")->WorldRect().Contains(beside.Center()));
+}
+
 TEST_F(MetaTutorial, APlayButtonThatSlidesPastIsNotPointedInto) {
   BeginStageTwoAfter("tap ClanTab");
   // Home's page peeks in, and springs back.
@@ -135,29 +158,6 @@ TEST_F(MetaTutorial, AStepThatCannotBeDoneIsSkippedAndTheStageGoesOn) {
   game->Run("follow\nwait 1");
   EXPECT_FALSE(Player().IsFtueRunning());
   EXPECT_EQ(game->ExpectedErrors().size(), 1u);
-}
-
-TEST_F(MetaTutorial, ThePointerTouchesItsControlAndPointsAtTheGoalsPopupsPlayFromInsideItsWindow) {
-  StartAfterStages(0, 1);
-  const auto arrowBeside = [this](std::string_view target) {
-    game->Until("TutorialPointer");
-    game->Wait(0.5);
-    const Rect control = Node::FindActive(target)->WorldRect();
-    const Rect arrow = Node::FindActive("TutorialPointer/Arrow")->WorldRect();
-    return std::pair(control, arrow);
-  };
-  game->Run("follow\nfollow");
-  const auto [level, above] = arrowBeside("PlayButton");
-  EXPECT_NEAR(above.Center().x, level.Center().x, 0.01f);
-  EXPECT_GE(above.min.y, level.max.y - 0.01f);
-  EXPECT_LT(above.min.y, level.max.y + 0.3f) << "it touches the button";
-
-  game->Run("follow");
-  const auto [play, beside] = arrowBeside("Window/Content/Play");
-  EXPECT_NEAR(beside.Center().y, play.Center().y, 0.01f);
-  EXPECT_GE(beside.min.x, play.max.x - 0.01f);
-  EXPECT_LT(beside.min.x, play.max.x + 0.3f);
-  EXPECT_TRUE(Node::FindActive("LEVEL_GOALS(Clone)/Window")->WorldRect().Contains(beside.Center()));
 }
 
 TEST_F(MetaTutorial, TheQuestLessonSurvivesAResumeAndShowsOnce) {
