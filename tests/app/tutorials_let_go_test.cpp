@@ -31,28 +31,27 @@ constexpr int MOST_ROUNDS = 900;
 
 bool OnScreen(Vec2 pixels) { return Rect{Vec2(0), Screen::Size()}.Contains(pixels); }
 
-// Where the hand of the level's tutorial is, or just inside what the arrow of the meta screens' tutorial touches.
-Vec2 PointedAt(const Node& pointer) {
-  const Vec2 at = Camera::WorldToScreen(pointer.Position());
-  if (pointer.Name() != "TutorialPointer") return at;
-  const Vec2 tip = Camera::WorldToScreen(pointer.Position() + pointer.ToWorld().Vector({0, FtueManager::POINTER_TIP}));
-  return tip + glm::normalize(at - tip) * 4.f;
-}
-
-// Whether a tap there gets to a control, other than the dimming itself.
-bool ControlAt(const Node& pointer) {
-  const Vec2 pixels = PointedAt(pointer);
+// Whether a tap at that point gets to a control, other than the dimming itself.
+bool ControlAt(Vec2 world) {
+  const Vec2 pixels = Camera::WorldToScreen(world);
   const Ref<PointerTarget> hit = OnScreen(pixels) ? Pointer::HitTest(pixels) : nullptr;
   return hit && hit->AnswersPointer() && hit->GetNode().Name() != "DarkLayer";
 }
 
-std::string WhatIsAt(const Node& pointer) {
-  const Vec2 pixels = PointedAt(pointer);
+bool ControlAt(const Node& node) { return ControlAt(node.Position()); }
+
+// The arrow rests its tip on the edge of what it points at: a tap just inside the tip.
+Vec2 ArrowTip(const Node& arrow) { return arrow.ToWorld().Point({0, FtueManager::POINTER_TIP * 0.95f}); }
+
+std::string WhatIsAt(Vec2 world) {
+  const Vec2 pixels = Camera::WorldToScreen(world);
   const Ref<PointerTarget> hit = Pointer::HitTest(pixels);
   return fmt::format("{:.0f},{:.0f} on {} is {}", pixels.x, pixels.y,
                      fmt::format("{:.0f}x{:.0f}", Screen::Size().x, Screen::Size().y),
                      hit ? hit->GetNode().Path() : "nothing");
 }
+
+std::string WhatIsAt(const Node& node) { return WhatIsAt(node.Position()); }
 
 // Checks, as each frame begins, what the last one left on the screen.
 class Promise : public Object {
@@ -70,11 +69,11 @@ class Promise : public Object {
       return;
     }
     const Ref<Node> arrow = Node::FindActive("TutorialPointer");
-    if (arrow && !ControlAt(*arrow))
-      Break("the pointer shows a place where a tap reaches no control: " + WhatIsAt(*arrow));
+    if (arrow && !ControlAt(ArrowTip(*arrow)))
+      Break("the pointer shows a place where a tap reaches no control: " + WhatIsAt(ArrowTip(*arrow)));
     if (Node::FindActive("Tutorial/DarkLayer")) {
       const bool offers = Node::FindActive("Tutorial/Narration") || Node::FindActive("Tutorial/UserNamePanel") ||
-                          (arrow && ControlAt(*arrow));
+                          (arrow && ControlAt(ArrowTip(*arrow)));
       m_blindFrames = offers ? 0 : m_blindFrames + 1;
       if (m_blindFrames == BLIND_FRAMES) Break("the dark layer covers the screen over nothing to tap");
     } else {

@@ -179,8 +179,8 @@ TEST_F(Accounts, NamesAreCleanedAndMarkersRefusedWhereverANameIsGiven) {
   for (const auto& [given, taken] : cases) {
     const Json error = taken.starts_with('!') ? Json(taken.substr(1)) : Json();
     const Json name = Json::Object({{"displayName", given}});
-    EXPECT_EQ(Send({.deviceSecret = "the secret of a new device for " + given}, "DeviceAuthentication", name)["error"]["displayName"], error)
-        << given;
+    const Player device{.deviceSecret = "the secret of a new device for " + given};
+    EXPECT_EQ(Send(device, "DeviceAuthentication", name)["error"]["displayName"], error) << given;
 
     EXPECT_EQ(Send(ann, "ChangeUserDetails", name)["error"]["displayName"], error) << given;
     EXPECT_EQ(Ask(ann, "AccountDetails")["displayName"], error.IsNull() ? Json(taken) : Json("Ann")) << given;

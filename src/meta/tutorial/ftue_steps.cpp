@@ -130,7 +130,6 @@ Routine FtueOnButtonClick::Guard() {
     m_seenAt = at;
     if (objToSelect && (!resting || objToSelect.Get() != target.Get())) StopPointing();
     if (resting && !objToSelect) Point(*target);
-    if (objToSelect) PlaceArrow();
 
     if (target || Node::FindAnywhere(m_name)) {
       m_lastFound = Time::RealNow();
@@ -155,6 +154,7 @@ void FtueOnButtonClick::Point(Node& target) {
   objToSelect = target;
   Runner().SetDarkLayerActiveOpacity(m_opacity);
   Runner().pointerObj->SetLocalRotation(m_turn).SetActive(true);
+  PlacePointer();
   m_dummy ? CoverWithDummy(target) : ListenTo(target);
 }
 
@@ -194,7 +194,11 @@ void FtueOnButtonClick::CoverWithDummy(Node& target) {
   });
 }
 
-void FtueOnButtonClick::PlaceArrow() {
+void FtueOnButtonClick::OnLateUpdate() {
+  if (objToSelect) PlacePointer();
+}
+
+void FtueOnButtonClick::PlacePointer() {
   // The tip rests on the edge that faces the arrow, however large the control.
   Node& pointer = *Runner().pointerObj;
   const Rect target = objToSelect->WorldRect();

@@ -53,20 +53,22 @@ class FtueNarration : public FtueStep {
   bool m_readBeforePress = false;
 };
 
-// Data: node to click, seconds to wait, the pointer's turn (a flag to point from below, or degrees), whether to cover
-// the node with a dummy button. It points only while the node can be tapped where it rests, checked every frame, and
-// leaves the player free while it cannot. A node that does not come within its patience is given up.
+// Data: node to click, seconds to wait, the pointer's turn (a flag to flip it, or degrees), whether to cover the node
+// with a dummy button. It points only while the node can be tapped where it rests, checked every frame, and leaves the
+// player free while it cannot. A node that does not come within its patience is given up.
 class FtueOnButtonClick : public FtueStep {
  public:
   void OnStepInit(const FTUEStepData& data) override;
   void OnStepOver() override;
+  void OnLateUpdate() override;
 
  private:
   Routine Guard();
   // Where on the screen it is tapped, while a tap gets to it as the player sees it.
   std::optional<Vec2> ReachablePoint(Node& target);
   void Point(Node& target);
-  void PlaceArrow();
+  // The arrow's tip on the edge of the node that faces it, however large the node.
+  void PlacePointer();
   void StopPointing();
   void ListenTo(Node& target);
   void CoverWithDummy(Node& target);
