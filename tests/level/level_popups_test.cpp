@@ -1,4 +1,6 @@
+#include "core/config/game_items_name_pics.h"
 #include "core/popups/popup_manager.h"
+#include "core/texts/language_manager.h"
 #include "core/transition/loading_screen.h"
 #include "level/level_fixture.h"
 #include "level/popups/level_goals_popup.h"
@@ -126,6 +128,24 @@ TEST_F(LevelPopups, TheGoalsPopupKeepsTheChoiceForPlayAndAsksBeforeAFreeBoosterI
   EXPECT_EQ(Count(ItemsTypes::RAINBOW), 1);
 }
 
+TEST_F(LevelPopups, AFreeBoosterFromAVideoShowsWhenGivenEvenWhereTheLevelListsNoneAndLands) {
+  std::string text = LevelText("0/9", OUT_OF_REACH);
+  const std::size_t boosters = text.find("Available Boosts");
+  text.erase(boosters, text.find('\n', boosters) + 1 - boosters);
+  Launch(text, {.level = 3, .noTutorial = true});
+  game->Run("home\ntap PlayButton\nuntil NoBoosters\ntap FreeBoosterAd");
+  MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
+  game->Until([&] { return handOver.FreeBooster != BoostType::None; }, "the video's reward");
+  const std::string name = Localized(GameItemsNamePics::ItemsPicAndName().Find(handOver.FreeBooster)->StringID);
+  game->Until("You won a free booster: " + name + "!");
+  EXPECT_TRUE(game->IsShown(EnumName(handOver.FreeBooster) + "/Free"));
+  EXPECT_FALSE(game->IsShown("NoBoosters"));
+  EXPECT_FALSE(game->IsShown("FreeBoosterAd"));
+
+  game->Run("tap Play\nuntil Your free " + name + " is on the board!");
+  EXPECT_FALSE(Level().preBoosts.GetAllExtaItems().empty());
+}
+
 // The cover's scene comes a few frames after home: a Play pressed before it must wait for it, not crash.
 TEST_F(LevelPopups, PlayBeforeTheCoverHasComeStartsNothing) {
   Launch(LevelText("0/9", OUT_OF_REACH));
@@ -142,7 +162,7 @@ TEST_F(LevelPopups, PlayBeforeTheCoverHasComeStartsNothing) {
 
 // A level has no quit confirmation to offer, so the back key does what it does after the first-run tutorial.
 TEST_F(LevelPopups, TheBackKeyClosesALevelsPopupWhileTheFirstRunTutorialRuns) {
-  Launch(LevelText("0/9", OUT_OF_REACH), {.offline = true, .level = 30});
+  Launch(LevelText("0/9", OUT_OF_REACH), {.offline = true, .level = 30, .tutorialFromStart = true});
   ASSERT_TRUE(Player().IsFtueRunning());
   JumpIntoLevel(*game);
   Await(GameState::Playing);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "backend/accounts/progress.h"
 #include "backend/catalogue.h"
 
 namespace Quindle::Backend {
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int LIST_LENGTH = 100;
 constexpr std::int64_t LIST_LIFETIME_MS = 1000;
-constexpr int MOST_STARS = 10'000'000;
-constexpr int HIGHEST_LEVEL = 1'000'000;
 
 // A player's rank is one more than the number of players ahead: those with more stars, then those with as many stars
 // and a higher level, then those with the same stars and level who were entered first. The first two are kept counted
@@ -186,20 +185,21 @@ Json ClanTop(Request& request) {
   });
 }
 
-// Whoever looks has a row of their own: until they report a score, that of their cloud save, with no more than three
-// stars a level. A player who is entered already, in the same country, costs no write, so that the leaderboards are
-// read beside other readers.
+// Whoever looks has a row of their own: until they report a score, that of their cloud save, within the campaign. A
+// player who is entered already, in the same country, costs no write, so that the leaderboards are read beside other
+// readers.
 void Enrol(Request& request, const std::string& country) {
   if (request.db.Value("SELECT country FROM player_scores WHERE user_id = ?", {request.userId}) == Json(country))
     return;
+  const int highestLevel = HighestLevel(request.options);
   request.db.Execute(R"(
-      INSERT INTO player_scores SELECT ?1, ?2, min(stars, 3 * level), level FROM (SELECT
-        ifnull((SELECT min(max(CAST(value AS INTEGER), 0), ?3) FROM player_data
+      INSERT INTO player_scores SELECT ?1, ?2, min(stars, ?3 * level), level FROM (SELECT
+        ifnull((SELECT max(CAST(value AS INTEGER), 0) FROM player_data
                 WHERE user_id = ?1 AND key = 'TotalStars'), 0) AS stars,
         ifnull((SELECT min(max(CAST(value AS INTEGER), 1), ?4) FROM player_data
                 WHERE user_id = ?1 AND key = 'CurrentMatchThreeLevel'), 1) AS level) WHERE true
-      ON CONFLICT DO UPDATE SET country = ?2)",
-                     {request.userId, country, MOST_STARS, HIGHEST_LEVEL});
+      ON CONFLICT DO UPDATE SET country = ?2 WHERE country IS NOT ?2)",
+                     {request.userId, country, MOST_STARS_PER_LEVEL, highestLevel});
 }
 
 // The player's own rows are always counted afresh.
@@ -219,9 +219,8 @@ Json GetLeaderboards(Request& request) {
 }
 
 Json UpdatePlayerScore(Request& request) {
-  const std::int64_t level = request.Integer("currentLevel", 1, HIGHEST_LEVEL);
-  // No level gives more than three stars, and none beyond the player's own has been played.
-  const std::int64_t stars = request.Integer("totalStars", 0, std::min<std::int64_t>(MOST_STARS, 3 * level));
+  const std::int64_t level = request.Integer("currentLevel", 1, HighestLevel(request.options));
+  const std::int64_t stars = request.Integer("totalStars", 0, MOST_STARS_PER_LEVEL * level);
   request.db.Execute(R"(INSERT INTO player_scores VALUES (?1, ?2, ?3, ?4)
                         ON CONFLICT DO UPDATE SET country = ?2, stars = ?3, level = ?4)",
                      {request.userId, Country(request), stars, level});

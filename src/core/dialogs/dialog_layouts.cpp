@@ -14,6 +14,7 @@
 #include "core/popups/popup_frame.h"
 #include "core/texts/text_quindle.h"
 #include "core/widgets/mascot.h"
+#include "platform/data/format.h"
 #include "platform/kit/kit.h"
 
 namespace Quindle {
@@ -103,7 +104,12 @@ void RateAppLayout(Node& root) {
   const auto frame = AddPopupFrame(popup, {.title = "strRateAppTitle", .size = {WIDTH, 1100}});
   AddPup(frame.content, 70, 300, Mascot::Mood::Happy);
   const auto stars = Kit::Row(frame.content, "Stars", FromTop(385, {TEXT_WIDTH, 130}), 12);
-  for (int star = 0; star < 5; ++star) Kit::PopIn(Kit::Picture(stars, "Star", "kit/star"), 0.15f + 0.07f * star);
+  for (int star = 0; star < 5; ++star) {
+    const auto picture = Kit::Picture(stars, Format("Star{0}", star + 1), "kit/star");
+    Kit::PopIn(picture, 0.15f + 0.07f * star);
+    Kit::Tappable(picture)->onClick.Add(popup, [&popup, star] { popup.OnStar(star + 1); });
+    popup.stars.push_back(picture);
+  }
 
   const Kit::Place offer = FromTop(535, {TEXT_WIDTH, 210});
   popup.nonRewardedPanel = Kit::Body(frame.content, "NonRewarded", offer, "strRateAppPlain")->GetNode();

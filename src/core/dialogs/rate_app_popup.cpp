@@ -7,6 +7,8 @@
 #include "core/player/local_data_manager.h"
 #include "core/popups/popup_manager.h"
 #include "platform/data/prefs.h"
+#include "platform/kit/kit.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Quindle {
@@ -29,6 +31,12 @@ void RateAppPopup::OnRateButton() {
   OpenStorePage();
   if (rewardedCoins > 0) GiveReward();
   ClosePopup(true);
+}
+
+void RateAppPopup::OnStar(int rating) {
+  constexpr Color UNLIT = Color::Hex(0x8E8EA8, 0.55f);
+  for (int star = 0; star < std::ssize(stars); ++star) stars[star]->color = star < rating ? Color::White() : UNLIT;
+  if (rating >= 1 && rating <= std::ssize(stars)) Kit::Punch(stars[rating - 1]->GetNode(), 0.15f);
 }
 
 void RateAppPopup::SendSurfacingEvent() {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "board/cells/square.h"
+#include "core/config/game_items_name_pics.h"
 #include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/texts/language_manager.h"
+#include "core/widgets/text_feedback_manager.h"
 #include "level/bonus/gift_effects.h"
 #include "level/level_manager.h"
 #include "match/match_engine.h"
@@ -73,6 +76,8 @@ bool PreLevelBoosts::SetPreBoosts() {
     m_level.report.boostersUsedList.push_back({booster, 1});
     if (booster == free || SpendBoost(booster, 1)) Place(booster, true);
   }
+  if (const auto* named = GameItemsNamePics::ItemsPicAndName().Find(free))
+    ShowToast("strLevelFreeBoosterPlaced", {Localized(named->StringID)});
   return !preBoostsActivated.empty();
 }
 

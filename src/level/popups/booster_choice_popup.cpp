@@ -1,6 +1,7 @@
 #include "level/popups/booster_choice_popup.h"
 
 #include "core/analytics/custom_analytics_event.h"
+#include "core/config/game_items_name_pics.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/boosters_list.h"
 #include "core/config/records/rewards_data.h"
@@ -13,8 +14,10 @@
 #include "core/texts/language_manager.h"
 #include "core/transition/loading_screen.h"
 #include "core/vocabulary/level_text_keys.h"
+#include "core/widgets/text_feedback_manager.h"
 #include "economy/ads/ads_manager.h"
 #include "level/rules/boost_kinds.h"
+#include "platform/kit/kit.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -48,7 +51,10 @@ std::string BoosterChoicePopup::ShowCurrentLevel() {
 void BoosterChoicePopup::UpdateUI() {
   for (const auto& [boost, tile] : boosterObjList) tile->SetActive(false).Destroy();
   boosterObjList.clear();
-  for (const BoostType boost : boostsAvailable) {
+  // A free booster that the level does not list is shown all the same: it is the player's for this level.
+  std::vector<BoostType> shown = boostsAvailable;
+  if (HandOver().FreeBooster != BoostType::None) shown.push_back(HandOver().FreeBooster);
+  for (const BoostType boost : shown) {
     const auto picture = PictureOf(boost);
     if (!picture || IsInGameBoostType(boost) || boosterObjList.contains(boost)) continue;
     Node& tile = AddBoosterTile(*boostersPanel, boost, *picture);
@@ -111,11 +117,19 @@ void BoosterChoicePopup::AdCallback(bool error) {
   if (!error) {
     const BoostType drawn = LoadedGameConfigurations::Instance().RewardConfig()->FreePreBoosterConfig.GenerateReward();
     SelectBooster(drawn, true);
+    ShowFreeBooster(drawn);
     Player().UpdateFreeBoosterAdWatch();
     CustomAnalyticsEvent::LogEvent(
         "event_adwatch", AnalyticsParameters{{"booster_earned", EnumName(drawn)}, {"placement", AD_PLACEMENT}});
   }
   DisableAds();
+}
+
+void BoosterChoicePopup::ShowFreeBooster(BoostType boost) {
+  if (!boosterObjList.contains(boost)) UpdateUI();
+  if (const auto tile = boosterObjList.find(boost); tile != boosterObjList.end()) Kit::Punch(*tile->second);
+  if (const auto* named = GameItemsNamePics::ItemsPicAndName().Find(boost))
+    ShowToast("strLevelFreeBoosterWon", {Localized(named->StringID)});
 }
 
 void BoosterChoicePopup::EnableAds() {

@@ -28,6 +28,8 @@ class BoosterChoicePopup : public BasePopup {
   void BuyBoost(BoostType boost);
   void OnBoosterAd();
   void AdCallback(bool error);
+  // Its tile, marked free, and a word that names it.
+  void ShowFreeBooster(BoostType boost);
 
   Ref<Text> LevelId;
   // Its children are the tiles, each named after its booster.

@@ -39,7 +39,10 @@ void FtueLayout(Node& root) {
   AddNamePanel(runner, root);
 
   runner.pointerObj = root.AddChild("TutorialPointer").SetSortingOrder(3).SetActive(false);
-  Kit::Bob(Kit::Picture(runner.pointerObj, "Arrow", "kit/pointer", {.at = {0, 190}, .size = {170, 170}}), 24);
+  constexpr float ARROW = 170;
+  Kit::Bob(Kit::Picture(runner.pointerObj, "Arrow", "kit/pointer",
+                        {.at = {0, FtueManager::POINTER_TIP + ARROW / 2}, .size = {ARROW, ARROW}}),
+           24);
 }
 
 }  // namespace Quindle

@@ -46,6 +46,8 @@ class FtueManager : public Singleton<FtueManager>, public IUnforcedTutorial {
   Ref<Node> objectLayer;
   Ref<Node> darkLayer;
   Ref<Node> pointerObj;
+  // In the pointer's units: its arrow points down at its origin from above, its tip this far up at the closest.
+  static constexpr float POINTER_TIP = 105;
   Ref<Button> dummyBtn;
   Ref<Node> userNamePanel;
   Ref<InputField> userNameInputField;

@@ -1,5 +1,6 @@
 #include "platform/animation/animated.h"
 
+#include "platform/base/frame_time.h"
 #include "platform/scene/engine.h"
 
 namespace Quindle {
@@ -9,7 +10,14 @@ class AnimationSystem : public Object {
   AnimationSystem() { Engine::On(Phase::Animation).Add(*this, &AnimationSystem::AdvanceAll); }
 
   void List(Animated& animated) {
-    if (!std::exchange(animated.m_listed, true)) m_awake.emplace_back(animated);
+    if (std::exchange(animated.m_listed, true)) return;
+    m_awake.emplace_back(animated);
+    CountFromNow(animated);
+  }
+
+  static void CountFromNow(Animated& animated) {
+    animated.m_countedClock = animated.GetNode().GetClock();
+    animated.m_countedTo = Time::Now(animated.m_countedClock);
   }
 
  private:
@@ -22,8 +30,12 @@ class AnimationSystem : public Object {
       animated->m_wanted = false;
       if (!animated->ActiveAndEnabled()) continue;
       Guarded("Animation", [animated] {
-        const float step = Time::Delta(animated->GetNode().GetClock()) * animated->m_speed;
-        if (animated->Advance(step)) animated->m_wanted = true;
+        const Clock clock = animated->GetNode().GetClock();
+        // A node whose clock has changed goes on by the step of its new clock.
+        const double since =
+            clock == animated->m_countedClock ? Time::Now(clock) - animated->m_countedTo : Time::Delta(clock);
+        CountFromNow(*animated);
+        if (animated->Advance(static_cast<float>(since) * animated->m_speed)) animated->m_wanted = true;
       });
     }
     std::erase_if(m_awake, [](Animated* animated) { return !animated || !(animated->m_listed = animated->m_wanted); });
@@ -35,6 +47,11 @@ class AnimationSystem : public Object {
 void Animated::Wake() {
   m_wanted = true;
   PerLaunch<AnimationSystem>().List(*this);
+}
+
+void Animated::WakeFromNow() {
+  Wake();
+  AnimationSystem::CountFromNow(*this);
 }
 
 }  // namespace Quindle

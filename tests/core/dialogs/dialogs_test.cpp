@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/dialogs/dialogs.h"
+#include "core/dialogs/rate_app_popup.h"
 #include "core/player/local_data_manager.h"
 #include "core/player/meta_ingame_data_bridge.h"
+#include "core/popups/popup_manager.h"
 #include "core/texts/language_manager.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
+#include "platform/ui/image.h"
 #include "support/popup_stage.h"
 
 namespace Quindle {
@@ -69,6 +72,23 @@ TEST_F(SharedDialogs, RatingPaysOnceAndOnlyAutomaticOffersCount) {
   EXPECT_EQ(player.CoinsCount(), afterReward);
   EXPECT_EQ(Prefs::GetInt("AppRatedShown"), 1);
   EXPECT_EQ(Prefs::GetInt("AppRated"), 1);
+}
+
+TEST_F(SharedDialogs, TheRatingsStarsAreLitUpToTheOneTapped) {
+  OpenPopup(RATE_APP);
+  Settled();
+  const auto& popup = dynamic_cast<RateAppPopup&>(*PopupManager::Instance()->TopPopup());
+  const auto lit = [&] {
+    std::string shown;
+    for (const Ref<Image>& star : popup.stars) shown += star->color == Color::White() ? '*' : '.';
+    return shown;
+  };
+  EXPECT_EQ(lit(), "*****");
+  for (const auto& [tapped, shown] : {std::pair(3, "***.."), {5, "*****"}, {1, "*...."}, {4, "****."}}) {
+    game.Tap("Star" + std::to_string(tapped));
+    EXPECT_EQ(lit(), shown) << tapped;
+  }
+  EXPECT_THAT(Settled(), ElementsAre(RATE_APP)) << "a star only chooses; Rate rates";
 }
 
 TEST_F(SharedDialogs, AnEmptyNameIsRefused) {

@@ -22,10 +22,14 @@ void PlayScript(const HarnessOptions& options, const Command::Arguments& argumen
   game.Run(*script);
 }
 
-void SetNetwork(Harness&, const std::string& state) {
+bool OnOrOff(const std::string& state) {
   if (state != "on" && state != "off") throw Failure("expected on or off");
-  Device::Instance().SetReachable(state == "on");
+  return state == "on";
 }
+
+void SetNetwork(Harness&, const std::string& state) { Device::Instance().SetReachable(OnOrOff(state)); }
+
+void SetLinks(Harness&, const std::string& state) { Device::Instance().SetOpensLinks(OnOrOff(state)); }
 
 void HandOverToAPerson(Harness& game, const std::string&) {
   Window window(game.GetApp().GetEngine(), {"quindle-drive", game.Options().size});
@@ -47,6 +51,7 @@ void AddScriptTopic(Topics& topics) {
   steps["clock"] = [](Harness& game, const std::string& seconds) { game.Clock(NumberArgument(seconds)); };
   steps["restart"] = [](Harness& game, const std::string&) { game.Restart(); };
   steps["network"] = SetNetwork;
+  steps["links"] = SetLinks;
   steps["shot"] = [](Harness& game, const std::string& file) { game.Shot(file); };
   steps["tree"] = [](Harness& game, const std::string&) { fmt::print("{}", game.Tree()); };
   steps["window"] = HandOverToAPerson;
