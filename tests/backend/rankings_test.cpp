@@ -78,6 +78,24 @@ TEST_F(Rankings, APlayerBelowTheListStillGetsTheirOwnRows) {
   EXPECT_EQ(Boards(ann)["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
 }
 
+TEST_F(Rankings, TheListsAreMadeOnceASecondAndOwnRowsEveryTime) {
+  Score(ann, "DE", 30);
+  EXPECT_EQ(Boards(ann)["LB_WORLD"].At(0)["userName"], Json("Ann"));
+  Score(bob, "DE", 40);
+  const Json soon = Boards(bob);
+  EXPECT_EQ(soon["LB_WORLD"].Size(), 1u);
+  EXPECT_EQ(soon["LB_WORLD_SELF"].At(0)["rank"], Json(1));
+  EXPECT_EQ(soon["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
+
+  now = now + TimeSpan::FromMilliseconds(999);
+  EXPECT_EQ(Boards(ann)["LB_COUNTRY"].Size(), 1u);
+  now = now + TimeSpan::FromMilliseconds(1);
+  const Json later = Boards(ann);
+  EXPECT_EQ(later["LB_WORLD"].At(0)["userName"], Json("Bob"));
+  EXPECT_EQ(later["LB_COUNTRY"].At(1)["userName"], Json("Ann"));
+  EXPECT_EQ(later["LB_WORLD_SELF"].At(0)["rank"], Json(2));
+}
+
 TEST_F(Rankings, NoLevelGivesMoreThanThreeStars) {
   const auto report = [&](int stars, int level) {
     return ErrorOf(ann, "UpdatePlayerScore",
@@ -92,6 +110,7 @@ TEST_F(Rankings, NoLevelGivesMoreThanThreeStars) {
   EXPECT_EQ(ErrorOf(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "900"}})"_json),
             R"({"jsonData": "INVALID"})"_json);
   Ask(bob, "JoinClan", Json::Object({{"clanId", Found(ann, "Owls")}}));
+  now = now + TimeSpan::FromSeconds(1);
   const Json boards = Boards(bob);
   EXPECT_EQ(boards["LB_WORLD_SELF"].At(0)["totalStars"], Json(60));
   EXPECT_EQ(boards["LB_CLAN"].At(0)["LAST-score"], Json(60));

@@ -71,6 +71,8 @@ class Standings : public BackendTest {
   // The first 100 of each board, each player's own rows, every clan's score, and what searches find.
   void ExpectAsFromScratch() {
     for (std::size_t player = 0; player < players.size(); ++player) Boards(player);
+    // The first of each list are made anew once a second.
+    now = now + TimeSpan::FromSeconds(1);
     const Json scratch = Ask(players[0], "CountedFromScratch");
     std::map<std::string, std::vector<Json>> boards{{"LB_WORLD", scratch["players"].Items()}};
     for (const Json& row : scratch["players"].Items()) boards[row["country"].AsString()].push_back(row);

@@ -73,12 +73,11 @@ class LoopbackClient {
     return Parse(ReadAll(socket));
   }
 
-  // A batch of one request.
-  // A guest's device signs in by a secret of its own, here one made from its id.
+  // A batch of one request, from a device whose secret is made from its id.
   static Json Batch(const std::string& deviceId, const std::string& token, const char* name,
                     const Json& attributes = Json::Object()) {
     return Json::Object(
-        {{"device", Json::Object({{"id", deviceId}, {"secret", "the secret that keeps " + deviceId}})},
+        {{"device", Json::Object({{"id", deviceId}, {"secret", "the secret of " + deviceId}})},
          {"requests", Json::Array({Json::Object({{"name", name}, {"token", token}, {"attributes", attributes}})})}});
   }
 

@@ -1,5 +1,8 @@
 #include "backend/leaderboards/leaderboards.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "backend/accounts/progress.h"
 #include "backend/catalogue.h"
 
@@ -7,6 +10,7 @@ namespace Quindle::Backend {
 namespace {
 
 constexpr int LIST_LENGTH = 100;
+constexpr std::int64_t LIST_LIFETIME_MS = 1000;
 
 // A player's rank is one more than the number of players ahead: those with more stars, then those with as many stars
 // and a higher level, then those with the same stars and level who were entered first. The first two are kept counted
@@ -60,6 +64,11 @@ constexpr Sql SCHEMA = R"(
       INSERT INTO score_count_changes VALUES ('world', OLD.stars, OLD.level, -1), (OLD.country, OLD.stars, OLD.level, -1),
                                              ('world', NEW.stars, NEW.level, 1), (NEW.country, NEW.stars, NEW.level, 1);
   END;
+  CREATE TABLE IF NOT EXISTS leaderboard_lists (
+    board TEXT PRIMARY KEY,
+    made_at INTEGER NOT NULL,
+    rows TEXT NOT NULL);
+  DELETE FROM leaderboard_lists;
   DELETE FROM star_counts;
   DELETE FROM level_counts;
   INSERT INTO level_counts SELECT 'world', stars, level, count(*) FROM player_scores GROUP BY stars, level;
@@ -68,12 +77,6 @@ constexpr Sql SCHEMA = R"(
 
 // Empty when the game does not know it; such players are ranked as one country.
 std::string Country(const Request& request) { return request.Text("country", 2); }
-
-struct Ranking {
-  Json top = Json::Array();
-  // The requester's row, however far down.
-  Json self = Json::Array();
-};
 
 // The columns of a row, in the order of the answer. The rank is filled in afterwards.
 #define QUINDLE_RANKED_PLAYER                                                                                      \
@@ -92,84 +95,94 @@ Json Row(Json row, std::int64_t rank, bool friends) {
   return row;
 }
 
-// The first of the list, and the requester's own row after them unless it is among them.
-Ranking Ranked(std::vector<Json> top, Json self, bool friends, const auto& rankOfSelf) {
-  Ranking ranking;
-  std::int64_t rank = 0;
-  bool selfListed = false;
-  for (Json& row : top) {
-    const bool isSelf = !self.IsNull() && row["userId"] == self["userId"];
-    selfListed = selfListed || isSelf;
-    Json ranked = Row(std::move(row), ++rank, friends);
-    if (isSelf) ranking.self.Push(ranked);
-    ranking.top.Push(std::move(ranked));
+Json List(std::vector<Json> rows, bool friends = false) {
+  Json list = Json::Array();
+  for (Json& row : rows) list.Push(Row(std::move(row), static_cast<std::int64_t>(list.Size()) + 1, friends));
+  return list;
+}
+
+// The first of a list are the same for everyone who looks within a second, so they are made at most once a second
+// and kept as the answer has them. A reader that finds them old is handled again as a writer, which makes them anew.
+Json KeptList(Request& request, const std::string& board, const auto& make) {
+  const std::int64_t now = request.now.ToUnixMilliseconds();
+  const Json kept = request.db.Row("SELECT made_at, rows FROM leaderboard_lists WHERE board = ?", {board});
+  if (!kept.IsNull()) {
+    const std::int64_t age = now - kept["made_at"].AsInt64();
+    if (age >= 0 && age < LIST_LIFETIME_MS) {
+      if (std::optional<Json> rows = Json::Parse(kept["rows"].AsString())) return std::move(*rows);
+    }
   }
-  if (!self.IsNull() && !selfListed) {
-    Json ranked = Row(self, rankOfSelf(self), friends);
-    ranking.self.Push(ranked);
-    if (friends) ranking.top.Push(std::move(ranked));
-  }
-  return ranking;
+  Json rows = make();
+  request.db.Execute("REPLACE INTO leaderboard_lists VALUES (?, ?, ?)", {board, now, rows});
+  return rows;
 }
 
 Json Self(Request& request) { return request.db.Row(QUINDLE_RANKED_PLAYER "WHERE s.user_id = ?", {request.userId}); }
 
-Ranking RankWorld(Request& request, const Json& self) {
-  return Ranked(
-      request.db.Rows(QUINDLE_RANKED_PLAYER "ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?", {LIST_LENGTH}),
-      self, false, [&](const Json& row) {
-        return request.db
-            .Value(R"(SELECT 1
-                    + (SELECT ifnull(sum(players), 0) FROM star_counts WHERE board = 'world' AND stars > ?1)
-                    + (SELECT ifnull(sum(players), 0) FROM level_counts
-                       WHERE board = 'world' AND stars = ?1 AND level > ?2)
-                    + (SELECT count(*) FROM player_scores WHERE stars = ?1 AND level = ?2 AND rowid < ?3))",
-                   {row["totalStars"], row["currentLevel"], row["entry"]})
-            .AsInt64();
-      });
+Json WorldTop(Request& request) {
+  return KeptList(request, "world", [&] {
+    return List(
+        request.db.Rows(QUINDLE_RANKED_PLAYER "ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?", {LIST_LENGTH}));
+  });
 }
 
-Ranking RankCountry(Request& request, const Json& self, const std::string& country) {
-  return Ranked(
-      request.db.Rows(QUINDLE_RANKED_PLAYER "WHERE s.country = ? ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
-                      {country, LIST_LENGTH}),
-      self, false, [&](const Json& row) {
-        return request.db
-            .Value(R"(SELECT 1
+std::int64_t WorldRank(Request& request, const Json& row) {
+  return request.db
+      .Value(R"(SELECT 1
+          + (SELECT ifnull(sum(players), 0) FROM star_counts WHERE board = 'world' AND stars > ?1)
+          + (SELECT ifnull(sum(players), 0) FROM level_counts WHERE board = 'world' AND stars = ?1 AND level > ?2)
+          + (SELECT count(*) FROM player_scores WHERE stars = ?1 AND level = ?2 AND rowid < ?3))",
+             {row["totalStars"], row["currentLevel"], row["entry"]})
+      .AsInt64();
+}
+
+Json CountryTop(Request& request, const std::string& country) {
+  return KeptList(request, "country " + country, [&] {
+    return List(request.db.Rows(QUINDLE_RANKED_PLAYER
+                                "WHERE s.country = ? ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
+                                {country, LIST_LENGTH}));
+  });
+}
+
+std::int64_t CountryRank(Request& request, const Json& row, const std::string& country) {
+  return request.db
+      .Value(R"(SELECT 1
           + (SELECT ifnull(sum(players), 0) FROM star_counts WHERE board = ?4 AND stars > ?1)
           + (SELECT ifnull(sum(players), 0) FROM level_counts WHERE board = ?4 AND stars = ?1 AND level > ?2)
           + (SELECT count(*) FROM player_scores WHERE country = ?4 AND stars = ?1 AND level = ?2 AND rowid < ?3))",
-                   {row["totalStars"], row["currentLevel"], row["entry"], country})
-            .AsInt64();
-      });
+             {row["totalStars"], row["currentLevel"], row["entry"], country})
+      .AsInt64();
 }
 
-// Only among the players who have signed in with Facebook, so it costs as many rows as they are.
-Ranking RankFriends(Request& request, const Json& self) {
-  return Ranked(request.db.Rows(QUINDLE_RANKED_PLAYER
-                                "WHERE a.facebook_id NOT NULL ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
-                                {LIST_LENGTH}),
-                self, true, [&](const Json& row) {
-                  return request.db
-                      .Value(R"(SELECT 1 + count(*) FROM accounts a JOIN player_scores s ON s.user_id = a.id
-                    WHERE a.facebook_id NOT NULL AND ((s.stars, s.level) > (?1, ?2)
-                      OR (s.stars = ?1 AND s.level = ?2 AND s.rowid < ?3)))",
-                             {row["totalStars"], row["currentLevel"], row["entry"]})
-                      .AsInt64();
-                });
+// Only among the players who have signed in with Facebook, so it costs as many rows as they are. The requester comes
+// last when not among the first.
+Json Friends(Request& request, const Json& self) {
+  Json list = List(request.db.Rows(QUINDLE_RANKED_PLAYER
+                                   "WHERE a.facebook_id NOT NULL ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
+                                   {LIST_LENGTH}),
+                   true);
+  if (std::ranges::none_of(list.Items(), [&](const Json& row) { return row["userId"] == self["userId"]; })) {
+    const Json rank = request.db.Value(R"(SELECT 1 + count(*) FROM accounts a JOIN player_scores s ON s.user_id = a.id
+        WHERE a.facebook_id NOT NULL AND ((s.stars, s.level) > (?1, ?2) OR (s.stars = ?1 AND s.level = ?2 AND s.rowid < ?3)))",
+                                       {self["totalStars"], self["currentLevel"], self["entry"]});
+    list.Push(Row(self, rank.AsInt64(), true));
+  }
+  return list;
 }
 
 #undef QUINDLE_RANKED_PLAYER
 
-Json RankClans(Database& db) {
-  Json ranking = Json::Array();
-  for (Json& clan : db.Rows(R"(
-      SELECT 0 AS rank, c.id AS teamId, c.name AS teamName, c.badge AS "LAST-clanBadge", s.score AS "LAST-score"
-      FROM clan_standings s JOIN clans c ON c.id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
-                            {LIST_LENGTH})) {
-    ranking.Push(clan.Set("rank", ranking.Size() + 1));
-  }
-  return ranking;
+Json ClanTop(Request& request) {
+  return KeptList(request, "clans", [&] {
+    Json ranking = Json::Array();
+    for (Json& clan : request.db.Rows(R"(
+        SELECT 0 AS rank, c.id AS teamId, c.name AS teamName, c.badge AS "LAST-clanBadge", s.score AS "LAST-score"
+        FROM clan_standings s JOIN clans c ON c.id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
+                                      {LIST_LENGTH})) {
+      ranking.Push(clan.Set("rank", ranking.Size() + 1));
+    }
+    return ranking;
+  });
 }
 
 // Whoever looks has a row of their own: until they report a score, that of their cloud save, within the campaign. A
@@ -189,19 +202,19 @@ void Enrol(Request& request, const std::string& country) {
                      {request.userId, country, MOST_STARS_PER_LEVEL, highestLevel});
 }
 
+// The player's own rows are always counted afresh.
 Json GetLeaderboards(Request& request) {
   const std::string country = Country(request);
   Enrol(request, country);
 
   const Json self = Self(request);
-  Ranking world = RankWorld(request, self);
-  Ranking compatriots = RankCountry(request, self, country);
-  // Moved in, not listed in an initialiser, which would copy every row.
   Json answer = Json::Object();
-  answer.Set("LB_WORLD", std::move(world.top)).Set("LB_WORLD_SELF", std::move(world.self));
-  answer.Set("LB_COUNTRY", std::move(compatriots.top)).Set("LB_COUNTRY_SELF", std::move(compatriots.self));
-  answer.Set("LB_CLAN", RankClans(request.db));
-  if (!self["externalIds"].IsNull()) answer.Set("LB_SOCIAL", RankFriends(request, self).top);
+  answer.Set("LB_WORLD", WorldTop(request));
+  answer.Set("LB_WORLD_SELF", Json::Array({Row(self, WorldRank(request, self), false)}));
+  answer.Set("LB_COUNTRY", CountryTop(request, country));
+  answer.Set("LB_COUNTRY_SELF", Json::Array({Row(self, CountryRank(request, self, country), false)}));
+  answer.Set("LB_CLAN", ClanTop(request));
+  if (!self["externalIds"].IsNull()) answer.Set("LB_SOCIAL", Friends(request, self));
   return answer;
 }
 
