@@ -5,6 +5,7 @@
 #include "core/config/records/ftue_script_data.h"
 #include "core/config/records/rewards_data.h"
 #include "core/player/user_data_values.h"
+#include "core/save/custom_data_manager.h"
 
 namespace Quindle {
 namespace {
@@ -119,13 +120,24 @@ void UserData::UnforcedFtueEventComplete(eUnforcedFtueEvent eventType) {
 
 // The list is emptied in the store before it is written again, so the entry always goes out with the next upload and
 // counts as two changes towards it, even when the list has not changed.
+// The list is emptied in the store before it is written again, so the entry always goes out with the next upload and
+// counts as two changes towards it, even when the list has not changed. The emptied list never reaches the file or the
+// backend alone, where a kill before the next write would lose the quests.
 void UserData::AddOrModifyQuest(const std::vector<std::optional<QuestSaveData>>& qDataArray) {
-  m_values->questsFeature.QuestSaveData.clear();
-  m_values->questsJson.Set("");
+  Quindle::QuestsFeature quests;
   for (const auto& slot : qDataArray) {
-    if (slot) m_values->questsFeature.QuestSaveData.push_back(*slot);
+    if (slot) quests.QuestSaveData.push_back(*slot);
   }
-  m_values->questsJson.Set(ToJsonText(m_values->questsFeature));
+  const auto rewrite = [&] {
+    m_values->questsJson.Set("");
+    m_values->questsJson.Set(ToJsonText(quests));
+  };
+  if (const auto store = CustomDataManager::Instance()) {
+    store->WithoutHalfwaySync(rewrite);
+  } else {
+    rewrite();
+  }
+  m_values->questsFeature = std::move(quests);
 }
 
 void UserData::GiveQuestReward(const QuestSaveData& qData) {

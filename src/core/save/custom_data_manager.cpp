@@ -119,18 +119,25 @@ void CustomDataManager::SyncPendingData() {
   Upload(false);
 }
 
+void CustomDataManager::StoreHeld(const std::function<void()>& changes) {
+  struct Hold {
+    bool& holding;
+    bool before = std::exchange(holding, true);
+    ~Hold() { holding = before; }
+  } hold{m_holdingWrites};
+  changes();
+}
+
 bool CustomDataManager::InOneWrite(const std::function<void()>& changes) {
-  {
-    struct Hold {
-      bool& holding;
-      bool before = std::exchange(holding, true);
-      ~Hold() { holding = before; }
-    } hold{m_holdingWrites};
-    changes();
-  }
+  StoreHeld(changes);
   const bool written = Save();
   Upload(false);
   return written;
+}
+
+void CustomDataManager::WithoutHalfwaySync(const std::function<void()>& changes) {
+  StoreHeld(changes);
+  if (m_updateRequestCount >= MAX_UPDATE_REQUEST) SyncPendingData();
 }
 
 void CustomDataManager::SyncAllData() { Upload(true); }

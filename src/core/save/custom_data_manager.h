@@ -51,6 +51,9 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   void SyncPendingData();
   // Whatever `changes` stores reaches the file together or not at all. False when the file could not be written.
   bool InOneWrite(const std::function<void()>& changes);
+  // Counts what `changes` stores as usual, but writes and uploads only once all of it is stored, if the count is full
+  // then: for changes that must never reach the file halfway.
+  void WithoutHalfwaySync(const std::function<void()>& changes);
   // Uploads every entry if the backend is ready, and writes no file.
   void SyncAllData();
   // Replaces the entries with the members of the backend's copy, all synced, and writes no file.
@@ -80,6 +83,8 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   bool IsWriteFailing() const { return m_writeFailing; }
 
  private:
+  // Runs `changes` with the file's writes held back.
+  void StoreHeld(const std::function<void()>& changes);
   bool Save();
   void OnWritten(bool written);
   void Load();

@@ -76,6 +76,20 @@ TEST_F(PlayerData, RewritingUnchangedQuestsLeavesThemUnsyncedAndCountsTwiceTowar
   EXPECT_EQ(backend.calls.back().request.attributes["jsonData"]["QuestsFeature"], Json(stored));
 }
 
+TEST_F(PlayerData, QuestsThatFillABatchGoOutWhole) {
+  backend.online = true;
+  const QuestSaveData quest{.SlotId = 1, .QuestData = {.Id = "q"}};
+  User().AddOrModifyQuest({quest});
+  Store().SyncPendingData();
+  // Seven changes wait; the quests' first would fill the batch with their emptied text.
+  for (int value = 1; value <= 7; ++value) Store().SetInt("A", value);
+  const std::size_t sent = backend.calls.size();
+  User().AddOrModifyQuest({quest});
+  ASSERT_EQ(backend.calls.size(), sent + 1);
+  EXPECT_NE(backend.calls.back().request.attributes["jsonData"]["QuestsFeature"], Json(""));
+  EXPECT_EQ(User().QuestsFeature().QuestSaveData.size(), 1u);
+}
+
 TEST_F(PlayerData, CoinsAreNeverOverspentAndBoostersNeedACatalogueRow) {
   Object listener;
   int changes = 0;
