@@ -1,5 +1,6 @@
 // quindle-server: the game's backend, for several players.
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -15,7 +16,7 @@ namespace {
 struct Arguments {
   std::string host = "127.0.0.1";
   int port = 8420;
-  int maxPlayers = 64;
+  int maxPlayers = 1000;
   int connectionsPerAddress = FrontLimits().connectionsPerAddress;
   std::string contentFolder = Resources::DefaultFolder();
   std::optional<std::string> bundleFile;
@@ -31,6 +32,12 @@ void Serve(Arguments arguments) {
   options.flushCommits = true;
   // The database is for this user's eyes only.
   umask(0077);
+  // Each connection is a descriptor, and a held poll costs no more than that.
+  rlimit descriptors{};
+  if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+  }
 
   // Blocked before any thread starts, so that only the wait below receives them.
   sigset_t stopSignals;
@@ -43,7 +50,7 @@ void Serve(Arguments arguments) {
   FrontLimits limits;
   limits.polls = arguments.maxPlayers;
   limits.connectionsPerAddress = arguments.connectionsPerAddress;
-  limits.waitingRequests = std::max(limits.waitingRequests, 2 * arguments.maxPlayers);
+  limits.waitingRequests = std::max(limits.waitingRequests, arguments.maxPlayers);
   HttpFront front(server, limits);
   const std::optional<int> port = front.Listen(arguments.host, arguments.port);
   if (!port) throw std::runtime_error(fmt::format("cannot listen on {}:{}", arguments.host, arguments.port));
@@ -65,8 +72,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
   command.add_option("--host", arguments.host, "The address to listen on")->capture_default_str();
-  command.add_option("--players", arguments.maxPlayers, "How many can be connected at once")
-      ->check(CLI::Range(1, 2000))
+  command.add_option("--players", arguments.maxPlayers, "How many long polls are held at once")
+      ->check(CLI::Range(1, 100000))
       ->capture_default_str();
   command
       .add_option("--connections-per-address", arguments.connectionsPerAddress,

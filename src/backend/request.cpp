@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/accounts/names.h"
 #include "platform/data/strings.h"
 
 namespace Quindle::Backend {
@@ -33,6 +34,14 @@ std::string Request::NonEmptyText(std::string_view key, std::size_t maxLength) c
   std::string text = Text(key, maxLength);
   if (IsBlank(text)) Refuse(key, "REQUIRED");
   return text;
+}
+
+std::string Request::Name(std::string_view key, std::size_t maxLength) const {
+  // Room for what cleaning takes out, but no more.
+  const std::optional<std::string> name = CleanName(Text(key, 4 * maxLength));
+  if (!name || Utf8Length(*name) > maxLength) Refuse(key, "INVALID");
+  if (name->empty()) Refuse(key, "REQUIRED");
+  return *name;
 }
 
 std::int64_t Request::Integer(std::string_view key, std::int64_t min, std::int64_t max) const {

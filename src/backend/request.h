@@ -52,6 +52,8 @@ struct Request {
   bool Has(std::string_view key) const { return !attributes[key].IsNull(); }
   std::string Text(std::string_view key, std::size_t maxLength = 256) const;
   std::string NonEmptyText(std::string_view key, std::size_t maxLength = 256) const;
+  // A name that a player gives, cleaned (accounts/names.h); the length is the cleaned one's.
+  std::string Name(std::string_view key, std::size_t maxLength) const;
   std::int64_t Integer(std::string_view key, std::int64_t min, std::int64_t max) const;
   const Json& Object(std::string_view key) const;
   const std::vector<Json>& List(std::string_view key, std::size_t maxItems) const;

@@ -19,8 +19,8 @@ constexpr std::size_t MAX_DURABLE_ID_LENGTH = 64;
 // would mean that it keeps changing under the request.
 constexpr int MAX_HASHING_ROUNDS = 3;
 // Hashes wait in line for at most this many times the hashing threads, so that a burst of sign-ins is refused at once
-// rather than answered late.
-constexpr int HASH_LINE_PER_THREAD = 4;
+// rather than answered late, and so that requests waiting for hashes leave most of the front's workers free.
+constexpr int HASH_LINE_PER_THREAD = 1;
 
 constexpr Sql DURABLE_SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS durable_answers (

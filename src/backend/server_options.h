@@ -14,7 +14,7 @@ struct ServerOptions {
   // Reads the whole database at the start, which then throws DamagedDatabase for one that is not sound.
   bool verifyDatabase = false;
   HashCost hashCost = HashCost::Interactive;
-  // Passwords hashed at once; 0 for half the cores, at most four. Four times as many may wait, and more are refused.
+  // Passwords hashed at once; 0 for half the cores, at most four. As many again may wait, and more are refused.
   int hashThreads = 0;
   // Accepts the testers' requests.
   bool development = false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/player/local_data_manager.h"
 #include "driver/harness.h"
 #include "driver/temporary_folder.h"
 #include "platform/base/log.h"
@@ -72,6 +73,40 @@ TEST(Driving, ATapFailsOnWhatIsCoveredOrOffScreen) {
   button.SetAnchoredPosition({2000, 0});
   EXPECT_THAT([&] { game.Tap("Go"); }, FailsWith("not on screen"));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(Driving, ALevelBringsTheFirstRunTutorialAsFarAsWinningEveryLevelBeforeIt) {
+  struct Case {
+    int level;
+    bool fromStart;
+    int stagesPassed;
+    bool running;
+  };
+  for (const Case& c : {Case{1, false, 0, true}, Case{2, false, 1, true}, Case{3, false, 2, true},
+                        Case{4, false, 3, false}, Case{60, false, 3, false}, Case{24, true, 0, true}}) {
+    SCOPED_TRACE(c.level);
+    Harness game({.offline = true, .level = c.level, .tutorialFromStart = c.fromStart});
+    game.Until([&] { return game.CanTap("playBtn") || game.State()["scene"] == Json("mainui"); }, "the start-up");
+    UserData& player = LocalDataManager::Instance().UserData();
+    EXPECT_EQ(player.CurrentMatchThreeLevel(), c.level);
+    EXPECT_EQ(player.FtueStagesCompleted(), c.stagesPassed);
+    EXPECT_EQ(player.IsFtueRunning(), c.running);
+  }
+}
+
+// A veil over the level takes every tap, and the back key only opens and closes the pause menu under it.
+TEST(Driving, HomeFailsWhereAPersonWouldBeStuckAndSaysWhatItSawAndTried) {
+  Harness game({.level = 2, .noTutorial = true});
+  game.Run("enter");
+  Node& veil = Node::Create("Veil");
+  veil.Add<Canvas>();
+  veil.SetSorting(Layer::System);
+  veil.AddChild("Cover").Stretch().Add<PointerTarget>();
+  EXPECT_THAT([&] { game.Run("home"); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                             testing::HasSubstr("found no way home: the screen shows scene game"),
+                                             testing::HasSubstr("in reach Veil/Cover;"), testing::HasSubstr("back"),
+                                             testing::HasSubstr("swipe to the left (no change)"))));
+  EXPECT_EQ(game.State()["level"], Json(2));
 }
 
 }  // namespace

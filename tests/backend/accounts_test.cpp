@@ -1,3 +1,5 @@
+#include <string>
+
 #include "support/backend_test.h"
 
 namespace Quindle::Backend {
@@ -156,6 +158,44 @@ TEST_F(Accounts, OnlyADevelopmentServerShiftsAPlayersClock) {
   EXPECT_EQ(Ask(ann, "GetCustomServerTimeData")["hoursToAdd"], 2);
   EXPECT_EQ(Ask(ann, "GetServerTime")["time"], now.AddMinutes(150).ToUnixMilliseconds());
   EXPECT_EQ(Ask(NewPlayer("Bob"), "GetServerTime")["time"], now.ToUnixMilliseconds());
+}
+
+// A display name and a clan name show all that they hold, and none reads as a marker.
+TEST_F(Accounts, NamesAreCleanedAndMarkersRefusedWhereverANameIsGiven) {
+  using namespace std::string_literals;
+  const struct {
+    std::string given;
+    // Or, after "!", the code of the refusal.
+    std::string taken;
+  } cases[] = {
+      {"  Ann Lee\t", "Ann Lee"},           {"A\u200Bnn\u2060a\uFEFF", "Anna"},
+      {"\u202EAnna\u202C\u2066", "Anna"},   {"An\0na\a\u0085"s, "Anna"},
+      {"\u00A0Anna\uFE0F\u3000", "Anna"},   {"Zo\u00EB \U0001F43E", "Zo\u00EB \U0001F43E"},
+      {"\u3164\u200B \u200F", "!REQUIRED"}, {"#JOIN\u00A4REQUEST#", "!INVALID"},
+      {"Hi #LEFT\u00A4CLAN#", "!INVALID"},  {"#ANNOUNCE\u200B\u00A4MENT#", "!INVALID"},
+  };
+  const Player ann = NewPlayer("Ann");
+  SetLevel(ann, 20);
+  for (const auto& [given, taken] : cases) {
+    const Json error = taken.starts_with('!') ? Json(taken.substr(1)) : Json();
+    const Json name = Json::Object({{"displayName", given}});
+    const Player device{.deviceSecret = "the secret of a new device for " + given};
+    EXPECT_EQ(Send(device, "DeviceAuthentication", name)["error"]["displayName"], error) << given;
+
+    EXPECT_EQ(Send(ann, "ChangeUserDetails", name)["error"]["displayName"], error) << given;
+    EXPECT_EQ(Ask(ann, "AccountDetails")["displayName"], error.IsNull() ? Json(taken) : Json("Ann")) << given;
+
+    const Json clan = Send(ann, "CreateClan",
+                           Json::Object({{"clanName", given},
+                                         {"clanBadge", "clan_badge_1"},
+                                         {"clanDesc", ""},
+                                         {"clanType", "Open"},
+                                         {"requiredLevel", 0}}));
+    EXPECT_EQ(clan["error"]["clanName"], error) << given;
+    EXPECT_EQ(clan["scriptData"]["result"]["teamName"], error.IsNull() ? Json(taken) : Json()) << given;
+    if (error.IsNull()) Ask(ann, "LeaveClan");
+    Ask(ann, "ChangeUserDetails", R"({"displayName": "Ann"})"_json);
+  }
 }
 
 }  // namespace

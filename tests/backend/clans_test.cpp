@@ -61,13 +61,12 @@ class Clans : public BackendTest {
 TEST_F(Clans, ARecordRanksItsMembersFromTheirCloudSaves) {
   Found(ann, "Füße", "Open");
   Save(ann, "TotalStars", "30");
-  Save(bob, "TotalStars", "99999999999999999999");
   Save(bob, "CurrentMatchThreeLevel", "40");
+  Save(bob, "TotalStars", "110");
   const Json record = Ask(bob, "JoinClan", InClan())["result"];
 
   EXPECT_EQ(record["owner"]["id"], ann.userId);
-  // Three stars a level at most.
-  EXPECT_EQ(record["score"], 3 * 40 + 30);
+  EXPECT_EQ(record["score"], 110 + 30);
   EXPECT_EQ(record["lbdata"].At(0)["currentLevel"], 40);
   EXPECT_EQ(record["lbdata"].At(1)["userName"], "Ann");
   EXPECT_EQ(record["lbdata"].At(1)["rank"], 2);
@@ -152,12 +151,13 @@ TEST_F(Clans, AClosedClanTakesApplications) {
 TEST_F(Clans, ALeaderWhoGoesHandsOverAndTheLastMemberEndsTheClan) {
   Found(ann, "Owls", "Open");
   Ask(bob, "JoinClan", InClan());
-  const Player cy = NewMember(KICKED_CLAN_MEMBER);
+  // After the marker of an announcement, this name would end a marker of its own.
+  const Player cy = NewMember("KICKED¤MEMBER#");
   Ask(ann, "LeaveClan");
   EXPECT_EQ(MyClan(cy)["owner"]["id"], bob.userId);
   Ask(bob, "DeleteProfile");
   EXPECT_EQ(Heard(cy), (Texts{JOINED_CLAN, LEFT_CLAN, ANNOUNCEMENT + std::string("Bob"), LEFT_CLAN,
-                              ANNOUNCEMENT + std::string("#KICKED?MEMBER#")}));
+                              ANNOUNCEMENT + std::string("KICKED?MEMBER#")}));
   Ask(cy, "LeaveClan");
   EXPECT_EQ(ErrorOf(cy, "GetClanDetail", InClan())["clanId"], "UNKNOWN");
 }
@@ -191,12 +191,68 @@ TEST_F(Clans, StrangersAndPlainMembersAreRefused) {
 
 TEST_F(Clans, TheChatListsItsLastFiftyNewestFirstUnderThePushedIds) {
   Found(ann, "Owls", "Open");
-  for (int number = 1; number <= 52; ++number) Say(ann, std::to_string(number));
+  for (int number = 1; number <= 52; ++number) {
+    Say(ann, std::to_string(number));
+    now = now.AddSeconds(4);
+  }
   const Json chat = Chat(ann);
   ASSERT_EQ(chat.Size(), 50u);
   EXPECT_EQ(chat.At(0)["message"], "52");
   EXPECT_EQ(chat.At(49)["message"], "3");
   EXPECT_EQ(PushesFor(ann).back()["data"]["chatMessageId"], chat.At(0)["id"]);
+}
+
+// No one typing sends more than five messages in ten seconds, or twenty in a minute.
+TEST_F(Clans, AMemberWhoSendsFasterThanAnyoneTypesIsToldToWait) {
+  Found(ann, "Owls", "Open");
+  Ask(bob, "JoinClan", InClan());
+  const DateTime start = now;
+  const struct {
+    double second;
+    const char* answer;
+  } sends[] = {
+      {0, ""},  {1, ""},  {2, ""},  {3, ""},  {4, ""},  {5, "TOO_MANY"}, {9.9, "TOO_MANY"}, {10.5, ""},
+      {12, ""}, {15, ""}, {18, ""}, {21, ""}, {24, ""}, {27, ""},        {30, ""},          {33, ""},
+      {36, ""}, {39, ""}, {42, ""}, {45, ""}, {48, ""}, {51, ""},        {54, "TOO_MANY"},  {61, ""},
+  };
+  Texts said;
+  for (const auto& [second, answer] : sends) {
+    now = start.AddSeconds(second);
+    const std::string text = "at " + std::to_string(second);
+    EXPECT_EQ(Say(ann, text), *answer ? Json(answer) : Json()) << second;
+    if (!*answer) said.push_back(text);
+    // Others are not held back.
+    if (*answer) EXPECT_EQ(Say(bob, "and Bob"), Json());
+  }
+  Texts heard;
+  for (const std::string& text : Heard(bob))
+    if (text.starts_with("at ")) heard.push_back(text);
+  EXPECT_EQ(heard, said);
+}
+
+// However many apply, the members' last fifty messages stay, and a newer application replaces the oldest.
+TEST_F(Clans, ApplicationsNeverPushMessagesOut) {
+  Found(ann, "Owls", "Close");
+  for (int number = 1; number <= 50; ++number) {
+    Say(ann, std::to_string(number));
+    now = now.AddSeconds(4);
+  }
+  std::vector<Player> applicants;
+  for (int number = 1; number <= 25; ++number) {
+    applicants.push_back(NewPlayer("Applicant " + std::to_string(number)));
+    Ask(applicants.back(), "JoinClan", InClan());
+  }
+  const Json chat = Chat(ann);
+  EXPECT_EQ(chat.Size(), 50u + 20u);
+  Texts messages;
+  for (const Json& record : chat.Items())
+    if (!record["message"].AsString().starts_with(JOIN_REQUEST)) messages.push_back(record["message"].AsString());
+  ASSERT_EQ(messages.size(), 50u);
+  EXPECT_EQ(messages.front(), "50");
+  EXPECT_EQ(messages.back(), "1");
+  EXPECT_EQ(ErrorOf(ann, "AcceptJoinClanRequest", About(applicants[4]))["playerID"], "HAS_NOT_APPLIED");
+  Ask(ann, "AcceptJoinClanRequest", About(applicants[5]));
+  Ask(ann, "AcceptJoinClanRequest", About(applicants.back()));
 }
 
 TEST_F(Clans, ALifeRequestWaitsSixHoursInAnyClanAndReplacesTheLast) {

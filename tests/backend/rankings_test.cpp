@@ -15,7 +15,7 @@ class Rankings : public BackendTest {
 
   void Score(const Player& player, const char* country, int stars) {
     Ask(player, "UpdatePlayerScore",
-        Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", 200}}));
+        Json::Object({{"country", country}, {"totalStars", stars}, {"currentLevel", 101}}));
   }
   Json Boards(const Player& player) { return Ask(player, "GetLeaderboards", R"({"country": "DE"})"_json); }
 
@@ -43,6 +43,7 @@ TEST_F(Rankings, OnlyMembersFillAndOpenAChestAndEachWeekStartsEmpty) {
   Ask(ann, "UpdateClanChestStars", Stars(clanId, 40));
   Ask(bob, "UpdateClanChestStars", Stars(clanId, 30));
   EXPECT_EQ(ErrorOf(ann, "ClanChestRewardCollected", week)["weekId"], Json("NOT_FULL"));
+  SetLevel(bob, 30);
   Ask(bob, "UpdateClanChestStars", Stars(clanId, 30));
   EXPECT_EQ(Chest(ann)["eventLB"].At(0)["userName"], Json("Bob"));
   EXPECT_EQ(ErrorOf(eve, "ClanChestRewardCollected", week)["weekId"], Json("NOT_A_MEMBER"));
@@ -58,14 +59,14 @@ TEST_F(Rankings, OnlyMembersFillAndOpenAChestAndEachWeekStartsEmpty) {
 }
 
 TEST_F(Rankings, APlayerBelowTheListStillGetsTheirOwnRows) {
-  for (int n = 0; n < 100; ++n) Score(NewPlayer("Rival " + std::to_string(n)), "ES", 500 + n);
+  for (int n = 0; n < 100; ++n) Score(NewPlayer("Rival " + std::to_string(n)), "ES", 200 + n);
   Score(bob, "DE", 20);
   Found(ann, "Owls");
   Ask(ann, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "12", "CurrentMatchThreeLevel": "5"}})"_json);
 
   const Json boards = Boards(ann);
   EXPECT_EQ(boards["LB_WORLD"].Size(), 100u);
-  EXPECT_EQ(boards["LB_WORLD"].At(0)["totalStars"], Json(599));
+  EXPECT_EQ(boards["LB_WORLD"].At(0)["totalStars"], Json(299));
   EXPECT_FALSE(boards["LB_WORLD"].At(0).Has("clanId"));
   EXPECT_EQ(boards["LB_WORLD_SELF"].At(0)["rank"], Json(102));
   EXPECT_EQ(boards["LB_COUNTRY_SELF"].At(0)["rank"], Json(2));
@@ -75,6 +76,24 @@ TEST_F(Rankings, APlayerBelowTheListStillGetsTheirOwnRows) {
 
   Score(ann, "DE", 21);
   EXPECT_EQ(Boards(ann)["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
+}
+
+TEST_F(Rankings, TheListsAreMadeOnceASecondAndOwnRowsEveryTime) {
+  Score(ann, "DE", 30);
+  EXPECT_EQ(Boards(ann)["LB_WORLD"].At(0)["userName"], Json("Ann"));
+  Score(bob, "DE", 40);
+  const Json soon = Boards(bob);
+  EXPECT_EQ(soon["LB_WORLD"].Size(), 1u);
+  EXPECT_EQ(soon["LB_WORLD_SELF"].At(0)["rank"], Json(1));
+  EXPECT_EQ(soon["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
+
+  now = now + TimeSpan::FromMilliseconds(999);
+  EXPECT_EQ(Boards(ann)["LB_COUNTRY"].Size(), 1u);
+  now = now + TimeSpan::FromMilliseconds(1);
+  const Json later = Boards(ann);
+  EXPECT_EQ(later["LB_WORLD"].At(0)["userName"], Json("Bob"));
+  EXPECT_EQ(later["LB_COUNTRY"].At(1)["userName"], Json("Ann"));
+  EXPECT_EQ(later["LB_WORLD_SELF"].At(0)["rank"], Json(2));
 }
 
 TEST_F(Rankings, NoLevelGivesMoreThanThreeStars) {
@@ -87,8 +106,11 @@ TEST_F(Rankings, NoLevelGivesMoreThanThreeStars) {
   EXPECT_EQ(Boards(ann)["LB_WORLD_SELF"].At(0)["totalStars"], Json(30));
 
   // Nor does a cloud save count for more, neither on its own nor in a clan's score.
-  Ask(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "900", "CurrentMatchThreeLevel": "20"}})"_json);
+  Ask(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "60", "CurrentMatchThreeLevel": "20"}})"_json);
+  EXPECT_EQ(ErrorOf(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "900"}})"_json),
+            R"({"jsonData": "INVALID"})"_json);
   Ask(bob, "JoinClan", Json::Object({{"clanId", Found(ann, "Owls")}}));
+  now = now + TimeSpan::FromSeconds(1);
   const Json boards = Boards(bob);
   EXPECT_EQ(boards["LB_WORLD_SELF"].At(0)["totalStars"], Json(60));
   EXPECT_EQ(boards["LB_CLAN"].At(0)["LAST-score"], Json(60));

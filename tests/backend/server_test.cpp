@@ -63,15 +63,27 @@ TEST_F(ServerTest, APushReachesItsRecipientOnlyAndOnlyAfterSuccess) {
   EXPECT_TRUE(PushesFor(ann).empty());
 }
 
+// A database in a file, which connections that read can share with the writer.
+class FileServerTest : public BackendTest {
+ protected:
+  FileServerTest() {
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    options.databaseFile = folder + "/server.db";
+    options.flushCommits = true;
+    Restart();
+  }
+  ~FileServerTest() override {
+    server.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string folder = (std::filesystem::temp_directory_path() / "quindle-XXXXXX").string();
+};
+
 // Writers that share commits, with refusals among them: every answered write is in the file, and no refused one.
-TEST_F(ServerTest, WritesFromManyThreadsAreAllOnDiskAndRefusalsAmongThemChangeNothing) {
+TEST_F(FileServerTest, WritesFromManyThreadsAreAllOnDiskAndRefusalsAmongThemChangeNothing) {
   constexpr int THREADS = 8;
   constexpr int WRITES = 20;
-  std::string folder = (std::filesystem::temp_directory_path() / "quindle-XXXXXX").string();
-  ASSERT_TRUE(mkdtemp(folder.data()));
-  options.databaseFile = folder + "/server.db";
-  options.flushCommits = true;
-  Restart();
   std::vector<Player> players;
   for (int index = 0; index < THREADS; ++index) players.push_back(NewPlayer("Player " + std::to_string(index)));
 
@@ -99,8 +111,26 @@ TEST_F(ServerTest, WritesFromManyThreadsAreAllOnDiskAndRefusalsAmongThemChangeNo
     EXPECT_EQ(data.Size(), WRITES);
     for (const auto& [key, value] : data.Members()) EXPECT_EQ(value, "kept") << key;
   }
-  server.reset();
-  std::filesystem::remove_all(folder);
+}
+
+// A request registered as reading that writes after all is handled again as a writer, and its write is kept; one
+// that refuses is answered from its reader.
+TEST_F(FileServerTest, AReadingRequestThatWritesAfterAllIsKept) {
+  Catalogue catalogue = Catalogue::OfEveryTopic();
+  catalogue.Handle(
+      "Rename",
+      [](Request& request) {
+        request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?",
+                           {request.NonEmptyText("name"), request.userId});
+        return Json();
+      },
+      Access::Player, Effect::ReadsOnly);
+  Restart(std::move(catalogue));
+  const Player ann = NewPlayer("Ann");
+  EXPECT_EQ(ErrorOf(ann, "Rename"), R"({"name": "REQUIRED"})"_json);
+  Ask(ann, "Rename", R"({"name": "Annie"})"_json);
+  Restart();
+  EXPECT_EQ(Ask(ann, "AccountDetails")["displayName"], "Annie");
 }
 
 TEST_F(ServerTest, AnnouncesAndServesABundleThatHoldsEveryLevel) {

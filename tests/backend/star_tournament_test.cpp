@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "support/backend_test.h"
 
 namespace Quindle::Backend {
@@ -5,16 +8,28 @@ namespace {
 
 class StarTournament : public BackendTest {
  protected:
-  static Json Score(const Json& tournamentId, int stars) {
-    return Json::Object({{"TournamentId", tournamentId}, {"StarsToAdd", stars}, {"LastLevel", 21}, {"PlayerName", ""}});
+  Player NewPlayer(const std::string& name) {
+    const Player player = BackendTest::NewPlayer(name);
+    names[player.userId] = name;
+    return player;
+  }
+  // As the game reports its next won level.
+  Json Score(const Player& player, const Json& tournamentId, int stars) {
+    return Json::Object({{"TournamentId", tournamentId},
+                         {"StarsToAdd", stars},
+                         {"LastLevel", ++levels[player.userId]},
+                         {"PlayerName", names[player.userId]}});
   }
   Json Details(const Player& player) { return Ask(player, "GetStarTournament"); }
   void Win(const Player& player, int stars) {
-    Ask(player, "UpdateStarTournamentScore", Score(Details(player)["currentTournamentId"], stars));
+    Ask(player, "UpdateStarTournamentScore", Score(player, Details(player)["currentTournamentId"], stars));
   }
   void Collect(const Player& player, const Json& id) {
     Ask(player, "StarTournamentRewardCollected", Json::Object({{"TournamentId", id}}));
   }
+
+  std::map<std::string, std::string> names;
+  std::map<std::string, int> levels;
 };
 
 TEST_F(StarTournament, TheFirstScoreJoinsAGroupUntilItIsFull) {
@@ -38,12 +53,12 @@ TEST_F(StarTournament, TheFirstScoreJoinsAGroupUntilItIsFull) {
 TEST_F(StarTournament, FinishedRoundsTakeNoStarsAndWaitInOrderUntilCollected) {
   const Player ann = NewPlayer("Ann");
   const Json first = Details(ann)["currentTournamentId"];
-  EXPECT_EQ(ErrorOf(ann, "UpdateStarTournamentScore", Score(first, -3)), R"({"StarsToAdd": "INVALID"})"_json);
+  EXPECT_EQ(ErrorOf(ann, "UpdateStarTournamentScore", Score(ann, first, -3)), R"({"StarsToAdd": "INVALID"})"_json);
   Win(ann, 1);
   Collect(ann, first);
 
   now = DateTime(2026, 3, 6);
-  EXPECT_EQ(ErrorOf(ann, "UpdateStarTournamentScore", Score(first, 1)), R"({"TournamentId": "NOT_RUNNING"})"_json);
+  EXPECT_EQ(ErrorOf(ann, "UpdateStarTournamentScore", Score(ann, first, 1)), R"({"TournamentId": "NOT_RUNNING"})"_json);
   const Json second = Details(ann)["currentTournamentId"];
   Win(ann, 2);
 

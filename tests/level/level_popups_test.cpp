@@ -162,7 +162,7 @@ TEST_F(LevelPopups, PlayBeforeTheCoverHasComeStartsNothing) {
 
 // A level has no quit confirmation to offer, so the back key does what it does after the first-run tutorial.
 TEST_F(LevelPopups, TheBackKeyClosesALevelsPopupWhileTheFirstRunTutorialRuns) {
-  Launch(LevelText("0/9", OUT_OF_REACH), {.offline = true, .level = 30});
+  Launch(LevelText("0/9", OUT_OF_REACH), {.offline = true, .level = 30, .tutorialFromStart = true});
   ASSERT_TRUE(Player().IsFtueRunning());
   JumpIntoLevel(*game);
   Await(GameState::Playing);

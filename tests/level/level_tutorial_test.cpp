@@ -6,9 +6,13 @@
 #include "level/tutorial/ap_ftue_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 
 namespace Quindle {
 namespace {
+
+std::pair<Layer, int> SortingOf(const Node& node) { return {node.SortingLayer(), node.SortingOrder()}; }
 
 class LevelTutorial : public LevelTest {
  protected:
@@ -81,6 +85,40 @@ TEST_F(LevelTutorial, NoMenuOpensOverAStep) {
   EXPECT_EQ(Level().gameStatus(), GameState::Playing);
   FollowTutorial(*game);
   game->Run("settle\ntap HelpButton\nuntil GotIt");
+}
+
+// A piece's sprites keep their distances in order, so that its overlay stays on it; a cell's keep their orders, but
+// its outline stays with the board.
+TEST_F(LevelTutorial, ALiftedCellAndItsPieceKeepTheirSpritesInOrderAboveTheDarkLayer) {
+  // The sprites are added while the step waits for its moment.
+  EnterWithSteps(R"json({"StepType": 1, "Data": ["Top", "strOkay", "", "Point", "0", ""]},
+                        {"StepType": 4, "Data": ["Top", "strOkay", "(2,1)", "(2,0)", "SwipeUp", "2", "(2,1)"]})json");
+  FollowTutorial(*game);
+  game->Wait(1);
+  ASSERT_FALSE(LevelTutorialShows());
+  Square& square = *Level().GetSquare(2, 1);
+  Node& body = square.item->sprRenderer->GetNode();
+  const auto addSprite = [](Node& node) -> Node& {
+    node.Add<SpriteRenderer>("board/cells/highlight");
+    return node;
+  };
+  Node& overlay = addSprite(square.item->GetNode().AddChild("Overlay").SetSortingOrder(body.SortingOrder() + 3));
+  Node& cover = addSprite(square.GetNode().AddChild("Cover").SetSortingOrder(2));
+  Node& outline = addSprite(square.GetNode().AddChild("Border").AddChild("Picture"));
+  const std::vector<Ref<Node>> parts{body, overlay, square.GetNode(), cover, outline};
+  std::vector<std::pair<Layer, int>> before;
+  for (const Node* part : parts) before.push_back(SortingOf(*part));
+
+  game->Until(LevelTutorialShows);
+  EXPECT_EQ(SortingOf(APFtueManager::Instance()->darkLayer->GetNode()), std::pair(Layer::Hud, 0));
+  const std::vector<std::pair<Layer, int>> lifted{
+      {Layer::Hud, 6}, {Layer::Hud, 9}, {Layer::Hud, 1}, {Layer::Hud, 2}, before.back()};
+  for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(SortingOf(*parts[i]), lifted[i]) << parts[i]->Name();
+
+  // The swap matches the piece away; its cell stays.
+  FollowTutorial(*game);
+  game->Run("settle");
+  for (std::size_t i = 2; i < parts.size(); ++i) EXPECT_EQ(SortingOf(*parts[i]), before[i]) << parts[i]->Name();
 }
 
 class PointerAfterAResize : public LevelTutorial,

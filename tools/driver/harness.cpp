@@ -132,14 +132,19 @@ void Harness::Clock(double seconds) {
 }
 
 void Harness::Tap(std::string_view what) {
+  const std::optional<Vec2> point = RestingTapPoint(what);
+  if (!point) throw Failure(fmt::format("cannot tap \"{}\": {}", what, Sight::WhyNotTappable(what)));
+  TapAt(*point);
+}
+
+std::optional<Vec2> Harness::RestingTapPoint(std::string_view what) {
   std::optional<Vec2> point;
   const auto isAtRest = [&] {
     const auto before = std::exchange(point, Sight::TapPoint(what));
     return point && before && glm::distance(*point, *before) < 1;
   };
   WaitFor(isAtRest, SECONDS_TO_COME_TO_REST);
-  if (!point) throw Failure(fmt::format("cannot tap \"{}\": {}", what, Sight::WhyNotTappable(what)));
-  TapAt(*point);
+  return point;
 }
 
 void Harness::TapAt(Vec2 pixels) {

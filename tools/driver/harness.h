@@ -41,7 +41,10 @@ struct HarnessOptions {
   // The player's level, at the first launch; and a file whose text stands in for that level's.
   std::optional<int> level;
   std::string levelFile;
+  // Both tutorials count as done. Otherwise the first-run tutorial is as far along as it would be for a player who has
+  // reached `level` by winning every level before it, unless it is to start from the beginning.
   bool noTutorial = false;
+  bool tutorialFromStart = false;
   Vec2 size{540, 960};
   // The device's: "English", "Spanish", "German"...
   std::string language = "English";
@@ -83,6 +86,8 @@ class Harness {
 
   // Gives `what` a moment to come to rest, and fails if it is still missing, covered or off screen.
   void Tap(std::string_view what);
+  // Gives `what` a moment to come to rest; then where a tap gets to it, if anywhere.
+  std::optional<Vec2> RestingTapPoint(std::string_view what);
   void TapAt(Vec2 pixels);
   void Swipe(Vec2 fromPixels, Vec2 toPixels, int frames = 6);
   // A line feed is the Enter key, and '\b' is Backspace.

@@ -17,9 +17,13 @@ void AddOptions(CLI::App& line, HarnessOptions& options) {
   line.add_option("--seed", options.seed, "The same seed and steps give the same run");
   line.add_option("--now", options.now, "Where the wall clock starts, in UTC: 2026-03-04T12:00:00");
   line.add_option("--zone", options.zone, "The time zone: Europe/Berlin, or +05:30");
-  line.add_option("--level", options.level, "The player's level")->check(CLI::PositiveNumber);
+  line.add_option("--level", options.level, "The player's level, as if every level before it was won")
+      ->check(CLI::PositiveNumber);
   line.add_option("--level-file", options.levelFile, "The text to use for that level")->check(CLI::ExistingFile);
-  line.add_flag("--no-tutorial", options.noTutorial, "Both tutorials count as done");
+  auto* noTutorial = line.add_flag("--no-tutorial", options.noTutorial, "Both tutorials count as done");
+  line.add_flag("--tutorial-from-start", options.tutorialFromStart,
+                "The first-run tutorial starts from the beginning; by default it is as far as the level implies")
+      ->excludes(noTutorial);
   line.add_option("--language", options.language, "The device's language: English, Spanish, German");
   line.add_option_function<std::string>(
       "--size", [&options](const std::string& size) { options.size = ParseScreenSize(size); }, "The screen: 540x960");

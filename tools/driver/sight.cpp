@@ -84,6 +84,17 @@ std::vector<Node*> All() {
   return Shown([](const Node&) { return true; });
 }
 
+std::vector<Control> ControlsInReach() {
+  std::vector<Control> controls;
+  for (const Node* node : All()) {
+    const auto target = node->Get<PointerTarget>();
+    if (!target) continue;
+    const Vec2 pixels = Camera::WorldToScreen(node->WorldRect().Center());
+    if (Pointer::HitTest(pixels) == target) controls.push_back({node, node->Path(), pixels});
+  }
+  return controls;
+}
+
 std::optional<Vec2> TapPoint(std::string_view what) {
   std::optional<Vec2> fallback;
   for (const Node* node : Find(what)) {

@@ -15,6 +15,14 @@ namespace Quindle::Sight {
 std::vector<Node*> Find(std::string_view what);
 std::vector<Node*> All();
 
+struct Control {
+  const Node* node;
+  std::string path;
+  Vec2 pixels;
+};
+// The controls that a tap at their middle reaches.
+std::vector<Control> ControlsInReach();
+
 // Where a tap gets to `what`; none when there is no such place.
 std::optional<Vec2> TapPoint(std::string_view what);
 std::string WhyNotTappable(std::string_view what);

@@ -1,5 +1,10 @@
 #include "backend/accounts/player_data.h"
 
+#include <optional>
+
+#include "backend/accounts/progress.h"
+#include "platform/data/numbers.h"
+
 namespace Quindle::Backend {
 namespace {
 
@@ -14,26 +19,47 @@ constexpr Sql SCHEMA = R"(
     value TEXT NOT NULL,
     UNIQUE (user_id, key)))";
 
-void Merge(Request& request, const Json& entries) {
-  if (entries.Size() > MAX_KEYS) Refuse("jsonData", "TOO_LARGE");
+constexpr const char* LEVEL_KEY = "CurrentMatchThreeLevel";
+constexpr const char* STARS_KEY = "TotalStars";
+
+// A number that the save store wrote; an empty text or none reads as the default.
+std::optional<std::int64_t> SavedNumber(Database& db, const std::string& userId, const char* key, std::int64_t absent) {
+  const std::string text = PlayerValueOf(db, userId, key).AsString();
+  return text.empty() ? std::optional(absent) : ParseInt64(text);
+}
+
+// The level and the stars rank the player and admit them to clans, so a save that no game could have made is refused.
+void RequireTrueProgress(Request& request, std::string_view field) {
+  const auto level = SavedNumber(request.db, request.userId, LEVEL_KEY, 1);
+  const auto stars = SavedNumber(request.db, request.userId, STARS_KEY, 0);
+  if (!level || *level < 1 || *level > HighestLevel(request.options) || !stars || *stars < 0 ||
+      *stars > MOST_STARS_PER_LEVEL * *level)
+    Refuse(field, "INVALID");
+}
+
+void Merge(Request& request, const Json& entries, std::string_view field) {
+  if (entries.Size() > MAX_KEYS) Refuse(field, "TOO_LARGE");
   for (const auto& [key, value] : entries.Members()) {
-    if (key.size() > MAX_KEY_BYTES || (!value.IsString() && !value.IsNull())) Refuse("jsonData", "INVALID");
+    if (key.size() > MAX_KEY_BYTES || (!value.IsString() && !value.IsNull())) Refuse(field, "INVALID");
     request.db.Execute("INSERT INTO player_data VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                        {request.userId, key, value.AsString()});
   }
   const Json tooLarge = request.db.Value(
       "SELECT count(*) > ? OR total(length(CAST(key || value AS BLOB))) > ? FROM player_data WHERE user_id = ?",
       {MAX_KEYS, MAX_TOTAL_BYTES, request.userId});
-  if (tooLarge.AsInt() != 0) Refuse("jsonData", "TOO_LARGE");
+  if (tooLarge.AsInt() != 0) Refuse(field, "TOO_LARGE");
+  // A save from before these bounds keeps syncing its other keys.
+  if (entries.Has(LEVEL_KEY) || entries.Has(STARS_KEY)) RequireTrueProgress(request, field);
 }
 
 Json UpdatePlayerJSONData(Request& request) {
-  Merge(request, request.Object("jsonData"));
+  Merge(request, request.Object("jsonData"), "jsonData");
   return {};
 }
 
 Json UpdatePlayerStringData(Request& request) {
-  Merge(request, Json::Object({{request.NonEmptyText("dataKey"), request.Text("dataVal", MAX_TOTAL_BYTES)}}));
+  Merge(request, Json::Object({{request.NonEmptyText("dataKey"), request.Text("dataVal", MAX_TOTAL_BYTES)}}),
+        "dataVal");
   return {};
 }
 

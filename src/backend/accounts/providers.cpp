@@ -101,7 +101,7 @@ void CheckPassphrase(Request& request, const Json& identity, const std::string& 
 Json ProviderLogin(Request& request) {
   const std::string provider = request.Text("provider");
   if (provider != "facebook" && provider != "google" && provider != "apple") Refuse("provider", "INVALID");
-  const std::string name = Trim(request.NonEmptyText("name", MAX_DISPLAY_NAME_LENGTH));
+  const std::string name = request.Name("name", MAX_DISPLAY_NAME_LENGTH);
   const std::string passphrase = request.NonEmptyText("passphrase");
 
   Json identity = request.db.Row("SELECT * FROM provider_identities WHERE provider = ? AND folded_name = ?",

@@ -1,6 +1,7 @@
 #include "backend/accounts/sign_in.h"
 
 #include "backend/accounts/accounts.h"
+#include "backend/accounts/names.h"
 #include "backend/accounts/providers.h"
 #include "platform/outside/backend_protocol.h"
 
@@ -72,7 +73,7 @@ Json DeviceAuthentication(Request& request) {
           .AsString();
   if (userId.empty()) userId = TakeOverDeviceIdAccount(request);
   if (userId.empty()) {
-    userId = CreateAccount(request, request.NonEmptyText("displayName", MAX_DISPLAY_NAME_LENGTH));
+    userId = CreateAccount(request, request.Name("displayName", MAX_DISPLAY_NAME_LENGTH));
     GiveSecret(request, userId);
   }
   return OpenSession(request, userId);
@@ -89,7 +90,7 @@ Json Authentication(Request& request) {
 }
 
 Json Registration(Request& request) {
-  const std::string userId = CreateAccount(request, request.NonEmptyText("displayName", MAX_DISPLAY_NAME_LENGTH));
+  const std::string userId = CreateAccount(request, request.Name("displayName", MAX_DISPLAY_NAME_LENGTH));
   BindUserName(request, userId, "password");
   return Json::Object({{"userId", userId}});
 }
@@ -98,9 +99,16 @@ Json ChangeUserDetails(Request& request) {
   if (request.Has("userName")) BindUserName(request, request.userId, "newPassword");
   if (request.Has("displayName")) {
     request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?",
-                       {request.NonEmptyText("displayName", MAX_DISPLAY_NAME_LENGTH), request.userId});
+                       {request.Name("displayName", MAX_DISPLAY_NAME_LENGTH), request.userId});
   }
   return {};
+}
+
+// An identity may be older than the cleaning of names.
+std::string ProvidedName(const ProviderIdentity& identity) {
+  const std::optional<std::string> name = CleanName(identity.name);
+  if (!name || name->empty()) Refuse("accessToken", "INVALID");
+  return *name;
 }
 
 Json FacebookConnect(Request& request) {
@@ -109,7 +117,7 @@ Json FacebookConnect(Request& request) {
 
   std::string userId = request.db.Value("SELECT id FROM accounts WHERE facebook_id = ?", {identity.id}).AsString();
   if (userId.empty()) {
-    userId = request.userId.empty() ? CreateAccount(request, identity.name) : request.userId;
+    userId = request.userId.empty() ? CreateAccount(request, ProvidedName(identity)) : request.userId;
     if (request.db.Execute("UPDATE accounts SET facebook_id = ? WHERE id = ? AND facebook_id IS NULL",
                            {identity.id, userId}) == 0) {
       Refuse("ERROR", "ACCOUNT_ALREADY_LINKED");
@@ -118,7 +126,7 @@ Json FacebookConnect(Request& request) {
     Refuse("ERROR", "SWITCH_NOT_ALLOWED");
   }
   if (request.attributes["syncDisplayName"].AsBool()) {
-    request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?", {identity.name, userId});
+    request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?", {ProvidedName(identity), userId});
   }
   DetachDevice(request, userId);
   return OpenSession(request, userId);
@@ -130,10 +138,12 @@ void AdoptDeviceSecret(Request& request) {
   if (request.userId.empty() || !HasSecret(request) || request.device["id"].AsString().size() < MIN_DEVICE_ID_LENGTH) {
     return;
   }
-  if (request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ? AND device_digest = ?",
-                         {request.userId, DeviceDigest(request)}) > 0) {
-    GiveSecret(request, request.userId);
-  }
+  // Asked first, so that a connection which has nothing to adopt stays a read.
+  const Json opensByItsId = request.db.Value("SELECT 1 FROM accounts WHERE id = ? AND device_digest = ?",
+                                             {request.userId, DeviceDigest(request)});
+  if (opensByItsId.IsNull()) return;
+  request.db.Execute("UPDATE accounts SET device_digest = NULL WHERE id = ?", {request.userId});
+  GiveSecret(request, request.userId);
 }
 
 void AddSignIn(Catalogue& catalogue) {

@@ -1,17 +1,17 @@
 #include "backend/clans/clan_chest.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "backend/accounts/progress.h"
 #include "backend/clans/clan_store.h"
 #include "platform/time/weekdays.h"
 
 namespace Quindle::Backend {
 namespace {
 
-// A long time offline can save up this many.
-constexpr std::int64_t MOST_STARS_AT_ONCE = 10'000;
-
-// Stars stay in the chest when their giver leaves the clan, or the game.
+// Stars stay in the chest when their giver leaves the clan, or the game. A giver's row holds the highest level that a
+// contribution has seen and the stars that the levels before it could still give, in any clan and week.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS clan_chest_stars (
     clan_id TEXT NOT NULL REFERENCES clans ON DELETE CASCADE,
@@ -21,7 +21,11 @@ constexpr Sql SCHEMA = R"(
     UNIQUE (clan_id, week_id, user_id));
   CREATE TABLE IF NOT EXISTS clan_chest_openings (
     user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
-    week_id TEXT NOT NULL))";
+    week_id TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS clan_chest_givers (
+    user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    level INTEGER NOT NULL,
+    unspent INTEGER NOT NULL))";
 
 std::optional<DaySpan> RunningDays(const Json& config, DateTime now) {
   const auto first = ParseWeekday(config["StartDay"].AsString());
@@ -68,14 +72,24 @@ Json GetCurrentClanChestEventData(Request& request) {
   return Json::Object({{"eventData", event}, {"eventLB", givers}});
 }
 
+// A report brings the stars of the level just won and those that waited while the game was offline or without a
+// clan, which may come after a later report: all of them together are no more than the levels passed can give. The
+// rankings' score, which the game sends first, and the cloud save say how far the player has come.
 Json UpdateClanChestStars(Request& request) {
+  Database& db = request.db;
   const std::string clanId = RequireMember(request);
-  const std::int64_t stars = request.Integer("stars", 1, MOST_STARS_AT_ONCE);
+  const Json giver = db.Row("SELECT level, unspent FROM clan_chest_givers WHERE user_id = ?", {request.userId});
+  const std::int64_t levelBefore = giver["level"].AsInt64(1);
+  const std::int64_t level = std::max<std::int64_t>(KnownLevel(request), levelBefore);
+  const std::int64_t unspent = giver["unspent"].AsInt64() + MOST_STARS_PER_LEVEL * (level - levelBefore);
+  const std::int64_t stars = request.Integer("stars", 1, unspent);
   const auto days = RunningDays(request.Data("clan_chest"), request.now);
   if (!days) Refuse("stars", "NOT_RUNNING");
-  request.db.Execute(R"(INSERT INTO clan_chest_stars VALUES (?, ?, ?, ?)
-                        ON CONFLICT DO UPDATE SET stars = min(stars + excluded.stars, 1000000))",
-                     {clanId, WeekId(*days), request.userId, stars});
+  db.Execute(R"(INSERT INTO clan_chest_stars VALUES (?, ?, ?, ?)
+                ON CONFLICT DO UPDATE SET stars = stars + excluded.stars)",
+             {clanId, WeekId(*days), request.userId, stars});
+  db.Execute("INSERT INTO clan_chest_givers VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET level = ?2, unspent = ?3",
+             {request.userId, level, unspent - stars});
   return {};
 }
 

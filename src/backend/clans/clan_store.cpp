@@ -11,8 +11,10 @@ namespace {
 //
 // A clan's member count and score are kept in clan_standings, so that lists of clans read them from an index rather
 // than summing every member's save. Each change of a membership or of a member's level or stars counts that one clan
-// again. A start counts every clan again, which also fills the table in a database from before it existed. A standing
-// shares its clan's rowid, the order in which clans were founded, which breaks ties between equal scores.
+// again. The table also holds what a search orders clans by, so that one index serves each part of its order. It is
+// made anew at each start, which also makes it in a database from before it existed. A standing shares its clan's
+// rowid, the order in which clans were founded, which breaks ties between equal scores. A clan has room below
+// `ClanRules::MAX_MEMBER_COUNT` members.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS clans (
     id TEXT PRIMARY KEY,
@@ -33,14 +35,22 @@ constexpr Sql SCHEMA = R"(
     asked_ticks INTEGER NOT NULL DEFAULT 0,
     help_week INTEGER NOT NULL DEFAULT 0,
     help_count INTEGER NOT NULL DEFAULT 0);
-  CREATE TABLE IF NOT EXISTS clan_standings (
-    clan_id TEXT PRIMARY KEY REFERENCES clans ON DELETE CASCADE,
-    member_count INTEGER NOT NULL,
-    score INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS clan_standings_by_score ON clan_standings (score DESC);
   DROP VIEW IF EXISTS clan_totals;
   DROP VIEW IF EXISTS clan_roster;
   DROP VIEW IF EXISTS clan_recounts;
+  DROP TABLE IF EXISTS clan_standings;
+  CREATE TABLE clan_standings (
+    clan_id TEXT PRIMARY KEY REFERENCES clans ON DELETE CASCADE,
+    member_count INTEGER NOT NULL DEFAULT 0,
+    score INTEGER NOT NULL DEFAULT 0,
+    has_room INTEGER AS (member_count < 50),
+    name TEXT NOT NULL,
+    lower_name TEXT NOT NULL,
+    country TEXT NOT NULL,
+    required_level INTEGER NOT NULL);
+  CREATE INDEX clan_standings_by_score ON clan_standings (score DESC);
+  CREATE INDEX clan_standings_by_room ON clan_standings (has_room, score DESC, name);
+  CREATE INDEX clan_standings_by_room_in_country ON clan_standings (has_room, country, score DESC, name);
   CREATE VIEW clan_roster AS
     SELECT clan_id, user_id, name, last_seen, level, min(stars, 3 * level) AS stars FROM (
       SELECT m.clan_id, m.user_id, a.display_name AS name, a.last_seen,
@@ -59,7 +69,13 @@ constexpr Sql SCHEMA = R"(
   END;
   DROP TRIGGER IF EXISTS clan_founded;
   CREATE TRIGGER clan_founded AFTER INSERT ON clans BEGIN
-    INSERT INTO clan_standings (rowid, clan_id, member_count, score) VALUES (NEW.rowid, NEW.id, 0, 0);
+    INSERT INTO clan_standings (rowid, clan_id, name, lower_name, country, required_level)
+      VALUES (NEW.rowid, NEW.id, NEW.name, NEW.lower_name, NEW.country, NEW.required_level);
+  END;
+  DROP TRIGGER IF EXISTS clan_edited;
+  CREATE TRIGGER clan_edited AFTER UPDATE ON clans BEGIN
+    UPDATE clan_standings SET (name, lower_name, country, required_level) =
+      (NEW.name, NEW.lower_name, NEW.country, NEW.required_level) WHERE clan_id = NEW.id;
   END;
   DROP TRIGGER IF EXISTS clan_member_joined;
   CREATE TRIGGER clan_member_joined AFTER INSERT ON clan_members BEGIN
@@ -88,10 +104,10 @@ constexpr Sql SCHEMA = R"(
     WHEN OLD.key IN ('CurrentMatchThreeLevel', 'TotalStars') BEGIN
       INSERT INTO clan_recounts SELECT clan_id FROM clan_members WHERE user_id = OLD.user_id;
   END;
-  DELETE FROM clan_standings;
-  INSERT INTO clan_standings (rowid, clan_id, member_count, score)
-    SELECT c.rowid, c.id, count(r.user_id), ifnull(sum(r.stars), 0)
+  INSERT INTO clan_standings (rowid, clan_id, member_count, score, name, lower_name, country, required_level)
+    SELECT c.rowid, c.id, count(r.user_id), ifnull(sum(r.stars), 0), c.name, c.lower_name, c.country, c.required_level
     FROM clans c LEFT JOIN clan_roster r ON r.clan_id = c.id GROUP BY c.id)";
+static_assert(ClanRules::MAX_MEMBER_COUNT == 50);
 
 }  // namespace
 

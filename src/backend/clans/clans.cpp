@@ -1,7 +1,12 @@
 #include "backend/clans/clans.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "backend/accounts/accounts.h"
 #include "backend/accounts/player_data.h"
+#include "backend/accounts/progress.h"
 #include "backend/clans/clan_store.h"
 #include "backend/clans/team_chat.h"
 #include "backend/storage/secrets.h"
@@ -29,8 +34,9 @@ Settings ReadSettings(const Request& request) {
   return settings;
 }
 
-int LevelOf(Database& db, const std::string& userId) {
-  return ParseInt(PlayerValueOf(db, userId, "CurrentMatchThreeLevel").AsString()).value_or(1);
+int LevelOf(Request& request, const std::string& userId) {
+  const int saved = ParseInt(PlayerValueOf(request.db, userId, "CurrentMatchThreeLevel").AsString()).value_or(1);
+  return std::clamp(saved, 1, HighestLevel(request.options));
 }
 
 // For a name that follows a marker: without this sign it cannot spell another one.
@@ -43,20 +49,21 @@ void RequireNoClan(Database& db, const std::string& userId) {
 }
 
 // Clans open at a level of their own, whatever a clan requires.
-void RequireLevel(Database& db, const std::string& userId, std::int64_t requiredLevel) {
-  if (LevelOf(db, userId) < std::max<std::int64_t>(requiredLevel, ClanRules::CLAN_UNLOCK_LEVEL))
+void RequireLevel(Request& request, const std::string& userId, std::int64_t requiredLevel) {
+  if (LevelOf(request, userId) < std::max<std::int64_t>(requiredLevel, ClanRules::CLAN_UNLOCK_LEVEL))
     Refuse("clanId", "LEVEL_TOO_LOW");
 }
 
-void RequireAdmissible(Database& db, const Json& clan, const std::string& userId) {
-  RequireNoClan(db, userId);
+void RequireAdmissible(Request& request, const Json& clan, const std::string& userId) {
+  RequireNoClan(request.db, userId);
   if (clan["memberCount"].AsInt() >= ClanRules::MAX_MEMBER_COUNT) Refuse("clanId", "FULL");
-  RequireLevel(db, userId, clan["requiredLevel"].AsInt64());
+  RequireLevel(request, userId, clan["requiredLevel"].AsInt64());
 }
 
 // A leader may ask for no higher level than their own, but may keep one that a former leader set.
-void RequireReachable(Database& db, const std::string& leaderId, const Settings& settings, std::int64_t kept = 0) {
-  if (settings.requiredLevel > std::max<std::int64_t>(LevelOf(db, leaderId), kept)) Refuse("requiredLevel", "INVALID");
+void RequireReachable(Request& request, const Settings& settings, std::int64_t kept = 0) {
+  if (settings.requiredLevel > std::max<std::int64_t>(LevelOf(request, request.userId), kept))
+    Refuse("requiredLevel", "INVALID");
 }
 
 void AddMember(Database& db, const std::string& clanId, const std::string& userId) {
@@ -84,12 +91,12 @@ Json GetMyClan(Request& request) {
 Json GetClanDetail(Request& request) { return Json::Object({{"result", ClanDetail(request, request.Text("clanId"))}}); }
 
 Json CreateClan(Request& request) {
-  const std::string name = Trim(request.Text("clanName", ClanRules::MAX_NAME_LENGTH));
+  const std::string name = request.Name("clanName", ClanRules::MAX_NAME_LENGTH);
   if (Utf8Length(name) < ClanRules::MIN_NAME_LENGTH) Refuse("clanName", "INVALID");
   const Settings settings = ReadSettings(request);
   RequireNoClan(request.db, request.userId);
-  RequireLevel(request.db, request.userId, 0);
-  RequireReachable(request.db, request.userId, settings);
+  RequireLevel(request, request.userId, 0);
+  RequireReachable(request, settings);
 
   const std::string clanId = NewId();
   request.db.Execute("INSERT INTO clans SELECT ?, ?, ?, ?, ?, ?, ?, id, country FROM accounts WHERE id = ?",
@@ -102,24 +109,65 @@ Json CreateClan(Request& request) {
 Json EditClan(Request& request) {
   const std::string clanId = RequireLeader(request);
   const Settings settings = ReadSettings(request);
-  RequireReachable(request.db, request.userId, settings,
+  RequireReachable(request, settings,
                    request.db.Value("SELECT required_level FROM clans WHERE id = ?", {clanId}).AsInt64());
   request.db.Execute("UPDATE clans SET description = ?, type = ?, required_level = ? WHERE id = ?",
                      {settings.description, settings.type, settings.requiredLevel, clanId});
   return {};
 }
 
-// An exact name comes first, then the clans that would take the player, then those of the player's country.
+// Without a name, the clans that would take the player come first, those of the player's country first among them,
+// then the others of the player's country, then the rest; the best first in each part. Each part is read from an index
+// of its own, and only as far as the list goes: what a search costs grows with the clans that have room but ask for a
+// higher level, never with all the clans there are.
+constexpr std::array<Sql, 4> RECOMMENDED_PARTS = {
+    R"(SELECT clan_id FROM clan_standings WHERE has_room = 1 AND country = ?1 AND required_level <= ?2
+       ORDER BY score DESC, name LIMIT ?3)",
+    R"(SELECT clan_id FROM clan_standings WHERE has_room = 1 AND country <> ?1 AND required_level <= ?2
+       ORDER BY score DESC, name LIMIT ?3)",
+    R"(SELECT clan_id FROM (
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings WHERE has_room = 0 AND country = ?1
+                        ORDER BY score DESC, name LIMIT ?3)
+         UNION ALL
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings
+                        WHERE has_room = 1 AND country = ?1 AND required_level > ?2 ORDER BY score DESC, name LIMIT ?3))
+       ORDER BY score DESC, name LIMIT ?3)",
+    R"(SELECT clan_id FROM (
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings WHERE has_room = 0 AND country <> ?1
+                        ORDER BY score DESC, name LIMIT ?3)
+         UNION ALL
+         SELECT * FROM (SELECT clan_id, score, name FROM clan_standings
+                        WHERE has_room = 1 AND country <> ?1 AND required_level > ?2 ORDER BY score DESC, name LIMIT ?3))
+       ORDER BY score DESC, name LIMIT ?3)",
+};
+
+std::vector<Json> RecommendedClans(Database& db, const std::string& country, int level) {
+  std::vector<Json> found;
+  for (const Sql part : RECOMMENDED_PARTS) {
+    const auto left = MAX_SEARCH_RESULTS - static_cast<int>(found.size());
+    if (left == 0) break;
+    std::ranges::move(db.Rows(part, {country, level, left}), std::back_inserter(found));
+  }
+  return found;
+}
+
+// By name, an exact one comes first, and then the order of the recommended clans. Every clan's name is read.
+std::vector<Json> ClansNamed(Database& db, const std::string& name, const std::string& country, int level) {
+  return db.Rows(R"(
+      SELECT clan_id FROM clan_standings WHERE instr(lower_name, ?1)
+      ORDER BY lower_name = ?1 DESC, has_room AND required_level <= ?2 DESC, country = ?3 DESC, score DESC, name
+      LIMIT ?4)",
+                 {name, level, country, MAX_SEARCH_RESULTS});
+}
+
 Json SearchClan(Request& request) {
+  const std::string name = ToLower(Trim(request.Text("NameFilter")));
+  const std::string country = request.Has("Country") ? request.Text("Country") : "";
+  const int level = LevelOf(request, request.userId);
   Json result = Json::Array();
-  for (const Json& clan : request.db.Rows(
-           R"(
-      SELECT id FROM clans JOIN clan_totals ON clan_id = id WHERE instr(lower_name, ?1)
-      ORDER BY lower_name = ?1 DESC, member_count < ?2 AND required_level <= ?3 DESC, country = ?4 DESC, score DESC, name
-      LIMIT ?5)",
-           {ToLower(Trim(request.Text("NameFilter"))), ClanRules::MAX_MEMBER_COUNT, LevelOf(request.db, request.userId),
-            request.Has("Country") ? request.Text("Country") : "", MAX_SEARCH_RESULTS})) {
-    result.Push(ClanSummary(request, clan["id"].AsString()));
+  for (const Json& clan :
+       name.empty() ? RecommendedClans(request.db, country, level) : ClansNamed(request.db, name, country, level)) {
+    result.Push(ClanSummary(request, clan["clan_id"].AsString()));
   }
   return Json::Object({{"result", std::move(result)}});
 }
@@ -127,7 +175,7 @@ Json SearchClan(Request& request) {
 Json JoinClan(Request& request) {
   const std::string clanId = request.Text("clanId");
   const Json clan = ClanSummary(request, clanId);
-  RequireAdmissible(request.db, clan, request.userId);
+  RequireAdmissible(request, clan, request.userId);
   if (clan["clanType"] == "Open") {
     Admit(request, clanId, request.userId);
     return GetMyClan(request);
@@ -142,7 +190,7 @@ Json AcceptJoinClanRequest(Request& request) {
   const std::string clanId = RequireLeader(request);
   const std::string applicant = request.Text("playerID");
   if (!HasApplied(request.db, clanId, applicant)) Refuse("playerID", "HAS_NOT_APPLIED");
-  RequireAdmissible(request.db, ClanSummary(request, clanId), applicant);
+  RequireAdmissible(request, ClanSummary(request, clanId), applicant);
   Admit(request, clanId, applicant);
   return {};
 }

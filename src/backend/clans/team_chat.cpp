@@ -12,7 +12,19 @@ namespace {
 
 using namespace ClanMessageConstants;
 
-// A gift outlives its giver's account, so that the count of its request stays true; see ForgetSender.
+// No one typing sends more free texts than this, in any span of that many milliseconds.
+struct ChatRate {
+  int messages;
+  std::int64_t milliseconds;
+};
+constexpr ChatRate CHAT_RATES[] = {{5, 10'000}, {20, 60'000}};
+constexpr std::int64_t LONGEST_CHAT_SPAN = 60'000;
+
+// Applications are kept apart from the chat's last messages, which they never push out, and the oldest goes first.
+constexpr int MOST_WAITING_APPLICATIONS = 20;
+
+// A gift outlives its giver's account, so that the count of its request stays true; see ForgetSender. A sender's free
+// texts of the last minute are counted apart from the chat, which may have let them go.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS clan_messages (
     id TEXT PRIMARY KEY,
@@ -27,6 +39,10 @@ constexpr Sql SCHEMA = R"(
     user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     hour INTEGER NOT NULL,
     count INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS chat_sends (
+    user_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    sent_at INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS chat_sends_by_user ON chat_sends (user_id, sent_at);
   CREATE INDEX IF NOT EXISTS clan_messages_by_clan ON clan_messages (clan_id, sent_at);
   CREATE INDEX IF NOT EXISTS clan_messages_by_sender ON clan_messages (sender_id);
   CREATE INDEX IF NOT EXISTS clan_messages_by_request ON clan_messages (request_id);
@@ -80,6 +96,19 @@ void GiveLife(Request& request, const std::string& clanId, const std::string& re
   PostToClan(request, clanId, request.userId, SEND_LIFE, requestId);
 }
 
+void CountFreeText(Request& request) {
+  Database& db = request.db;
+  const std::int64_t now = request.now.ToUnixMilliseconds();
+  db.Execute("DELETE FROM chat_sends WHERE user_id = ? AND sent_at <= ?", {request.userId, now - LONGEST_CHAT_SPAN});
+  for (const ChatRate& rate : CHAT_RATES) {
+    if (db.Value("SELECT count(*) FROM chat_sends WHERE user_id = ? AND sent_at > ?",
+                 {request.userId, now - rate.milliseconds})
+            .AsInt() >= rate.messages)
+      Refuse("message", "TOO_MANY");
+  }
+  db.Execute("INSERT INTO chat_sends VALUES (?, ?)", {request.userId, now});
+}
+
 Json SendTeamChatMessage(Request& request) {
   const std::string clanId = RequireMember(request, "teamId");
   const std::string text = request.NonEmptyText("message", ClanRules::MAX_MESSAGE_LENGTH);
@@ -90,16 +119,23 @@ Json SendTeamChatMessage(Request& request) {
   } else if (HoldsMarker(text)) {
     Refuse("message", "INVALID");
   } else {
+    CountFreeText(request);
     PostToClan(request, clanId, request.userId, "", text);
   }
   return {};
 }
 
+// The last messages, and the waiting applications beside them.
 Json ListTeamChat(Request& request) {
   const std::string clanId = RequireMember(request, "teamId");
-  return Json::Object({{"messages", Json::Array(request.db.Rows(
-                                        R"(SELECT * FROM chat_records WHERE teamId = ? ORDER BY "when" DESC LIMIT ?)",
-                                        {clanId, request.Integer("entryCount", 1, ClanRules::CHAT_LENGTH)}))}});
+  return Json::Object(
+      {{"messages", Json::Array(request.db.Rows(
+                        R"(
+      SELECT * FROM chat_records WHERE id IN (
+        SELECT id FROM (SELECT id FROM clan_messages WHERE clan_id = ?1 AND marker <> ?3 ORDER BY sent_at DESC LIMIT ?2)
+        UNION ALL SELECT id FROM clan_messages WHERE clan_id = ?1 AND marker = ?3)
+      ORDER BY "when" DESC)",
+                        {clanId, request.Integer("entryCount", 1, ClanRules::CHAT_LENGTH), JOIN_REQUEST}))}});
 }
 
 Json DeleteClanMessage(Request& request) {
@@ -157,9 +193,12 @@ void PostToClan(Request& request, const std::string& clanId, const std::string& 
   for (const Json& member : db.Rows("SELECT user_id FROM clan_members WHERE clan_id = ?", {clanId}))
     request.PushTo(member["user_id"].AsString(), BackendPushes::TEAM_CHAT_MESSAGE, record);
 
-  db.Execute(R"(DELETE FROM clan_messages WHERE id IN (
-                  SELECT id FROM clan_messages WHERE clan_id = ? ORDER BY sent_at DESC LIMIT -1 OFFSET ?))",
-             {clanId, ClanRules::CHAT_LENGTH});
+  const bool application = marker == JOIN_REQUEST;
+  db.Execute(
+      R"(DELETE FROM clan_messages WHERE id IN (
+                  SELECT id FROM clan_messages WHERE clan_id = ? AND (marker = ?) = ? ORDER BY sent_at DESC
+                  LIMIT -1 OFFSET ?))",
+      {clanId, JOIN_REQUEST, application ? 1 : 0, application ? MOST_WAITING_APPLICATIONS : ClanRules::CHAT_LENGTH});
 }
 
 bool HasApplied(Database& db, const std::string& clanId, const std::string& userId) {

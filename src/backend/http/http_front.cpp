@@ -23,6 +23,7 @@
 
 #include "backend/http/http_message.h"
 #include "backend/server.h"
+#include "platform/base/log.h"
 #include "platform/data/strings.h"
 #include "platform/outside/backend_protocol.h"
 #include "platform/time/wall_clock.h"
@@ -45,9 +46,8 @@ const char* StatusText(int status) {
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 408: return "Request Timeout";
-    case 413: return "Payload Too Large";
-    case 415: return "Unsupported Media Type";
     case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
     default: return "Service Unavailable";
   }
 }
@@ -235,7 +235,11 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
 void HttpFront::Loop::Stop() {
   if (!m_thread.joinable()) return;
   m_server.Pushes().SetListener({});
-  m_stopping = true;
+  {
+    // Under the lock, so that no worker misses the news between its look at the line and its wait.
+    const std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
   Wake();
   m_jobArrived.notify_all();
   m_thread.join();
@@ -369,8 +373,9 @@ bool HttpFront::Loop::TakeHead(Connection& connection) {
     return false;
   }
 
+  // Compressed bodies are not taken.
   if (const std::string_view coding = head->Field("content-encoding"); !coding.empty() && coding != "identity") {
-    connection.output = Response(415);
+    connection.output = BadBody();
     return false;
   }
   if (ToLower(std::string(head->Field("transfer-encoding"))).find("chunked") != std::string::npos) {
@@ -378,11 +383,11 @@ bool HttpFront::Loop::TakeHead(Connection& connection) {
   } else if (const std::string_view length = head->Field("content-length"); !length.empty()) {
     const auto [last, error] = std::from_chars(length.data(), length.data() + length.size(), connection.contentLength);
     if (error != std::errc() || last != length.data() + length.size()) {
-      connection.output = Response(400);
+      connection.output = BadBody();
       return false;
     }
     if (connection.contentLength > BACKEND_MAX_BATCH_BYTES) {
-      connection.output = Response(413);
+      connection.output = BadBody();
       return false;
     }
   }
@@ -549,7 +554,14 @@ void HttpFront::Loop::Work() {
       job = std::move(m_jobs.front());
       m_jobs.pop_front();
     }
-    std::variant<std::string, Park> result = Handle(job);
+    std::variant<std::string, Park> result;
+    try {
+      result = Handle(job);
+    } catch (const std::exception& failure) {
+      // The server answers its own failures; whatever comes this far must not end the process.
+      Log::Error("The front failed to serve a request: {}", failure.what());
+      result = ErrorResponse(500, "server", "FAILED");
+    }
     {
       const std::lock_guard lock(m_mutex);
       m_done.push_back({job.connection, std::move(result)});

@@ -14,7 +14,7 @@ class Server;
 
 struct FrontLimits {
   // Long polls held at once, by everyone together, and on one token.
-  int polls = 64;
+  int polls = 1000;
   int pollsPerToken = 4;
   // Open connections from one network address: enough for a household behind one router.
   int connectionsPerAddress = 64;

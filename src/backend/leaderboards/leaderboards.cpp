@@ -1,27 +1,33 @@
 #include "backend/leaderboards/leaderboards.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "backend/accounts/progress.h"
 #include "backend/catalogue.h"
 
 namespace Quindle::Backend {
 namespace {
 
 constexpr int LIST_LENGTH = 100;
-constexpr int MOST_STARS = 10'000'000;
-constexpr int HIGHEST_LEVEL = 1'000'000;
+constexpr std::int64_t LIST_LIFETIME_MS = 1000;
 
 // A player's rank is one more than the number of players ahead: those with more stars, then those with as many stars
 // and a higher level, then those with the same stars and level who were entered first. The first two are kept counted
 // for the world (the board "world", which no country code of two letters can spell) and for each country, so that a
 // rank costs a few rows of counts rather than a pass over every player. Each start counts them again from the scores,
-// which also fills them in a database from before they were kept.
+// which also fills them in a database from before they were kept. An index ends in the rowid, the order of entry, so
+// that a list and the players of one tie are both read in order.
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS player_scores (
     user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     country TEXT NOT NULL,
     stars INTEGER NOT NULL,
     level INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS player_scores_by_rank ON player_scores (stars DESC, level DESC, user_id);
-  CREATE INDEX IF NOT EXISTS player_scores_by_country ON player_scores (country, stars DESC, level DESC, user_id);
+  DROP INDEX IF EXISTS player_scores_by_rank;
+  DROP INDEX IF EXISTS player_scores_by_country;
+  CREATE INDEX IF NOT EXISTS player_scores_in_order ON player_scores (stars DESC, level DESC);
+  CREATE INDEX IF NOT EXISTS player_scores_in_country_order ON player_scores (country, stars DESC, level DESC);
   CREATE TABLE IF NOT EXISTS star_counts (
     board TEXT NOT NULL,
     stars INTEGER NOT NULL,
@@ -58,6 +64,11 @@ constexpr Sql SCHEMA = R"(
       INSERT INTO score_count_changes VALUES ('world', OLD.stars, OLD.level, -1), (OLD.country, OLD.stars, OLD.level, -1),
                                              ('world', NEW.stars, NEW.level, 1), (NEW.country, NEW.stars, NEW.level, 1);
   END;
+  CREATE TABLE IF NOT EXISTS leaderboard_lists (
+    board TEXT PRIMARY KEY,
+    made_at INTEGER NOT NULL,
+    rows TEXT NOT NULL);
+  DELETE FROM leaderboard_lists;
   DELETE FROM star_counts;
   DELETE FROM level_counts;
   INSERT INTO level_counts SELECT 'world', stars, level, count(*) FROM player_scores GROUP BY stars, level;
@@ -66,12 +77,6 @@ constexpr Sql SCHEMA = R"(
 
 // Empty when the game does not know it; such players are ranked as one country.
 std::string Country(const Request& request) { return request.Text("country", 2); }
-
-struct Ranking {
-  Json top = Json::Array();
-  // The requester's row, however far down.
-  Json self = Json::Array();
-};
 
 // The columns of a row, in the order of the answer. The rank is filled in afterwards.
 #define QUINDLE_RANKED_PLAYER                                                                                      \
@@ -90,119 +95,132 @@ Json Row(Json row, std::int64_t rank, bool friends) {
   return row;
 }
 
-// The first of the list, and the requester's own row after them unless it is among them.
-Ranking Ranked(std::vector<Json> top, Json self, bool friends, const auto& rankOfSelf) {
-  Ranking ranking;
-  std::int64_t rank = 0;
-  bool selfListed = false;
-  for (Json& row : top) {
-    const bool isSelf = !self.IsNull() && row["userId"] == self["userId"];
-    selfListed = selfListed || isSelf;
-    Json ranked = Row(std::move(row), ++rank, friends);
-    if (isSelf) ranking.self.Push(ranked);
-    ranking.top.Push(std::move(ranked));
+Json List(std::vector<Json> rows, bool friends = false) {
+  Json list = Json::Array();
+  for (Json& row : rows) list.Push(Row(std::move(row), static_cast<std::int64_t>(list.Size()) + 1, friends));
+  return list;
+}
+
+// The first of a list are the same for everyone who looks within a second, so they are made at most once a second
+// and kept as the answer has them. A reader that finds them old is handled again as a writer, which makes them anew.
+Json KeptList(Request& request, const std::string& board, const auto& make) {
+  const std::int64_t now = request.now.ToUnixMilliseconds();
+  const Json kept = request.db.Row("SELECT made_at, rows FROM leaderboard_lists WHERE board = ?", {board});
+  if (!kept.IsNull()) {
+    const std::int64_t age = now - kept["made_at"].AsInt64();
+    if (age >= 0 && age < LIST_LIFETIME_MS) {
+      if (std::optional<Json> rows = Json::Parse(kept["rows"].AsString())) return std::move(*rows);
+    }
   }
-  if (!self.IsNull() && !selfListed) {
-    Json ranked = Row(self, rankOfSelf(self), friends);
-    ranking.self.Push(ranked);
-    if (friends) ranking.top.Push(std::move(ranked));
-  }
-  return ranking;
+  Json rows = make();
+  request.db.Execute("REPLACE INTO leaderboard_lists VALUES (?, ?, ?)", {board, now, rows});
+  return rows;
 }
 
 Json Self(Request& request) { return request.db.Row(QUINDLE_RANKED_PLAYER "WHERE s.user_id = ?", {request.userId}); }
 
-Ranking RankWorld(Request& request, const Json& self) {
-  return Ranked(
-      request.db.Rows(QUINDLE_RANKED_PLAYER "ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?", {LIST_LENGTH}),
-      self, false, [&](const Json& row) {
-        return request.db
-            .Value(R"(SELECT 1
-                    + (SELECT ifnull(sum(players), 0) FROM star_counts WHERE board = 'world' AND stars > ?1)
-                    + (SELECT ifnull(sum(players), 0) FROM level_counts
-                       WHERE board = 'world' AND stars = ?1 AND level > ?2)
-                    + (SELECT count(*) FROM player_scores WHERE stars = ?1 AND level = ?2 AND rowid < ?3))",
-                   {row["totalStars"], row["currentLevel"], row["entry"]})
-            .AsInt64();
-      });
+Json WorldTop(Request& request) {
+  return KeptList(request, "world", [&] {
+    return List(
+        request.db.Rows(QUINDLE_RANKED_PLAYER "ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?", {LIST_LENGTH}));
+  });
 }
 
-Ranking RankCountry(Request& request, const Json& self, const std::string& country) {
-  return Ranked(
-      request.db.Rows(QUINDLE_RANKED_PLAYER "WHERE s.country = ? ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
-                      {country, LIST_LENGTH}),
-      self, false, [&](const Json& row) {
-        return request.db
-            .Value(R"(SELECT 1
+std::int64_t WorldRank(Request& request, const Json& row) {
+  return request.db
+      .Value(R"(SELECT 1
+          + (SELECT ifnull(sum(players), 0) FROM star_counts WHERE board = 'world' AND stars > ?1)
+          + (SELECT ifnull(sum(players), 0) FROM level_counts WHERE board = 'world' AND stars = ?1 AND level > ?2)
+          + (SELECT count(*) FROM player_scores WHERE stars = ?1 AND level = ?2 AND rowid < ?3))",
+             {row["totalStars"], row["currentLevel"], row["entry"]})
+      .AsInt64();
+}
+
+Json CountryTop(Request& request, const std::string& country) {
+  return KeptList(request, "country " + country, [&] {
+    return List(request.db.Rows(QUINDLE_RANKED_PLAYER
+                                "WHERE s.country = ? ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
+                                {country, LIST_LENGTH}));
+  });
+}
+
+std::int64_t CountryRank(Request& request, const Json& row, const std::string& country) {
+  return request.db
+      .Value(R"(SELECT 1
           + (SELECT ifnull(sum(players), 0) FROM star_counts WHERE board = ?4 AND stars > ?1)
           + (SELECT ifnull(sum(players), 0) FROM level_counts WHERE board = ?4 AND stars = ?1 AND level > ?2)
           + (SELECT count(*) FROM player_scores WHERE country = ?4 AND stars = ?1 AND level = ?2 AND rowid < ?3))",
-                   {row["totalStars"], row["currentLevel"], row["entry"], country})
-            .AsInt64();
-      });
+             {row["totalStars"], row["currentLevel"], row["entry"], country})
+      .AsInt64();
 }
 
-// Only among the players who have signed in with Facebook, so it costs as many rows as they are.
-Ranking RankFriends(Request& request, const Json& self) {
-  return Ranked(request.db.Rows(QUINDLE_RANKED_PLAYER
-                                "WHERE a.facebook_id NOT NULL ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
-                                {LIST_LENGTH}),
-                self, true, [&](const Json& row) {
-                  return request.db
-                      .Value(R"(SELECT 1 + count(*) FROM accounts a JOIN player_scores s ON s.user_id = a.id
-                    WHERE a.facebook_id NOT NULL AND ((s.stars, s.level) > (?1, ?2)
-                      OR (s.stars = ?1 AND s.level = ?2 AND s.rowid < ?3)))",
-                             {row["totalStars"], row["currentLevel"], row["entry"]})
-                      .AsInt64();
-                });
+// Only among the players who have signed in with Facebook, so it costs as many rows as they are. The requester comes
+// last when not among the first.
+Json Friends(Request& request, const Json& self) {
+  Json list = List(request.db.Rows(QUINDLE_RANKED_PLAYER
+                                   "WHERE a.facebook_id NOT NULL ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
+                                   {LIST_LENGTH}),
+                   true);
+  if (std::ranges::none_of(list.Items(), [&](const Json& row) { return row["userId"] == self["userId"]; })) {
+    const Json rank = request.db.Value(R"(SELECT 1 + count(*) FROM accounts a JOIN player_scores s ON s.user_id = a.id
+        WHERE a.facebook_id NOT NULL AND ((s.stars, s.level) > (?1, ?2) OR (s.stars = ?1 AND s.level = ?2 AND s.rowid < ?3)))",
+                                       {self["totalStars"], self["currentLevel"], self["entry"]});
+    list.Push(Row(self, rank.AsInt64(), true));
+  }
+  return list;
 }
 
 #undef QUINDLE_RANKED_PLAYER
 
-Json RankClans(Database& db) {
-  Json ranking = Json::Array();
-  for (Json& clan : db.Rows(R"(
-      SELECT 0 AS rank, id AS teamId, name AS teamName, badge AS "LAST-clanBadge", score AS "LAST-score"
-      FROM clan_standings s JOIN clans ON id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
-                            {LIST_LENGTH})) {
-    ranking.Push(clan.Set("rank", ranking.Size() + 1));
-  }
-  return ranking;
+Json ClanTop(Request& request) {
+  return KeptList(request, "clans", [&] {
+    Json ranking = Json::Array();
+    for (Json& clan : request.db.Rows(R"(
+        SELECT 0 AS rank, c.id AS teamId, c.name AS teamName, c.badge AS "LAST-clanBadge", s.score AS "LAST-score"
+        FROM clan_standings s JOIN clans c ON c.id = s.clan_id ORDER BY s.score DESC, s.rowid LIMIT ?)",
+                                      {LIST_LENGTH})) {
+      ranking.Push(clan.Set("rank", ranking.Size() + 1));
+    }
+    return ranking;
+  });
 }
 
-// Whoever looks has a row of their own: until they report a score, that of their cloud save, with no more than three
-// stars a level.
+// Whoever looks has a row of their own: until they report a score, that of their cloud save, within the campaign. A
+// player who is entered already, in the same country, costs no write, so that the leaderboards are read beside other
+// readers.
 void Enrol(Request& request, const std::string& country) {
+  if (request.db.Value("SELECT country FROM player_scores WHERE user_id = ?", {request.userId}) == Json(country))
+    return;
+  const int highestLevel = HighestLevel(request.options);
   request.db.Execute(R"(
-      INSERT INTO player_scores SELECT ?1, ?2, min(stars, 3 * level), level FROM (SELECT
-        ifnull((SELECT min(max(CAST(value AS INTEGER), 0), ?3) FROM player_data
+      INSERT INTO player_scores SELECT ?1, ?2, min(stars, ?3 * level), level FROM (SELECT
+        ifnull((SELECT max(CAST(value AS INTEGER), 0) FROM player_data
                 WHERE user_id = ?1 AND key = 'TotalStars'), 0) AS stars,
         ifnull((SELECT min(max(CAST(value AS INTEGER), 1), ?4) FROM player_data
                 WHERE user_id = ?1 AND key = 'CurrentMatchThreeLevel'), 1) AS level) WHERE true
       ON CONFLICT DO UPDATE SET country = ?2 WHERE country IS NOT ?2)",
-                     {request.userId, country, MOST_STARS, HIGHEST_LEVEL});
+                     {request.userId, country, MOST_STARS_PER_LEVEL, highestLevel});
 }
 
+// The player's own rows are always counted afresh.
 Json GetLeaderboards(Request& request) {
   const std::string country = Country(request);
   Enrol(request, country);
 
   const Json self = Self(request);
-  Ranking world = RankWorld(request, self);
-  Ranking compatriots = RankCountry(request, self, country);
-  // Moved in, not listed in an initialiser, which would copy every row.
   Json answer = Json::Object();
-  answer.Set("LB_WORLD", std::move(world.top)).Set("LB_WORLD_SELF", std::move(world.self));
-  answer.Set("LB_COUNTRY", std::move(compatriots.top)).Set("LB_COUNTRY_SELF", std::move(compatriots.self));
-  answer.Set("LB_CLAN", RankClans(request.db));
-  if (!self["externalIds"].IsNull()) answer.Set("LB_SOCIAL", RankFriends(request, self).top);
+  answer.Set("LB_WORLD", WorldTop(request));
+  answer.Set("LB_WORLD_SELF", Json::Array({Row(self, WorldRank(request, self), false)}));
+  answer.Set("LB_COUNTRY", CountryTop(request, country));
+  answer.Set("LB_COUNTRY_SELF", Json::Array({Row(self, CountryRank(request, self, country), false)}));
+  answer.Set("LB_CLAN", ClanTop(request));
+  if (!self["externalIds"].IsNull()) answer.Set("LB_SOCIAL", Friends(request, self));
   return answer;
 }
 
 Json UpdatePlayerScore(Request& request) {
-  const std::int64_t level = request.Integer("currentLevel", 1, HIGHEST_LEVEL);
-  // No level gives more than three stars, and none beyond the player's own has been played.
-  const std::int64_t stars = request.Integer("totalStars", 0, std::min<std::int64_t>(MOST_STARS, 3 * level));
+  const std::int64_t level = request.Integer("currentLevel", 1, HighestLevel(request.options));
+  const std::int64_t stars = request.Integer("totalStars", 0, MOST_STARS_PER_LEVEL * level);
   request.db.Execute(R"(INSERT INTO player_scores VALUES (?1, ?2, ?3, ?4)
                         ON CONFLICT DO UPDATE SET country = ?2, stars = ?3, level = ?4)",
                      {request.userId, Country(request), stars, level});
@@ -213,6 +231,7 @@ Json UpdatePlayerScore(Request& request) {
 
 void AddLeaderboards(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
+  // Read beside other readers: only a player's first look, or one from another country, writes.
   catalogue.Handle("GetLeaderboards", GetLeaderboards, Access::Player, Effect::ReadsOnly);
   catalogue.Handle("UpdatePlayerScore", UpdatePlayerScore);
 }

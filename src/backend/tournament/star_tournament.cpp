@@ -1,18 +1,18 @@
 #include "backend/tournament/star_tournament.h"
 
-#include <limits>
 #include <optional>
 
+#include "backend/accounts/accounts.h"
+#include "backend/accounts/names.h"
+#include "backend/accounts/progress.h"
 #include "backend/catalogue.h"
+#include "backend/connect/campaign.h"
 #include "backend/request.h"
 #include "platform/data/record.h"
 #include "platform/time/weekdays.h"
 
 namespace Quindle::Backend {
 namespace {
-
-// A long time offline can save up this many.
-constexpr std::int64_t MOST_STARS_AT_ONCE = 10'000;
 
 // A group keeps its round's record, so that a change of the schedule leaves prizes that were won as they were. Groups
 // are found by their round and how full they are, so that a new entrant does not look through every full group.
@@ -123,16 +123,28 @@ Json GetStarTournament(Request& request) {
   return answer;
 }
 
+// The level of the player's last report, in any round; 0 before the first.
+std::int64_t LastReportedLevel(Request& request) {
+  return request.db
+      .Value("SELECT ifnull(max(last_level), 0) FROM tournament_entries WHERE user_id = ?", {request.userId})
+      .AsInt64();
+}
+
+// Each report names the level just won. Stars won while the backend could not be reached come with the next report,
+// so together they are bounded by the levels won since the last one, whatever the round.
 Json UpdateStarTournamentScore(Request& request) {
-  const std::int64_t stars = request.Integer("StarsToAdd", 1, MOST_STARS_AT_ONCE);
-  const std::int64_t level = request.Integer("LastLevel", 0, std::numeric_limits<int>::max());
-  const std::string name = request.Text("PlayerName", 64);
+  const std::int64_t level = request.Integer("LastLevel", 1, LastLevel(request.options));
+  const std::int64_t stars =
+      request.Integer("StarsToAdd", 1, MOST_STARS_PER_LEVEL * (level - LastReportedLevel(request)));
+  // A group shows each player's own name.
+  const std::optional<std::string> name = CleanName(request.Text("PlayerName", 4 * MAX_DISPLAY_NAME_LENGTH));
+  if (name != DisplayNameOf(request.db, request.userId)) Refuse("PlayerName", "INVALID");
   const auto round = RunningRound(request);
   if (!round || request.Text("TournamentId") != round->id) Refuse("TournamentId", "NOT_RUNNING");
   if (GroupIdIn(request, *round).IsNull()) JoinGroup(request, *round);
-  request.db.Execute(R"(UPDATE tournament_entries SET stars = MIN(stars + ?, 1000000000), last_level = ?, name = ?
+  request.db.Execute(R"(UPDATE tournament_entries SET stars = stars + ?, last_level = ?, name = ''
                         WHERE user_id = ? AND tournament_id = ?)",
-                     {stars, level, name, request.userId, round->id});
+                     {stars, level, request.userId, round->id});
   return {};
 }
 

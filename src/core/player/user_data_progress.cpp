@@ -117,13 +117,15 @@ void UserData::UnforcedFtueEventComplete(eUnforcedFtueEvent eventType) {
   if (!IsUnforcedFtueEventComplete(eventType)) FtueUnforced().AddUnforcedFtueData(eventType);
 }
 
+// The list is emptied in the store before it is written again, so the entry always goes out with the next upload and
+// counts as two changes towards it, even when the list has not changed.
 void UserData::AddOrModifyQuest(const std::vector<std::optional<QuestSaveData>>& qDataArray) {
-  Quindle::QuestsFeature quests;
+  m_values->questsFeature.QuestSaveData.clear();
+  m_values->questsJson.Set("");
   for (const auto& slot : qDataArray) {
-    if (slot) quests.QuestSaveData.push_back(*slot);
+    if (slot) m_values->questsFeature.QuestSaveData.push_back(*slot);
   }
-  m_values->questsJson.Set(ToJsonText(quests));
-  m_values->questsFeature = std::move(quests);
+  m_values->questsJson.Set(ToJsonText(m_values->questsFeature));
 }
 
 void UserData::GiveQuestReward(const QuestSaveData& qData) {

@@ -16,8 +16,8 @@ void MultipleAdViewPopup::InitData() {
 }
 
 void MultipleAdViewPopup::OnPopupOpenComplete() {
-  WaitForAd();
-  if (AdsManager::isRewardedVideoAvailable()) CheckForAds();
+  progressText->SetText(Localized("strAdProgress", adsCompleted + 1, adsToWatch));
+  AdsManager::isRewardedVideoAvailable() ? WatchAd() : WaitForAd();
 }
 
 void MultipleAdViewPopup::WaitForAd() {
@@ -26,12 +26,20 @@ void MultipleAdViewPopup::WaitForAd() {
   SecondsTimer::Init().SecondUpdate.Add(*this, &MultipleAdViewPopup::CheckForAds);
 }
 
+// The time-out is tested first: at the tick when it runs out the series ends with what was watched, even if a video
+// has just come.
 void MultipleAdViewPopup::CheckForAds() {
   const auto timeOutSeconds = LoadedGameConfigurations::Instance().MiscellaneousConfigs()->MutipleAdsWaitTime;
-  const bool available = adsCompleted < adsToWatch && AdsManager::isRewardedVideoAvailable();
-  if (!available && timeOutTimer++ < timeOutSeconds) return;
-  SecondsTimer::Init().SecondUpdate.Remove(*this);
-  available ? WatchAd() : GiveReward();
+  if (timeOutTimer >= timeOutSeconds) {
+    SecondsTimer::Init().SecondUpdate.Remove(*this);
+    GiveReward();
+  } else if (adsCompleted < adsToWatch && AdsManager::isRewardedVideoAvailable()) {
+    SecondsTimer::Init().SecondUpdate.Remove(*this);
+    timeOutTimer = 0;
+    WatchAd();
+  } else {
+    ++timeOutTimer;
+  }
 }
 
 void MultipleAdViewPopup::WatchAd() {

@@ -101,7 +101,7 @@ Routine LivesManager::UpdateLivesTimer(DateTime livesGenStartTime) {
     co_await Seconds{1};
   }
   Regenerate(livesGenStartTime);
-  CheckForTimers();
+  co_await CheckAtTheNextTick();
 }
 
 // The regeneration stamp is left alone meanwhile, so the lives of this period are credited when it ends.
@@ -112,6 +112,16 @@ Routine LivesManager::UpdateInfiniteTimer(DateTime infinteLivesStartTime) {
     co_await Seconds{1};
   }
   Player().InfinteLivesOver();
+  isInfiniteLivesRunning = false;
+  co_await CheckAtTheNextTick();
+}
+
+// The countdown that ran out stays empty meanwhile, and the lives that infinite lives covered come with the next timer.
+Routine LivesManager::CheckAtTheNextTick() {
+  UpdateUI();
+  co_await NextFrame{};
+  UpdateUI();
+  co_await Seconds{1};
   CheckForTimers();
 }
 

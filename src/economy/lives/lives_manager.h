@@ -81,6 +81,8 @@ class LivesManager : public Singleton<LivesManager>, public IRefreshData, public
 
   Routine UpdateLivesTimer(DateTime livesGenStartTime);
   Routine UpdateInfiniteTimer(DateTime infinteLivesStartTime);
+  // A timer that has run out shows so for a tick: the next timer starts at the following one.
+  Routine CheckAtTheNextTick();
   static TimeLeft TimeUntil(DateTime utc);
 
   bool isInfiniteLivesRunning = false;

@@ -144,8 +144,9 @@ void OfferPopup::PurchaseResult(const std::string& productId, bool successful, P
   const auto found = std::ranges::find(configData.OfferPacks, productId, &OfferPack::ProductIDAndroid);
   const int index = static_cast<int>(found - configData.OfferPacks.begin());
   MarkBought(configData, index);
-  if ((IsPlayerOffer(configData) ? saveData->PlayerOfferId : saveData->UniversalOfferId) != configData.Id) {
-    // Nothing is left on sale, so the popup stays until the player closes it.
+  // Nothing is left on sale, so the popup stays until the player closes it. Its timer went with the first purchase
+  // after the offer's end, and the other pack may still be bought.
+  if ((IsPlayerOffer(configData) ? saveData->PlayerOfferId : saveData->UniversalOfferId) != configData.Id && timer) {
     timer->timerTxt->SetLiteral("");
     timer->GetNode().SetActive(false);
     timer->DestroyComponent();

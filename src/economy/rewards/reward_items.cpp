@@ -32,6 +32,8 @@ void GrantQuietly(const GenericRewardData& reward) {
   for (const auto& [type, count] : reward.Boosters) {
     if (count > 0) player.AddBooster(type, count, false);
   }
+  // Before the one sync, so that infinite lives reach the backend with the rest of the reward: left for a later sync,
+  // the backend's copy would lack them meanwhile, and a sign-in elsewhere would lose them.
   if (reward.InfiniteLivesDuration > 0) player.AddInfinteLives(reward.InfiniteLivesDuration);
   player.AddCoins(std::max(reward.CoinReward, 0), true, true);
 }

@@ -125,6 +125,8 @@ bool IAPManager::GrantOnce(const StorePurchase& purchase) {
         LocalDataManager::Instance().UserData().ExpireStarterPack();
       PurchaseReports::AnalyticsEvents(*pack, reward, awaited);
     }
+    // With no caller waiting, nothing animates the grant into the top bar, which would show the old balance until some
+    // later change; so it is refreshed here.
     if (!awaited) LocalDataManager::Instance().UserData().MainUIUpdateCallback.Raise();
   });
 }

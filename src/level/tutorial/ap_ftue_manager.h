@@ -31,13 +31,16 @@ inline constexpr char SWIPE_DOWN[] = "SwipeDown";
 
 class APFtueManager : public Singleton<APFtueManager>, public ILevelTutorial, public IBoardTutorial {
  public:
-  // A lifted cell and its piece go above the dark layer, back to front.
-  static constexpr Layer sqSortingLayer = Layer::Hud;
-  static constexpr Layer itemSortingLayer = Layer::Hud;
-  static constexpr int DARK_ORDER = 100;
-  static constexpr int sqSortingOrder = DARK_ORDER + 1;
-  static constexpr int itemSortingOrder = DARK_ORDER + 6;
-  static constexpr int NARRATION_ORDER = DARK_ORDER + 20;
+  // The dark layer lies at the bottom of the HUD's layer, and the narration above whatever is lifted onto it.
+  static constexpr int DARK_ORDER = 0;
+  static constexpr int NARRATION_ORDER = 20;
+
+  // Where a lifted cell and its piece go: the HUD's layer, in front of the dark layer. A piece's main sprite takes
+  // the piece's order, and its other sprites keep their distance from it.
+  Layer sqSortingLayer = Layer::Hud;
+  Layer itemSortingLayer = Layer::Hud;
+  int sqSortingOrder = 1;
+  int itemSortingOrder = 6;
 
   // Both are none without a stage, and once it is complete.
   const APFTUEStepData* GetCurrStepData() const;

@@ -1,5 +1,7 @@
 #include "level/tutorial/ap_ftue_steps.h"
 
+#include <tuple>
+
 #include "core/texts/language_manager.h"
 #include "core/util/name_aliases.h"
 #include "core/widgets/typing_text_effect.h"
@@ -15,6 +17,7 @@
 #include "platform/data/numbers.h"
 #include "platform/data/strings.h"
 #include "platform/input/input.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 
 namespace Quindle {
@@ -56,6 +59,13 @@ Node& SceneObject(const std::string& name) {
 
 void SetHelpInteractable(bool interactable) {
   if (const auto help = Level().objects.helpButton->Get<Button>()) help->SetInteractable(interactable);
+}
+
+bool IsOutline(const Node& part, const Node& square) {
+  for (const Node* node = &part; node && node != &square; node = node->Parent()) {
+    if (node->Name().starts_with("Border")) return true;
+  }
+  return false;
 }
 
 bool HoldsFreePiece(Coord cell) { return SquareAt(cell).item && SquareAt(cell).CanGoOut(); }
@@ -147,28 +157,42 @@ void APFtueNarrationBase::OnLateUpdate() {
 }
 
 void APFtueNarrationBase::UpdateItemSorting(Coord cell) {
+  const APFtueManager& tutorial = Tutorial();
   const Square& square = SquareAt(cell);
-  for (Node* part : square.GetNode().Children()) {
+  // Each sprite's order is read before any is lifted, since a sprite without an order of its own takes its parent's.
+  std::vector<std::tuple<Node*, Layer, int>> lifts;
+  if (const Ref<Item> item = square.item; item && item->sprRenderer) {
+    const int main = item->sprRenderer->GetNode().SortingOrder();
+    lifts.emplace_back(&item->sprRenderer->GetNode(), tutorial.itemSortingLayer, tutorial.itemSortingOrder);
+    for (const Ref<SpriteRenderer>& sprite : item->GetNode().GetAllInChildren<SpriteRenderer>()) {
+      if (sprite == item->sprRenderer) continue;
+      Node& node = sprite->GetNode();
+      lifts.emplace_back(&node, tutorial.itemSortingLayer, node.SortingOrder() + tutorial.itemSortingOrder - main);
+    }
+  }
+  lifts.emplace_back(&square.GetNode(), tutorial.sqSortingLayer, tutorial.sqSortingOrder);
+  for (const Ref<SpriteRenderer>& sprite : square.GetNode().GetAllInChildren<SpriteRenderer>()) {
+    Node& node = sprite->GetNode();
+    if (&node == &square.GetNode()) continue;
     // The board's outline stays down.
-    if (part->Name().starts_with("Border")) SetSorting(*part, part->SortingLayer(), part->SortingOrder());
+    const bool outline = IsOutline(node, square.GetNode());
+    lifts.emplace_back(&node, outline ? node.SortingLayer() : tutorial.sqSortingLayer, node.SortingOrder());
   }
-  SetSorting(square.GetNode(), APFtueManager::sqSortingLayer, APFtueManager::sqSortingOrder);
-  if (square.item) {
-    SetSorting(square.item->GetNode(), APFtueManager::itemSortingLayer, APFtueManager::itemSortingOrder);
-  }
+  for (const auto& [node, layer, order] : lifts) SetSorting(*node, layer, order);
 }
 
 void APFtueNarrationBase::LiftObject(Node& object) {
-  SetSorting(object, APFtueManager::itemSortingLayer, APFtueManager::itemSortingOrder);
+  SetSorting(object, Tutorial().itemSortingLayer, Tutorial().itemSortingOrder);
 }
 
 void APFtueNarrationBase::SetSorting(Node& node, Layer layer, int order) {
   // A node that has gone may have left its address to another.
   if (const auto recorded = mapSprRendToSortingData.find(&node);
-      recorded == mapSprRendToSortingData.end() || !recorded->second.node) {
-    mapSprRendToSortingData.insert_or_assign(&node,
-                                             RendererSortingData{node, node.OwnSortingLayer(), node.OwnSortingOrder()});
+      recorded != mapSprRendToSortingData.end() && recorded->second.node) {
+    return;
   }
+  mapSprRendToSortingData.insert_or_assign(&node,
+                                           RendererSortingData{node, node.OwnSortingLayer(), node.OwnSortingOrder()});
   node.SetSorting(layer, order);
 }
 

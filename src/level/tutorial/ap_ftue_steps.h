@@ -80,7 +80,7 @@ class APFtueNarrationBase : public APFtueStep {
 
   Routine CharacterActivate();
   void FollowTarget();
-  // Only a node's first lifting is recorded, so that it goes back to where it was before the step.
+  // Only a node's first lifting counts, so that it goes back to where it was before the step.
   void SetSorting(Node& node, Layer layer, int order);
   static void RestoreSorting(const RendererSortingData& before);
   void RestoreItemSorting();

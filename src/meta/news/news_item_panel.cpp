@@ -80,13 +80,8 @@ void NewsItemPanel::ShowCollected(bool collected) {
   m_rewardsCollectedObj->SetActive(collected);
 }
 
-// The grant does not wait for the fades, which leaving the page would cut short.
 void NewsItemPanel::OnCollect() {
-  m_newsTopic.Collect();
-  if (m_inboxPopup) m_inboxPopup->UpdateNewsIndicator();
-  Role<IMetaShell>::Get()->UpdateInboxLivesIndicator();
   SoundBase::PlayOneShot(SoundBase::Clips().cardsCollected);
-
   FadeRewardPanel(m_rewardStrip->Child("RewardsPanel").CopyLooks(m_rewardStrip));
   m_rewardStrip->Child("CollectBtn").SetActive(false);
   giftIconObj->GetNode().Child(0).SetActive(true);
@@ -100,10 +95,15 @@ void NewsItemPanel::FadeRewardPanel(Node& copy) {
 
 void NewsItemPanel::HideRewardPanel() {
   Node& rewards = m_rewardStrip->Child("RewardsPanel");
+  // The reward is granted when the strip has faded, also on a page left meanwhile. A panel destroyed before then grants
+  // and marks nothing, so the reward waits for the next visit.
   Tween::Alpha(rewards, 0, FADE_SECONDS).OnComplete(*this, [this, &rewards] {
     ShowCollected(true);
     rewards.SetAlpha(1);
     Tween::Alpha(m_rewardsCollectedObj->SetAlpha(0), 1, FADE_SECONDS / 2);
+    m_newsTopic.Collect();
+    if (m_inboxPopup) m_inboxPopup->UpdateNewsIndicator();
+    Role<IMetaShell>::Get()->UpdateInboxLivesIndicator();
   });
 }
 

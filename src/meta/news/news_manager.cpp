@@ -59,14 +59,26 @@ GenericRewardData NewsTopic::Reward() const {
 
 void NewsTopic::Collect() const {
   if (!HasRewardToCollect()) return;
-  const GenericRewardData reward = Reward();
   UserData& player = LocalDataManager::Instance().UserData();
+  // The event names the last coin reward of the topic, and every booster reward in its own pair of parameters.
+  int coinsEarned = 0;
+  GenericRewardData listed;
+  for (const auto& [type, quantity] : RewardList) {
+    if (type == COINS) {
+      player.AddCoins(quantity, true, false);
+      coinsEarned = quantity;
+    } else {
+      const BoostType booster = Util::GetBoostTypeFromStr(type);
+      player.AddBooster(booster, quantity, false);
+      listed.Boosters.push_back({booster, quantity});
+    }
+  }
   CustomDataManager::Instance()->SetInt(TopicID, 1);
-  for (const auto& [type, count] : reward.Boosters) player.AddBooster(type, count, false);
-  player.AddCoins(reward.CoinReward);
+  // One sync, so that the grant and the mark reach the backend together.
+  player.AddCoins(0, false, true);
 
-  AnalyticsParameters parameters{{"gems_earned", reward.CoinReward}};
-  AppendBoosterParameters(parameters, reward);
+  AnalyticsParameters parameters{{"gems_earned", coinsEarned}};
+  AppendBoosterParameters(parameters, listed);
   CustomAnalyticsEvent::LogEvent("news_reward", parameters);
 }
 

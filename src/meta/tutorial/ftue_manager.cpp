@@ -8,6 +8,7 @@
 #include "meta/tutorial/ftue_steps.h"
 #include "platform/animation/tween.h"
 #include "platform/base/launch.h"
+#include "platform/base/log.h"
 #include "platform/data/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -82,8 +83,14 @@ void FtueManager::RunCurrentStep() {
 
 void FtueManager::StartNewStep(const FTUEStepData& stepData) {
   if (selectedStep) selectedStep->GetNode().SetActive(false).Destroy();
-  selectedStep = AddStep(GetNode().AddChild("FTUECurrentStep"), stepData.StepType);
-  selectedStep ? selectedStep->OnStepInit(stepData) : LetInputThrough();
+  Node& node = GetNode().AddChild("FTUECurrentStep");
+  selectedStep = AddStep(node, stepData.StepType);
+  if (selectedStep) return selectedStep->OnStepInit(stepData);
+  // It could never end, and would hold the whole tutorial.
+  node.Destroy();
+  Log::Error("The tutorial step {} is skipped: its kind {} does nothing", stepIdx + 1,
+             static_cast<int>(stepData.StepType));
+  GotoNextStep();
 }
 
 void FtueManager::FTUEComplete() {

@@ -8,11 +8,17 @@
 #include "core/texts/language_manager.h"
 #include "core/widgets/typing_text_effect.h"
 #include "meta/tutorial/ftue_manager.h"
+#include "platform/base/frame_time.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/data/numbers.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/page_snap_view.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/text/markup.h"
 #include "platform/ui/toggle.h"
 
@@ -20,6 +26,8 @@ namespace Quindle {
 namespace {
 
 constexpr float POPUP_PATIENCE_SECONDS = 2;
+// How long a node to click may be missing from the scene before its step is given up.
+constexpr float ABSENCE_PATIENCE_SECONDS = 10;
 
 FtueManager& Runner() { return *FtueManager::Instance(); }
 
@@ -100,20 +108,66 @@ void FtueNarration::OnStepOver() {
 
 void FtueOnButtonClick::OnStepInit(const FTUEStepData& data) {
   waitTime = SecondsAt(data, 1);
-  StartRoutine(PointOnceReachable(data));
+  m_name = TextAt(data, 0);
+  m_opacity = data.DarkLayerOpacity;
+  m_turn = TurnAt(data, 2);
+  m_dummy = FlagAt(data, 3);
+  m_lastFound = Time::RealNow();
+  Runner().LetInputThrough();
+  StartRoutine(Guard());
 }
 
-// Until then the player is left free, to close the popup or find the page.
-Routine FtueOnButtonClick::PointOnceReachable(FTUEStepData data) {
+// At the end of every frame, once the pages, popups and layouts have moved.
+Routine FtueOnButtonClick::Guard() {
+  while (true) {
+    co_await EndOfFrame{};
+    if (m_over) co_return;
+    const Ref<Node> target = Node::FindActive(m_name);
+    const std::optional<Vec2> at = target ? ReachablePoint(*target) : std::nullopt;
+    // Still for a frame, so that a page or a popup is not pointed into as it slides past. A button may pulse.
+    const bool resting = at && m_seenAt && target.Get() == m_seen.Get() && glm::distance(*at, *m_seenAt) < 1;
+    m_seen = at ? target : nullptr;
+    m_seenAt = at;
+    if (objToSelect && (!resting || objToSelect.Get() != target.Get())) StopPointing();
+    if (resting && !objToSelect) Point(*target);
+
+    if (target || Node::FindAnywhere(m_name)) {
+      m_lastFound = Time::RealNow();
+    } else if (Time::RealNow() - m_lastFound > ABSENCE_PATIENCE_SECONDS) {
+      co_return GiveUp();
+    }
+  }
+}
+
+std::optional<Vec2> FtueOnButtonClick::ReachablePoint(Node& target) {
+  // As the player would find it without the tutorial: in its own place in the sorting, and under no dark layer.
+  const bool lifted = m_lifted && objToSelect == &target;
+  if (lifted) m_lifted.reset();
+  const Vec2 centre = Camera::WorldToScreen(target.WorldRect().Center());
+  const bool reachable = Rect{Vec2(0), Screen::Size()}.Contains(centre) && IsUncovered(target) &&
+                         IsAtRestInViews(target) && Pointer::Reaches(target, centre, &Runner().GetNode());
+  if (lifted) m_lifted.emplace(target);
+  return reachable ? std::optional(centre) : std::nullopt;
+}
+
+void FtueOnButtonClick::Point(Node& target) {
+  objToSelect = target;
+  Runner().SetDarkLayerActiveOpacity(m_opacity);
+  Runner().pointerObj->SetLocalRotation(m_turn).SetActive(true);
+  PlacePointer();
+  m_dummy ? CoverWithDummy(target) : ListenTo(target);
+}
+
+// Until it can point again, the player is left free, to close what covers the node or to find its page.
+void FtueOnButtonClick::StopPointing() {
+  if (Button* button = objToSelect->GetInChildren<Button>()) button->onClick.Remove(*this);
+  if (Toggle* toggle = objToSelect->GetInChildren<Toggle>()) toggle->onValueChanged.Remove(*this);
+  Runner().dummyBtn->onClick.Remove(*this);
+  Runner().dummyBtn->GetNode().SetActive(false);
+  Runner().pointerObj->SetActive(false);
+  m_lifted.reset();
+  objToSelect = nullptr;
   Runner().LetInputThrough();
-  co_await Until{[name = TextAt(data, 0)] {
-    const Node* target = Node::FindActive(name);
-    return target && IsUncovered(*target);
-  }};
-  objToSelect = Node::FindActive(TextAt(data, 0));
-  Runner().SetDarkLayerActiveOpacity(data.DarkLayerOpacity);
-  Runner().pointerObj->SetLocalRotation(TurnAt(data, 2)).SetActive(true);
-  FlagAt(data, 3) ? CoverWithDummy(*objToSelect) : ListenTo(*objToSelect);
 }
 
 void FtueOnButtonClick::ListenTo(Node& target) {
@@ -141,7 +195,10 @@ void FtueOnButtonClick::CoverWithDummy(Node& target) {
 }
 
 void FtueOnButtonClick::OnLateUpdate() {
-  if (!objToSelect) return;
+  if (objToSelect) PlacePointer();
+}
+
+void FtueOnButtonClick::PlacePointer() {
   // The tip rests on the edge that faces the arrow, however large the control.
   Node& pointer = *Runner().pointerObj;
   const Rect target = objToSelect->WorldRect();
@@ -151,13 +208,21 @@ void FtueOnButtonClick::OnLateUpdate() {
   pointer.SetPosition(target.Center() + side * reach - toTip);
 }
 
+void FtueOnButtonClick::GiveUp() {
+  Log::Warning("The tutorial step that taps {} is skipped: it has not been there for {} s", m_name,
+               ABSENCE_PATIENCE_SECONDS);
+  m_over = true;
+  Runner().GotoNextStep();
+}
+
 void FtueOnButtonClick::OnStepOver() {
   // The listeners stay until the step's node goes, which may be after its wait.
-  if (!std::exchange(objToSelect, nullptr)) return;
+  if (!objToSelect || std::exchange(m_over, true)) return;
   SoundBase::PlayClick();
   Runner().dummyBtn->GetNode().SetActive(false);
   Runner().pointerObj->SetActive(false);
   m_lifted.reset();
+  objToSelect = nullptr;
   NextStep();
 }
 

@@ -53,7 +53,9 @@ class FtueNarration : public FtueStep {
   bool m_readBeforePress = false;
 };
 
-// Data: node to click, seconds to wait, whether to flip the pointer, whether to cover the node with a dummy button.
+// Data: node to click, seconds to wait, the pointer's turn (a flag to flip it, or degrees), whether to cover the node
+// with a dummy button. It points only while the node can be tapped where it rests, checked every frame, and leaves the
+// player free while it cannot. A node that does not come within its patience is given up.
 class FtueOnButtonClick : public FtueStep {
  public:
   void OnStepInit(const FTUEStepData& data) override;
@@ -61,12 +63,30 @@ class FtueOnButtonClick : public FtueStep {
   void OnLateUpdate() override;
 
  private:
-  Routine PointOnceReachable(FTUEStepData data);
+  Routine Guard();
+  // Where on the screen it is tapped, while a tap gets to it as the player sees it.
+  std::optional<Vec2> ReachablePoint(Node& target);
+  void Point(Node& target);
+  // The arrow's tip on the edge of the node that faces it, however large the node.
+  void PlacePointer();
+  void StopPointing();
   void ListenTo(Node& target);
   void CoverWithDummy(Node& target);
+  void GiveUp();
 
+  std::string m_name;
+  float m_opacity = 0;
+  // Degrees; see TurnAt.
+  float m_turn = 0;
+  bool m_dummy = false;
+  bool m_over = false;
+  // The node it points at, while it does.
   Ref<Node> objToSelect;
   std::optional<Lifted> m_lifted;
+  // Where the node was at the end of the last frame, while it could be tapped.
+  Ref<const Node> m_seen;
+  std::optional<Vec2> m_seenAt;
+  double m_lastFound = 0;
 };
 
 // Data: seconds.

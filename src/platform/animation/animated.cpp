@@ -1,5 +1,8 @@
 #include "platform/animation/animated.h"
 
+#include <algorithm>
+
+#include "platform/base/frame_time.h"
 #include "platform/scene/engine.h"
 
 namespace Quindle {
@@ -22,8 +25,11 @@ class AnimationSystem : public Object {
       animated->m_wanted = false;
       if (!animated->ActiveAndEnabled()) continue;
       Guarded("Animation", [animated] {
-        const float step = Time::Delta(animated->GetNode().GetClock()) * animated->m_speed;
-        if (animated->Advance(step)) animated->m_wanted = true;
+        const Clock clock = animated->GetNode().GetClock();
+        const float frame = Time::Delta(clock);
+        const auto from = std::exchange(animated->m_countFrom, std::nullopt);
+        const float step = from ? std::clamp(static_cast<float>(Time::Now(clock) - *from), 0.f, frame) : frame;
+        if (animated->Advance(step * animated->m_speed)) animated->m_wanted = true;
       });
     }
     std::erase_if(m_awake, [](Animated* animated) { return !animated || !(animated->m_listed = animated->m_wanted); });
@@ -35,6 +41,11 @@ class AnimationSystem : public Object {
 void Animated::Wake() {
   m_wanted = true;
   PerLaunch<AnimationSystem>().List(*this);
+}
+
+void Animated::WakeFromNow() {
+  m_countFrom = Time::Now(GetNode().GetClock());
+  Wake();
 }
 
 }  // namespace Quindle

@@ -119,7 +119,7 @@ void Animator::Enter(std::string state, float fade) {
   if (!m_current.empty()) stateExited.Raise(m_current);
   m_current = state;
   m_playback.Start(clip, GetNode(), fade);
-  Wake();
+  WakeFromNow();
   stateEntered.Raise(std::move(state));
 }
 

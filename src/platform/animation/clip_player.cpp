@@ -21,14 +21,14 @@ const Clip* ClipPlayer::FindClip(std::string_view name) const {
 
 void ClipPlayer::Play(Clip clip) {
   m_playback.Start(std::move(clip), GetNode());
-  Wake();
+  WakeFromNow();
 }
 
 void ClipPlayer::CrossFade(std::string_view name, float seconds) {
   const Clip* clip = FindClip(name);
   if (!clip) return Log::Error("Missing clip \"{}\" on {}", name, GetNode().Path());
   m_playback.Start(*clip, GetNode(), seconds);
-  Wake();
+  WakeFromNow();
 }
 
 bool ClipPlayer::IsPlaying(std::string_view name) const { return IsPlaying() && m_playback.Current()->Name() == name; }

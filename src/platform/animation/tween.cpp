@@ -14,7 +14,9 @@ struct Tween::State {
   Clock clock = Clock::Game;
   Ease ease = Ease::Linear;
   float delay = 0;
-  float elapsed = 0;
+  // The reading of its clock when it was made. A tween made during a frame starts from that frame's time, as one made
+  // between frames does, so that it does not count the step of the frame it was made in.
+  double startedAt = Time::Now(clock);
   std::function<void(float)> apply;
   std::function<void()> onComplete;
   bool over = false;
@@ -27,8 +29,8 @@ namespace {
 constexpr float TIME_TOLERANCE = 1e-5f;
 
 void Advance(Tween::State& tween) {
-  tween.elapsed += Time::Delta(tween.clock);
-  const float time = tween.elapsed - tween.delay + TIME_TOLERANCE;
+  const auto elapsed = static_cast<float>(Time::Now(tween.clock) - tween.startedAt);
+  const float time = elapsed - tween.delay + TIME_TOLERANCE;
   if (time < 0) return;
   const bool ended = time >= tween.duration;
   if (tween.begin) tween.apply = std::exchange(tween.begin, nullptr)();
@@ -171,7 +173,11 @@ Tween Tween::SetDelay(float seconds) const {
 }
 
 Tween Tween::SetClock(Clock clock) const {
-  if (const auto state = m_state.lock()) state->clock = clock;
+  if (const auto state = m_state.lock()) {
+    // What has passed so far is kept.
+    state->startedAt = Time::Now(clock) - (Time::Now(state->clock) - state->startedAt);
+    state->clock = clock;
+  }
   return *this;
 }
 

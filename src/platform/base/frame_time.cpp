@@ -7,6 +7,8 @@
 namespace Quindle::Time {
 namespace {
 
+constexpr double TIME_TOLERANCE = 1e-6;
+
 struct Reading {
   double now = 0;
   float delta = 0;
@@ -33,6 +35,7 @@ const Reading& Read(Clock clock) {
 
 float Delta(Clock clock) { return Read(clock).delta; }
 double Now(Clock clock) { return Read(clock).now; }
+bool Reached(double moment, Clock clock) { return Now(clock) + TIME_TOLERANCE >= moment; }
 std::int64_t FrameCount() { return PerLaunch<Clocks>().frames; }
 float Scale() { return PerLaunch<Clocks>().scale; }
 void SetScale(float scale) { PerLaunch<Clocks>().scale = std::max(scale, 0.f); }

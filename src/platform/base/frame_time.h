@@ -18,6 +18,9 @@ double Now(Clock clock = Clock::Game);
 inline float RealDelta() { return Delta(Clock::Real); }
 inline double RealNow() { return Now(Clock::Real); }
 std::int64_t FrameCount();
+// Whether the clock has come to a moment. A wait starts from Now(), inside a frame as between frames, and ends in the
+// first frame that reaches its end; sums of frame steps are not exact, so six frames of 1/60 s do reach 0.1 s.
+bool Reached(double moment, Clock clock = Clock::Game);
 
 float Scale();
 // Takes effect from the next frame. At 0 frames go on, while fixed steps and game-second waits stand still.

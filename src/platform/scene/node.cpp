@@ -21,11 +21,11 @@ Node* Match(const std::vector<Node*>& candidates, std::string_view path, bool ac
   return nullptr;
 }
 
-Node* MatchActiveAtAnyDepth(const std::vector<Node*>& candidates, std::string_view path) {
-  if (Node* found = Match(candidates, path, true)) return found;
+Node* MatchAtAnyDepth(const std::vector<Node*>& candidates, std::string_view path, bool activeOnly) {
+  if (Node* found = Match(candidates, path, activeOnly)) return found;
   for (Node* node : candidates) {
-    if (!node->ActiveInHierarchy()) continue;
-    if (Node* found = MatchActiveAtAnyDepth(node->Children(), path)) return found;
+    if (activeOnly && !node->ActiveInHierarchy()) continue;
+    if (Node* found = MatchAtAnyDepth(node->Children(), path, activeOnly)) return found;
   }
   return nullptr;
 }
@@ -152,7 +152,9 @@ Ref<Node> Node::FindDescendant(std::string_view name) const {
   return {};
 }
 
-Ref<Node> Node::FindActive(std::string_view path) { return MatchActiveAtAnyDepth(World::Get().roots, path); }
+Ref<Node> Node::FindActive(std::string_view path) { return MatchAtAnyDepth(World::Get().roots, path, true); }
+
+Ref<Node> Node::FindAnywhere(std::string_view path) { return MatchAtAnyDepth(World::Get().roots, path, false); }
 
 bool Node::IsInside(const Node& ancestor) const {
   return this == &ancestor || (m_parent && m_parent->IsInside(ancestor));

@@ -75,6 +75,8 @@ class Node final : public Object {
   Ref<Node> FindDescendant(std::string_view name) const;
   // In every loaded scene, active nodes only: a name, or a path that may start at any depth.
   static Ref<Node> FindActive(std::string_view path);
+  // The same, inactive ones too.
+  static Ref<Node> FindAnywhere(std::string_view path);
   // True for the node itself too.
   bool IsInside(const Node& ancestor) const;
   int SiblingIndex() const;

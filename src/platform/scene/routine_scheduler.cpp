@@ -10,14 +10,11 @@ namespace {
 
 using Wait = RoutineState::Wait;
 
-// Sums of frame steps are not exact: without this, a wait of six frames' length would often take seven.
-constexpr double TIME_TOLERANCE = 1e-6;
-
 bool DueThisFrame(RoutineState& state) {
   switch (state.wait) {
     case Wait::Frame: return true;
-    case Wait::GameTime: return Time::Now(Clock::Game) + TIME_TOLERANCE >= state.deadline;
-    case Wait::RealTime: return Time::Now(Clock::Real) + TIME_TOLERANCE >= state.deadline;
+    case Wait::GameTime: return Time::Reached(state.deadline, Clock::Game);
+    case Wait::RealTime: return Time::Reached(state.deadline, Clock::Real);
     // The awaited routine was stopped; had it ended, it would have resumed this one itself.
     case Wait::OtherRoutine: return !RoutineHandle(state.awaited).Running();
     case Wait::Condition: try { return state.condition();

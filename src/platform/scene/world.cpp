@@ -182,9 +182,10 @@ void World::Doom(Node& node, float delay) {
 void World::Doom(Component& component) { m_doomedComponents.emplace_back(component); }
 
 void World::DestroyDoomed() {
-  std::erase_if(m_delayedDooms, [this, now = Time::Now()](const DelayedDoom& doom) {
-    if (doom.node && doom.at <= now) Doom(*doom.node, 0);
-    return doom.at <= now;
+  std::erase_if(m_delayedDooms, [this](const DelayedDoom& doom) {
+    const bool due = Time::Reached(doom.at);
+    if (doom.node && due) Doom(*doom.node, 0);
+    return due;
   });
   while (!m_doomedNodes.empty() || !m_doomedComponents.empty()) {
     for (const Ref<Component>& component : std::exchange(m_doomedComponents, {})) {

@@ -73,4 +73,15 @@ void PageSnapView::ShowVisiblePages() {
   }
 }
 
+bool IsAtRestInViews(const Node& node) {
+  for (const Node* inner = &node; inner->Parent(); inner = inner->Parent()) {
+    const Node& above = *inner->Parent();
+    const auto view = above.Get<ScrollView>();
+    if (view && view->IsMoving()) return false;
+    const auto pages = above.Parent() ? above.Parent()->Get<PageSnapView>() : nullptr;
+    if (pages && &above == &pages->Content() && inner->SiblingIndex() != pages->CurrentPage()) return false;
+  }
+  return true;
+}
+
 }  // namespace Quindle

@@ -38,4 +38,8 @@ class PageSnapView : public ScrollView {
   int m_leavingPlace = 0;
 };
 
+// Whether the node is still where it is shown: no view that holds it is moving, and it is on the current page of
+// every page view that holds it.
+bool IsAtRestInViews(const Node& node);
+
 }  // namespace Quindle

@@ -33,7 +33,8 @@ bool IsMaskedAt(const Node& node, Vec2 world) {
 // Walks the active tree in tree order, and keeps the target under the point that is drawn last.
 class HitSearch {
  public:
-  explicit HitSearch(Vec2 world) : m_world(world) {
+  // Nothing in `passedThrough` is hit.
+  explicit HitSearch(Vec2 world, const Node* passedThrough = nullptr) : m_world(world), m_passedThrough(passedThrough) {
     for (const Node* root : Scenes::Roots()) Visit(*root);
   }
 
@@ -41,7 +42,7 @@ class HitSearch {
 
  private:
   void Visit(const Node& node) {
-    if (!node.ActiveInHierarchy()) return;
+    if (!node.ActiveInHierarchy() || &node == m_passedThrough) return;
     PointerTarget* target = nullptr;
     for (const auto& component : node.Components()) {
       if (const auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && !group->blocksPointer) return;
@@ -66,6 +67,7 @@ class HitSearch {
   }
 
   Vec2 m_world;
+  const Node* m_passedThrough;
   Ref<PointerTarget> m_hit;
   std::tuple<Layer, int, float> m_rank;
 };
@@ -169,9 +171,10 @@ Ref<PointerTarget> HitTest(Vec2 pixels) { return HitSearch(Camera::ScreenToWorld
 
 bool IsOverWidget() { return HitTest(Input::PointerPosition()); }
 
-bool Reaches(const Node& node, Vec2 pixels) {
-  if (!node.ActiveInHierarchy() || IsMaskedAt(node, Camera::ScreenToWorld(pixels))) return false;
-  const Ref<PointerTarget> hit = HitTest(pixels);
+bool Reaches(const Node& node, Vec2 pixels, const Node* passedThrough) {
+  const Vec2 world = Camera::ScreenToWorld(pixels);
+  if (!node.ActiveInHierarchy() || IsMaskedAt(node, world)) return false;
+  const Ref<PointerTarget> hit = HitSearch(world, passedThrough).Hit();
   return !hit || node.IsInside(hit->GetNode()) || hit->GetNode().IsInside(node);
 }
 

@@ -39,8 +39,9 @@ Ref<PointerTarget> HitTest(Vec2 pixels);
 // Whether a widget lies under the pointer, so that the board should leave it alone.
 bool IsOverWidget();
 // Whether a tap at that point of the screen gets to the node: it is not masked there, and no target covers it but
-// one above or below it in the tree.
-bool Reaches(const Node& node, Vec2 pixels);
+// one above or below it in the tree. A tap passes through `passedThrough` and everything under it, as through an
+// overlay that is not there.
+bool Reaches(const Node& node, Vec2 pixels, const Node* passedThrough = nullptr);
 
 // How far, in screen pixels, a press moves before it becomes a drag.
 float DragThreshold();

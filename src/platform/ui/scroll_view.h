@@ -30,6 +30,8 @@ class ScrollView : public PointerTarget {
   float VerticalPosition() const;
   void SetVerticalPosition(float position);
   void StopMovement();
+  // Dragged, flung or gliding.
+  bool IsMoving() const { return m_dragging || m_target || m_velocity != 0; }
 
   bool TakesDrag(Vec2 movement) const override;
   void OnDrag(Vec2 point, Vec2 movement) override;
@@ -42,7 +44,6 @@ class ScrollView : public PointerTarget {
   bool scrollable = true;
 
  protected:
-  bool IsMoving() const { return m_dragging || m_target || m_velocity != 0; }
   float Velocity() const { return m_velocity; }
 
  private:

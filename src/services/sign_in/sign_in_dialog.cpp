@@ -65,6 +65,7 @@ void SignInDialog::OnAnswer(const BackendResponse& response) {
   }
   Kit::SetLabel(*refusal, wrong ? "strLocalSignInWrong" : later ? "strLocalSignInTooMany" : "strLocalSignInBusy");
   refusal->GetNode().SetActive(true);
+  signInButton->SetInteractable(CanSubmit());
 }
 
 void SignInDialog::Finish(ProviderLogin login) {

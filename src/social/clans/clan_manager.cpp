@@ -6,6 +6,7 @@
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "core/util/utility.h"
+#include "core/widgets/text_feedback_manager.h"
 #include "platform/base/main_thread.h"
 #include "platform/outside/backend_client.h"
 #include "platform/scene/engine.h"
@@ -235,9 +236,13 @@ void ClanManager::RebuildMessages(const std::vector<Json>& newestFirst) {
 void ClanManager::SendMessage(const std::string& msg, Done callback) {
   if (!callback) callback = [](bool) {};
   if (!m_myClan || !Client().IsSignedIn()) return callback(false);
-  Client().SendTeamChatMessage(m_myClan->ClanId(), msg, [callback](const BackendResponse& response) {
-    callback(Succeeded("A chat message", response));
-  });
+  Client().SendTeamChatMessage(
+      m_myClan->ClanId(), msg,
+      [callback, text = !ClanMessageConstants::HoldsMarker(msg)](const BackendResponse& response) {
+        // Texts sent faster than anyone types are refused; gifts have their own limit, which their row explains.
+        if (text && response.errors["message"] == Json("TOO_MANY")) ShowToast("strChatTooFast");
+        callback(Succeeded("A chat message", response));
+      });
 }
 
 void ClanManager::DeleteMessage(std::string msgId, bool deleteFromServer) {

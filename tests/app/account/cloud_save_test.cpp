@@ -13,12 +13,16 @@
 #include "core/save/custom_data_manager.h"
 #include "core/transition/scene_names.h"
 #include "driver/harness.h"
+#include "platform/base/launch.h"
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
 #include "platform/data/strings.h"
 #include "platform/device/device.h"
+#include "platform/outside/backend_client.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 #include "services/local_services.h"
+#include "services/sign_in/sign_in_dialog.h"
 #include "social/sign_in/account_switch.h"
 #include "social/sign_in/authentication_manager.h"
 #include "support/server_process.h"
@@ -165,6 +169,28 @@ TEST_P(CloudSaveConflict, WaitsForThePlayerAndKeepsTheirChoice) {
   EXPECT_EQ(Player().CurrentMatchThreeLevel(), chosenLevel);
   EXPECT_EQ(CloudLevel(), std::to_string(chosenLevel));
   EXPECT_TRUE(GoogleAuthManager::IsUserLoggegIn());
+}
+
+// The game on a network whose address has made as many identities as it may: the dialog says so, and stays open.
+TEST_F(CloudSave, TheSignInDialogSaysWhenSignInsFromTheNetworkAreTooMany) {
+  PlayTo(phone, 3);
+  int made = 0;
+  for (int index = 0; index < 20; ++index) {
+    Service<IBackendClient>().SendEvent(
+        "ProviderLogin",
+        Json::Object({{"provider", "google"}, {"name", "Pet " + std::to_string(index)}, {"passphrase", "woof"}}),
+        [&](const BackendResponse& answer) { made += answer.HasErrors() ? 0 : 1; });
+  }
+  Sync();
+  EXPECT_EQ(made, 20);
+
+  OpenPopup(eGamePopups::SOCIAL_AUTHENTICATION_POPUP, {}, false, true);
+  SignInAsAnn("googleSinginButton");
+  StepUntil([&] { return game->IsShown("SignInRefusal"); });
+  EXPECT_TRUE(game->IsShown("Too many sign-ins from this network. Please try again later."));
+  // The player may try again as they stand.
+  EXPECT_TRUE(SignInDialog::Instance()->signInButton->Interactable());
+  EXPECT_FALSE(GoogleAuthManager::IsUserLoggegIn());
 }
 
 TEST_F(CloudSave, AKilledServerLosesNothingAndCatchesUpWhenItIsBack) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "backend/storage/database.h"
+#include "backend/storage/secrets.h"
 #include "core/account/offline_gs_manager.h"
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
@@ -12,6 +14,7 @@
 #include "driver/harness.h"
 #include "driver/temporary_folder.h"
 #include "platform/data/files.h"
+#include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "services/local_services.h"
 
@@ -45,9 +48,10 @@ class EmbeddedBackend : public testing::Test {
     StepUntil([] { return !IsBackendBusy(); });
   }
 
+  Backend::Database Database() const { return {folder.Path() + "/backend/backend.db", false}; }
+
   std::string Cloud(const char* key) {
-    const Json value = Backend::Database(folder.Path() + "/backend/backend.db", false)
-                           .Value("SELECT value FROM player_data WHERE key = ?", {key});
+    const Json value = Database().Value("SELECT value FROM player_data WHERE key = ?", {key});
     return value.IsNull() ? "none" : value.AsString();
   }
 
@@ -81,6 +85,29 @@ TEST_F(EmbeddedBackend, KeepsItsDatabasePrivateAndADamagedOneAsideWhileTheProgre
   EXPECT_EQ(Cloud("CurrentMatchThreeLevel"), "6");
   EXPECT_EQ(Cloud("CoinsCount"), "190");
   EXPECT_EQ(ReadWholeFile(folder.Path() + "/backend/backend.db.damaged-1"), "a database no more");
+}
+
+TEST_F(EmbeddedBackend, AFolderFromBeforeDevicesHadSecretsKeepsItsAccountWhichItsIdThenNoLongerOpens) {
+  Launch();
+  ReachHomeSignedIn();
+  Player().SetCurrentMatchThreeLevel(3);
+  ReachHomeSignedIn();
+  const std::string userId = OfflineGSManager::Instance()->UserID();
+  const std::string deviceId = Device::Instance().Id();
+  game.reset();
+
+  // As such a folder was: no secret, and an account that the device's id opened.
+  std::filesystem::remove(folder.Path() + "/device_secret");
+  Database().Execute("UPDATE accounts SET device_digest = ?", {Backend::Digest(deviceId)});
+  Database().Execute("DELETE FROM device_secrets");
+  Launch();
+  ReachHomeSignedIn();
+  EXPECT_EQ(OfflineGSManager::Instance()->UserID(), userId);
+  EXPECT_EQ(Player().CurrentMatchThreeLevel(), 3);
+  const Json taken = Database().Value("SELECT user_id FROM device_secrets WHERE secret_digest = ?",
+                                      {Backend::Digest(Device::Instance().Secret())});
+  EXPECT_EQ(taken, userId);
+  EXPECT_EQ(Database().Value("SELECT count(*) FROM accounts WHERE device_digest IS NOT NULL"), 0);
 }
 
 }  // namespace

@@ -54,6 +54,28 @@ TEST_F(PlayerData, ListsAndQuestsKeepTheirStoredForms) {
   EXPECT_TRUE(User().QuestsFeature().QuestSaveData[0].RewardGiven);
 }
 
+TEST_F(PlayerData, RewritingUnchangedQuestsLeavesThemUnsyncedAndCountsTwiceTowardsAnUpload) {
+  backend.online = true;
+  const QuestSaveData quest{.SlotId = 1, .QuestData = {.Id = "q"}};
+  User().AddOrModifyQuest({quest});
+  Store().SyncPendingData();
+  const auto quests = [] { return *std::ranges::find(Store().Entries(), "QuestsFeature", &DataItem::DataKey); };
+  ASSERT_TRUE(quests().IsSync);
+  const std::string stored = quests().DataValue.value();
+
+  User().AddOrModifyQuest({quest});
+  EXPECT_FALSE(quests().IsSync);
+  EXPECT_EQ(quests().DataValue, stored);
+
+  // With the two changes the quests made, five more fill a batch of eight.
+  const std::size_t sent = backend.calls.size();
+  for (int value = 1; value <= 5; ++value) Store().SetInt("A", value);
+  EXPECT_EQ(backend.calls.size(), sent);
+  Store().SetInt("A", 6);
+  ASSERT_EQ(backend.calls.size(), sent + 1);
+  EXPECT_EQ(backend.calls.back().request.attributes["jsonData"]["QuestsFeature"], Json(stored));
+}
+
 TEST_F(PlayerData, CoinsAreNeverOverspentAndBoostersNeedACatalogueRow) {
   Object listener;
   int changes = 0;

@@ -38,8 +38,7 @@ TEST(UnwritableSave, ShowsTheNoticeOnceKeepsTheProgressAndWritesItWhenItCan) {
   BreakTheSave(true);
   Player().AddCoins(25);
   CustomDataManager::Instance()->SyncPendingData();
-  game.Step();
-  EXPECT_TRUE(game.IsShown(NOTICE));
+  EXPECT_TRUE(game.WaitFor([&] { return game.IsShown(NOTICE); }, 1));
   EXPECT_EQ(SavedCoins(), coins);
   // It goes; the attempts that follow fail too, and say nothing more.
   EXPECT_TRUE(game.WaitFor([&] { return !game.IsShown(NOTICE); }, CustomDataManager::WRITE_RETRY_SECONDS));

@@ -52,6 +52,23 @@ TEST_F(Timers, ACountdownSkipsAPauseEmptiesItselfAndThenCallsBack) {
   EXPECT_FALSE(timer.IsActive());
 }
 
+TEST_F(Timers, ACountdownOfSecondsCallsBackAFixedDelayAfterItsLastSecond) {
+  auto& timer = node.Add<CountDownTimer>();
+  const struct {
+    std::optional<std::string> text;
+    double calledAt;
+  } cases[] = {{"{0} left", 61.1}, {std::nullopt, 61.2}};
+  for (const auto& [text, calledAt] : cases) {
+    std::optional<double> called;
+    timer.AddListner([&called] { called = Time::Now(); });
+    const double start = Time::Now();
+    text ? timer.SetTime(61, *text) : timer.SetTime(61);
+    while (!called && Time::Now() - start < 70) engine.Step();
+    ASSERT_TRUE(called);
+    EXPECT_NEAR(*called - start, calledAt, 1e-3) << text.value_or("no text");
+  }
+}
+
 TEST_F(Timers, AnAgeStopsAtItsFirstHour) {
   node.Add<CountUpTimer>().SetTime(0, "{0} ago");
   EXPECT_EQ(label.GetText(), "01m ago");

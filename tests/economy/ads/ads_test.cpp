@@ -1,5 +1,7 @@
 // Ads in the running game: what a watched one gives, and what a skipped or failed one must not block.
 
+#include "core/popups/popup_manager.h"
+#include "core/timers/seconds_timer.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/lives_manager.h"
 #include "platform/base/launch.h"
@@ -87,6 +89,34 @@ TEST_F(Ads, AVideoThatNeverComesEndsTheSeriesWithThoseWatched) {
   EXPECT_NE(game->State()["gameState"], Json("Playing"));
   game->Until([this] { return game->State()["gameState"] == Json("Playing"); }, "the wait for a video to end");
   EXPECT_EQ(Player().RewardedVideoSeen(), 1);
+}
+
+TEST_F(Ads, AWaitForTheNextVideoEndsAtItsLastTickEvenIfOneHasJustCome) {
+  Configure("MISCELLANEOUS_CONFIG", "MutipleAdsWaitTime", "3");
+  // Three ticks without a video, and the fourth ends the wait.
+  const struct {
+    int readyForTick;
+    int watched;
+  } cases[] = {{3, 2}, {4, 1}};
+  for (const auto& [readyForTick, watched] : cases) {
+    SCOPED_TRACE(fmt::format("a video ready for tick {}", readyForTick));
+    Launch({.level = 10});
+    Resources::Override("Levels/10", ReadWholeFile("tests/level/one_move.txt"));
+    game->Run("enter\nplay\ntap Coins/Continue\nsettle\nplay\nuntil WatchAds\ntap WatchAds\nuntil LocalAd");
+    AdPlayer().outOfVideos = true;
+    // Heard before the popup at each tick, and counting only the ticks that the popup hears too.
+    const Object listener;
+    int ticks = 0;
+    SecondsTimer::Init().SecondUpdate.Add(listener, [&, readyForTick] {
+      const auto popups = PopupManager::Instance()->OpenPopups();
+      const auto series = std::ranges::find(popups, eGamePopups::MULTIPLE_AD_VIEW, &BasePopup::Popup);
+      if (series == popups.end() || !SecondsTimer::Init().SecondUpdate.Has(**series)) return;
+      if (++ticks == readyForTick - 1) AdPlayer().outOfVideos = false;
+    });
+    game->Until([this] { return game->State()["gameState"] == Json("Playing"); }, "the level to go on");
+    EXPECT_EQ(ticks, readyForTick);
+    EXPECT_EQ(Player().RewardedVideoSeen(), watched);
+  }
 }
 
 TEST_F(Ads, InterstitialsKeepToTheirLevelTheirCoolDownAndNonSpenders) {

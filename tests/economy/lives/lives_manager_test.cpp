@@ -1,6 +1,7 @@
 #include "economy/lives/lives_manager.h"
 
 #include "core/util/time_stamps.h"
+#include "economy/rewards/reward_items.h"
 #include "support/player_fixture.h"
 
 namespace Quindle {
@@ -28,6 +29,8 @@ TEST_F(Lives, RegenerateWhileTheGameIsClosedAndStopWhenFull) {
   User().Lives().SetLivesTimeStamp(Util::FileTimeText(WallClock::UtcNow().AddMinutes(-70)));
   LivesManager& lives = Start();
   EXPECT_EQ(lives.LivesCount(), 4);
+  EXPECT_EQ(lives.LivesTimeLeft(), "");
+  Pass(0);
   EXPECT_EQ(lives.LivesTimeLeft(), "20m");
 
   Pass(1199);
@@ -71,7 +74,61 @@ TEST_F(Lives, InfiniteGrantsStackAndTheirTimeCountsTowardRegeneration) {
 
   Pass(5400);
   EXPECT_FALSE(lives.IsInfiniteActive());
+  Pass(1);
   EXPECT_EQ(lives.LivesCount(), 4);
+}
+
+TEST_F(Lives, ATimerThatRunsOutShowsSoForATickAndTheNextStartsAtTheFollowingOne) {
+  struct Tick {
+    double seconds;
+    int count;
+    const char* livesTimeLeft;
+    const char* infiniteTimeLeft;
+  };
+  const struct {
+    const char* name;
+    std::function<void(LivesManager&)> setUp;
+    std::vector<Tick> ticks;
+  } cases[] = {
+      {"catching up below the maximum",
+       [this](LivesManager& lives) {
+         lives.DeductLife();
+         lives.DeductLife();
+         Pass(1799);
+       },
+       {{0, 3, "1s", ""}, {1, 4, "", ""}, {1, 4, "29m 59s", ""}}},
+      {"infinite lives ending",
+       [this](LivesManager& lives) {
+         for (int lost = 0; lost < 5; ++lost) lives.DeductLife();
+         lives.AddInfinityLives(3600);
+         Pass(3599);
+       },
+       {{0, 0, "", "1s"}, {1, 0, "", ""}, {1, 2, "", ""}, {1, 2, "29m 58s", ""}}},
+  };
+  for (const auto& [name, setUp, ticks] : cases) {
+    SCOPED_TRACE(name);
+    User().Lives().SetLivesCount(5);
+    User().Lives().SetLivesTimeStamp("");
+    LivesManager& lives = Start();
+    setUp(lives);
+    for (const auto& [seconds, count, livesTimeLeft, infiniteTimeLeft] : ticks) {
+      if (seconds > 0) Pass(seconds);
+      EXPECT_EQ(lives.LivesCount(), count);
+      EXPECT_EQ(lives.LivesTimeLeft(), livesTimeLeft);
+      EXPECT_EQ(lives.InfiniteTimeLeft(), infiniteTimeLeft);
+      EXPECT_EQ(lives.IsInfiniteActive(), *infiniteTimeLeft != '\0');
+    }
+  }
+}
+
+TEST_F(Lives, AChestsInfiniteLivesReachTheBackendInTheChestsOneUpload) {
+  backend.online = true;
+  GrantQuietly({.CoinReward = 25, .InfiniteLivesDuration = 900});
+  ASSERT_EQ(backend.calls.size(), 1u);
+  const Json& sent = backend.calls.back().request.attributes["jsonData"];
+  EXPECT_EQ(sent["CoinsCount"], Json(std::to_string(UserData::DEF_COINS + 25)));
+  EXPECT_EQ(sent["InfiniteDuration"], Json("900"));
+  EXPECT_EQ(sent["InfiniteStartTime"], Json(User().Lives().InfiniteStartTime()));
 }
 
 TEST_F(Lives, TheTutorialCostsNone) {

@@ -87,6 +87,14 @@ TEST_F(Offers, OnlyAnOfferThatOpenedByItselfStampsItsPlacementAndOneThatHasEnded
   game->Run("wait 2\nexpect popups []");
 }
 
+// The popup stays after the offer's end while a purchase is on its way, and its other pack can still be bought.
+TEST_F(Offers, BothPacksCanBeBoughtWhenTheOfferEndsDuringThePurchaseOfTheFirst) {
+  Launch({.level = 26});
+  game->Run("until SaleIconUniversal\ntap SaleIconUniversal\ntap Pack2/Buy\nclock 691200\ntap ConfirmPurchase\nwait 1");
+  game->Run("tap Pack1/Buy\ntap ConfirmPurchase\nwait 1");
+  for (const char* pack : {"Pack1/Bought", "Pack2/Bought"}) EXPECT_TRUE(game->IsShown(pack)) << pack;
+}
+
 TEST_F(Offers, APlacementRestsForItsOwnTimeAfterTheOfferOpenedThere) {
   Launch({.level = 9});
   using enum ePlacementForOffer;

@@ -86,7 +86,7 @@ TEST_F(PowerRush, MidnightOnTheServerStartsTheNextEventOnceThoughTheDeviceLagsBe
 
 // Its popup would lie under the tutorial's step, and neither could go on; it waits for the next arrival instead.
 TEST(PowerRushAnnouncement, WaitsForTheTutorialToEnd) {
-  Harness game({.now = "2026-03-05T23:59:30", .level = 26});
+  Harness game({.now = "2026-03-05T23:59:30", .level = 26, .tutorialFromStart = true});
   game.Until("Tutorial/DarkLayer");
   ASSERT_FALSE(MetaIngameDataBridge::Instance().PowerRushOpenPopup);
   game.Wait(40);

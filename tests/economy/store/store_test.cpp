@@ -1,3 +1,4 @@
+#include "platform/outside/store.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/player/player.h"
 #include "economy/lives/lives_manager.h"
@@ -5,6 +6,7 @@
 #include "economy/promotion/cross_promo_manager.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/starter_pack.h"
+#include "platform/base/launch.h"
 #include "platform/data/files.h"
 #include "services/store/store_sheet.h"
 #include "support/live_events_test.h"
@@ -129,6 +131,16 @@ TEST_F(Store, ATwoPackOfferArrivesOpensAfterAWinCountsDownAndGoesWhenBought) {
   EXPECT_EQ(Coins(), before + 3100);
   game->Run("home\nrestart\nhome");
   EXPECT_FALSE(game->IsShown("SaleIconUniversal"));
+}
+
+TEST_F(Store, APurchaseDeliveredWithNoCallerWaitingShowsInTheTopBar) {
+  Launch({.level = 9});
+  const int before = Coins();
+  game->Run("wait 1");
+  Service<IStore>().Purchased.Raise({"coins_250", "delivered-again"});
+  game->Run("wait 1");
+  EXPECT_EQ(Coins(), before + 250);
+  EXPECT_TRUE(game->IsShown(std::to_string(before + 250)));
 }
 
 TEST_F(Store, AnOfferWhoseIdIsAPathIsRefused) {

@@ -4,6 +4,8 @@
 #include "core/config/records/rewards_data.h"
 #include "economy/quests/daily_quest_manager.h"
 #include "meta/news/news_manager.h"
+#include "platform/data/files.h"
+#include "platform/data/strings.h"
 #include "support/meta_test.h"
 
 namespace Quindle {
@@ -139,25 +141,51 @@ TEST_F(Quests, ASavedOneWhoseSlotIsGoneIsDropped) {
 
 using News = MetaTest;
 
-TEST_F(News, ARewardPaysOnceEvenIfThePageIsLeftDuringItsFade) {
+TEST_F(News, ARewardIsGrantedOnceWhenItsStripHasFadedEvenIfThePageIsLeftMeanwhile) {
   Launch({.level = 2});
   const int shovels = Player().BoosterQuantity(BoostType::Shovel);
   EXPECT_EQ(TextOf("InboxTab/Badge"), "1");
   game->Run("tap InboxTab\ntap NewsTab\ntap news_welcome");
-  EXPECT_TRUE(game->IsShown("NewsTab/Badge"));
   DoubleTap("CollectBtn");
-  EXPECT_FALSE(game->IsShown("NewsTab/Badge"));
-  game->Run("tap HomeTab\nwait 2");
+  game->Wait(0.8);
+  ExpectCoins(COINS);
+  EXPECT_TRUE(game->IsShown("NewsTab/Badge"));
+  game->Run("tap HomeTab\nwait 1");
   ExpectCoins(COINS + 30);
   EXPECT_FALSE(game->IsShown("InboxTab/Badge"));
   for (const char* then : {"home", "restart\nhome"}) {
     game->Run(then);
+    EXPECT_FALSE(game->IsShown("InboxTab/Badge"));
     game->Run("tap InboxTab\ntap NewsTab\nwait 1");
     if (!game->IsShown("Rewards")) game->Run("tap news_welcome\nwait 1");
     EXPECT_TRUE(game->IsShown("RewardsCollectedPanel"));
     EXPECT_FALSE(game->IsShown("Rewards/RewardsPanel"));
     EXPECT_EQ(Player().BoosterQuantity(BoostType::Shovel), shovels + 1);
+    ExpectCoins(COINS + 30);
   }
+}
+
+TEST_F(News, TheRewardEventNamesTheLastCoinRewardAndEachBooster) {
+  Launch({.level = 2});
+  NewsManager::Instance().LoadData(Json::Parse(R"([
+    {"jsonData": {"topic_id": "gift", "created_on": "3/1/2026 9:00:00 AM", "reward1_id": "Gems", "reward1_quantity": 5,
+                  "reward2_id": "Shovel", "reward2_quantity": 2, "reward3_id": "Gems", "reward3_quantity": 7,
+                  "reward4_id": "Drill", "reward4_quantity": 1}}])")
+                                       .value());
+  game->Run("tap InboxTab\ntap NewsTab\ntap gift\ntap CollectBtn\nwait 1.5");
+  EXPECT_EQ(Player().CoinsCount(), COINS + 12);
+  std::vector<Json> events;
+  for (const std::string& line : SplitNonEmpty(Files::Read("analytics.jsonl").value_or(""), "\n")) {
+    const Json entry = Json::Parse(line).value();
+    if (entry["event"] == Json("news_reward")) events.push_back(entry["parameters"]);
+  }
+  ASSERT_EQ(events.size(), 1u);
+  const std::pair<const char*, Json> expected[] = {{"gems_earned", Json(7)},
+                                                   {"booster_name_1", Json("Shovel")},
+                                                   {"booster_count_1", Json(2)},
+                                                   {"booster_name_2", Json("Drill")},
+                                                   {"booster_count_2", Json(1)}};
+  for (const auto& [name, value] : expected) EXPECT_EQ(events[0][name], value) << name;
 }
 
 TEST_F(News, ABadTopicOrRewardIsSkippedAndTheRestGoesOn) {
@@ -168,7 +196,7 @@ TEST_F(News, ABadTopicOrRewardIsSkippedAndTheRestGoesOn) {
                   "reward1_id": "Unicorn", "reward1_quantity": 1, "reward2_id": "Gems", "reward2_quantity": -9,
                   "reward3_id": "Gems", "reward3_quantity": 7, "contents": [{"category": "hologram"}]}}])")
                                        .value());
-  game->Run("tap InboxTab\ntap NewsTab\ntap gift\ntap CollectBtn");
+  game->Run("tap InboxTab\ntap NewsTab\ntap gift\ntap CollectBtn\nwait 1.5");
   EXPECT_FALSE(game->IsShown("undated"));
   EXPECT_EQ(Player().CoinsCount(), COINS + 7);
 }

@@ -14,7 +14,7 @@ class MetaTutorial : public MetaTest {
  protected:
   // With so many stages of the first-run script behind the player.
   void StartAfterStages(int stages, int level) {
-    game.emplace(HarnessOptions{.offline = true, .level = level});
+    game.emplace(HarnessOptions{.offline = true, .level = level, .tutorialFromStart = true});
     game->Until([this] { return game->CanTap("playBtn") || game->State()["scene"] == Json("mainui"); });
     Player().UpdateFtueStageProgress(stages);
     Relaunch();
@@ -24,6 +24,17 @@ class MetaTutorial : public MetaTest {
     game->Restart();
     game->Until([this] { return game->CanTap("playBtn") || game->State()["scene"] == Json("mainui"); });
     if (game->CanTap("playBtn")) game->Tap("playBtn");
+  }
+
+  static bool DarkLayerBlocks() { return Node::FindActive("Tutorial/DarkLayer") != nullptr; }
+
+  // The second stage begins by waiting for the stars popup, which leaves the player free for a moment, and then
+  // narrates twice before it asks for Play.
+  void BeginStageTwoAfter(const std::string& steps) {
+    StartAfterStages(1, 2);
+    game->Run(steps + "\nfollow\nfollow\nwait 1");
+    EXPECT_FALSE(DarkLayerBlocks());
+    EXPECT_FALSE(game->IsShown("TutorialPointer"));
   }
 
   // The step numbers that the analytics were told of, in order.
@@ -110,6 +121,43 @@ TEST_F(MetaTutorial, ThePointerTouchesItsControlAndPointsAtTheGoalsPopupsPlayFro
   EXPECT_GE(beside.min.x, play.max.x - 0.01f);
   EXPECT_LT(beside.min.x, play.max.x + 0.3f);
   EXPECT_TRUE(Node::FindActive("LEVEL_GOALS(Clone)/Window")->WorldRect().Contains(beside.Center()));
+}
+
+TEST_F(MetaTutorial, APlayButtonThatSlidesPastIsNotPointedInto) {
+  BeginStageTwoAfter("tap ClanTab");
+  // Home's page peeks in, and springs back.
+  const Vec2 middle = Screen::Size() * 0.5f;
+  game->Swipe(middle, middle + Vec2(90, 0), 30);
+  for (int frame = 0; frame < 60; ++frame) {
+    game->Step();
+    ASSERT_FALSE(DarkLayerBlocks()) << frame;
+  }
+  game->Run("tap HomeTab\nfollow\nfollow\nuntil Pause");
+}
+
+TEST_F(MetaTutorial, HomesPlayWaitsForTheMapToClose) {
+  BeginStageTwoAfter("tap MapButton");
+  game->Run("tap CloseMap\nfollow\nfollow\nuntil Pause");
+}
+
+TEST_F(MetaTutorial, AStepThatCannotBeDoneIsSkippedAndTheStageGoesOn) {
+  game.emplace(HarnessOptions{.offline = true, .level = 1, .beforeBoot = [] {
+                                Resources::Override("ExternalSystem/DefaultConfigs/FTUE_SCRIPT_CONFIG",
+                                                    R"json({"StagesData": [{"StepsData": [
+                                  {"StepType": 2, "Data": ["Nowhere"], "DarkLayerOpacity": 0.6},
+                                  {"StepType": 8},
+                                  {"StepType": 1, "Data": ["Top", "strFTUEWelcome"], "DarkLayerOpacity": 0.7}]}]})json");
+                              }});
+  game->ExpectError("does nothing");
+  game->Until([this] { return game->CanTap("playBtn") || game->State()["scene"] == Json("mainui"); });
+  if (game->CanTap("playBtn")) game->Tap("playBtn");
+  game->Wait(5);
+  EXPECT_FALSE(DarkLayerBlocks()) << "the player is free while the step waits";
+  game->Until(Localized("strFTUEWelcome"));
+  EXPECT_EQ(ReportedSteps(), (std::vector<int>{1, 2}));
+  game->Run("follow\nwait 1");
+  EXPECT_FALSE(Player().IsFtueRunning());
+  EXPECT_EQ(game->ExpectedErrors().size(), 1u);
 }
 
 TEST_F(MetaTutorial, TheQuestLessonSurvivesAResumeAndShowsOnce) {

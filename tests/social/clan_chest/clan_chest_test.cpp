@@ -21,7 +21,8 @@ class ClanChest : public LiveEventsTest {
   void Start(int level, int miasStars) {
     Launch({.level = level});
     OtherPlayers others;
-    const auto mia = others.Add("Mia");
+    // Far enough in the campaign to have won that many.
+    const auto mia = others.Add("Mia", 40);
     const std::string clanId = others.FoundClan(mia, "Owls");
     others.Ask(mia, "UpdateClanChestStars", Json::Object({{"clanId", clanId}, {"stars", miasStars}}));
     Player().JoinClanBonusGiven();
@@ -34,6 +35,14 @@ class ClanChest : public LiveEventsTest {
     Manager().GetCurrentClanChestEventDetail([&] { answered = true; });
     game->Until([&] { return answered; });
     return *Manager().EventInfo();
+  }
+
+  // What the reward of a won level does with its stars: the chest takes no more than the levels passed can give.
+  static void Won(int stars) {
+    Player().SetCurrentMatchThreeLevel(Player().CurrentMatchThreeLevel() + 1);
+    Player().AddStars(stars);
+    LeaderboardDBManager::PushScore();
+    Manager().AddLevelStars(stars);
   }
 
   static ClanChestEventManager& Manager() { return ClanChestEventManager::Instance(); }
@@ -66,7 +75,7 @@ TEST_F(ClanChest, TwoGamesOnOneServerFillItAndEachIsPaid) {
   const TemporaryFolder leadersFolder;
   const auto start = [&](const std::string& folder, std::uint64_t seed) {
     game.emplace(HarnessOptions{
-        .dataFolder = folder, .backendUrl = server.Url(), .seed = seed, .level = 15, .noTutorial = true});
+        .dataFolder = folder, .backendUrl = server.Url(), .seed = seed, .level = 25, .noTutorial = true});
     game->Run("home");
     Player().JoinClanBonusGiven();
   };
@@ -105,34 +114,34 @@ TEST_F(ClanChest, TwoGamesOnOneServerFillItAndEachIsPaid) {
 TEST_F(ClanChest, OfflineStarsArePostedOnceAndNeverToAnotherWeek) {
   Start(16, 10);
   game->Run("network off");
-  Manager().AddLevelStars(3);
-  Manager().AddLevelStars(2);
+  Won(3);
+  Won(2);
   EXPECT_EQ(Kept(), 5);
   game->Run("network on\nwait 3");
 
   // The event's own record takes them along with a win's stars, and the success clears them.
   Fetch();
-  Manager().AddLevelStars(1);
+  Won(1);
   EXPECT_EQ(Fetch().CurrentStars(), 16);
   EXPECT_EQ(Kept(), 0);
 
   // A record of another event, here one built offline, carries none; its success clears them all the same.
   game->Run("network off");
-  Manager().AddLevelStars(4);
+  Won(4);
   EXPECT_EQ(Kept(), 4);
   game->Run("network on\nwait 3");
   Manager().SetEventInfo(ClanChestEventInfo::Offline());
-  Manager().AddLevelStars(1);
+  Won(1);
   EXPECT_EQ(Fetch().CurrentStars(), 17);
   EXPECT_EQ(Kept(), 0);
 
   game->Run("network off");
-  Manager().AddLevelStars(2);
+  Won(2);
   game->Run("network on\nrestart\nhome");
   EXPECT_EQ(Manager().EventInfo()->CurrentStars(), 19);
 
   game->Run("network off");
-  Manager().AddLevelStars(2);
+  Won(2);
   game->Clock(WEEK);
   game->Run("network on\nrestart\nhome");
   EXPECT_EQ(Fetch().CurrentStars(), 0);

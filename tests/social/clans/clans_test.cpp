@@ -212,6 +212,17 @@ TEST_F(ClanPage, PlayersWordsAreNeitherMarkersNorPathsNorMarkup) {
   EXPECT_EQ(ClanBadgeSprite("../../kit/coin"), ClanBadgeSprite("clan_badge_1"));
 }
 
+TEST_F(ClanPage, AMemberWhoSendsFasterThanAnyoneTypesIsToldToSlowDown) {
+  JoinOwls();
+  for (int number = 1; number <= 6; ++number) {
+    game.Tap("Write");
+    game.Type("hi " + std::to_string(number) + "\n");
+    game.Wait(0.2);
+  }
+  game.Until("Slow down a little: your messages are coming too fast.");
+  EXPECT_EQ(Chat().At(0)["message"], Json("hi 5"));
+}
+
 TEST_F(ClanPage, WhatWasSaidWhileTheGameWasAwayShowsWhenItReturns) {
   JoinOwls();
   const auto giver = others->Add("Al");

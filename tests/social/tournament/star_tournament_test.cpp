@@ -29,7 +29,7 @@ class StarTournament : public LiveEventsTest {
   static StarTournamentManager& Manager() { return StarTournamentManager::Instance(); }
   static void AddRival(const std::string& name, int stars) {
     OtherPlayers others;
-    const auto rival = others.Add("Rival");
+    const auto rival = others.Add(name);
     others.FoundClan(rival, "Night Owls");
     others.Ask(rival, "UpdateStarTournamentScore",
                Json::Object({{"TournamentId", Manager().CurrentTournament()->TournamentId},

@@ -1,6 +1,7 @@
 #include "backend/server.h"
 #include "board/model/level_reader.h"
 #include "core/config/game_configurations.h"
+#include "core/player/local_data_manager.h"
 #include "core/save/account_link.h"
 #include "core/save/save_file.h"
 #include "driver/faults/damage.h"
@@ -77,7 +78,10 @@ void BecomeSociable(Harness& game) {
   backend.SendEvent("GetStarTournament", Json::Object(), [&backend](const BackendResponse& round) {
     const Json& id = round.scriptData["currentTournamentId"];
     backend.SendEvent("UpdateStarTournamentScore",
-                      Json::Object({{"TournamentId", id}, {"StarsToAdd", 3}, {"LastLevel", 1}, {"PlayerName", "Ann"}}),
+                      Json::Object({{"TournamentId", id},
+                                    {"StarsToAdd", 3},
+                                    {"LastLevel", 1},
+                                    {"PlayerName", LocalDataManager::Instance().UserData().PlayerName()}}),
                       {});
   });
   game.Step(10);

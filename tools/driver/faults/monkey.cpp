@@ -8,10 +8,8 @@
 #include "level/level_manager.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/pointer.h"
 
 namespace Quindle {
 namespace {
@@ -28,12 +26,8 @@ struct Control {
 
 std::vector<Control> ControlsInReach() {
   std::vector<Control> controls;
-  for (const Node* node : Sight::All()) {
-    const auto target = node->Get<PointerTarget>();
-    if (!target) continue;
-    const Vec2 pixels = Camera::WorldToScreen(node->WorldRect().Center());
-    if (Pointer::HitTest(pixels) == target)
-      controls.push_back({node->Path(), pixels, node->Get<InputField>() != nullptr});
+  for (const Sight::Control& control : Sight::ControlsInReach()) {
+    controls.push_back({control.path, control.pixels, control.node->Get<InputField>() != nullptr});
   }
   return controls;
 }
@@ -166,7 +160,8 @@ void Monkey::TypeText() {
 void Monkey::Progress() {
   if (LevelTutorialShows()) {
     Announce("follow the tutorial");
-    return FollowTutorial(m_game);
+    FollowTutorial(m_game);
+    return;
   }
   if (BoardIsOpen()) {
     const auto move = m_bot.Choose(CurrentLevel());

@@ -4,6 +4,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/transition/loading_screen.h"
 #include "core/transition/scene_names.h"
+#include "driver/glance.h"
 #include "driver/level/bot.h"
 #include "driver/level/tutorial_follower.h"
 #include "level/level_manager.h"
@@ -42,9 +43,17 @@ void PassSplash(Harness& game, const std::function<bool()>& done) {
   game.Until(done, "the start-up");
 }
 
+// From wherever the game is: home, and its Play button. What opens in between, or in place of the goals, a person
+// puts away on the way home, and tries again.
 void OpenGoalsPopup(Harness& game) {
-  game.Run("home\ntap PlayButton");
-  game.Until(IsGoalsPopupOpen, "the goals popup");
+  constexpr int TRIES = 3;
+  constexpr double SECONDS_TO_OPEN = 5;
+  for (int tries = 1; !IsGoalsPopupOpen(); ++tries) {
+    game.Run("home");
+    if (const auto play = game.RestingTapPoint("PlayButton")) game.TapAt(*play);
+    if (game.WaitFor(IsGoalsPopupOpen, SECONDS_TO_OPEN)) return;
+    if (tries == TRIES) throw Failure(fmt::format("home's PlayButton opens no goals popup {} times over", TRIES));
+  }
 }
 
 // Until the level is over, or waits for the player: with a move of their own, or with what the tutorial shows.
@@ -97,11 +106,17 @@ Vec2 CellPixels(Coord cell) { return Camera::WorldToScreen(CurrentLevel().GetSqu
 
 void EnterLevel(Harness& game) {
   game.Until([] { return !IsSwitchingScenes(); }, "the cover to lift");
-  if (!Scenes::IsLoaded(SceneNames::LEVEL)) {
-    if (!IsGoalsPopupOpen()) OpenGoalsPopup(game);
-    game.Tap("Window/Content/Play");
+  try {
+    if (!Scenes::IsLoaded(SceneNames::LEVEL)) {
+      OpenGoalsPopup(game);
+      game.Tap("Window/Content/Play");
+    }
+    AwaitFirstMove(game);
+  } catch (const Hang&) {
+    throw;
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("{}, where the screen shows {}", failure.what(), Glance(game)));
   }
-  AwaitFirstMove(game);
 }
 
 void JumpIntoLevel(Harness& game) {

@@ -40,18 +40,19 @@ bool TutorialAsks() {
   return LevelTutorialShows() || Node::FindActive(NAME_PANEL) || Node::FindActive(NARRATION) || Node::FindActive(ARROW);
 }
 
-void FollowTutorial(Harness& game) {
+bool FollowTutorial(Harness& game) {
   // Time to read. A press that the board still remembers would also turn the next one into a double tap.
   game.Wait(READING_SECONDS);
   if (LevelTutorialShows()) {
     FollowLevelPointer(game);
-  } else if (Node::FindActive(NAME_PANEL)) {
-    game.Tap("NameContinue");
-  } else if (Node::FindActive(NARRATION)) {
-    game.Tap(NARRATION);
+  } else if (Node::FindActive(NAME_PANEL) || Node::FindActive(NARRATION)) {
+    const auto point = game.RestingTapPoint(Node::FindActive(NAME_PANEL) ? "NameContinue" : NARRATION);
+    if (!point) return false;
+    game.TapAt(*point);
   } else if (const Ref<Node> arrow = Node::FindActive(ARROW)) {
     game.TapAt(Camera::WorldToScreen(arrow->Position()));
   }
+  return true;
 }
 
 }  // namespace Quindle

@@ -9,7 +9,8 @@ namespace Quindle {
 bool LevelTutorialShows();
 // Either tutorial waits for the player.
 bool TutorialAsks();
-// Does the one thing that is asked for now, if any.
-void FollowTutorial(Harness& game);
+// Does the one thing that is asked for now, if any. False when the narration or the name panel's button is out of
+// reach, covered by something else.
+bool FollowTutorial(Harness& game);
 
 }  // namespace Quindle

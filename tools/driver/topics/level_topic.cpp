@@ -2,6 +2,7 @@
 // gallery.
 
 #include "board/cells/square.h"
+#include "driver/glance.h"
 #include "driver/level/level_play.h"
 #include "driver/level/tutorial_follower.h"
 #include "driver/script.h"
@@ -75,7 +76,8 @@ void AddLevelTopic(Topics& topics) {
   topics.steps["settle"] = [](Harness& game, const std::string&) { Settle(game); };
   topics.steps["follow"] = [](Harness& game, const std::string&) {
     game.Until(TutorialAsks, "the tutorial");
-    FollowTutorial(game);
+    if (!FollowTutorial(game))
+      throw Failure("cannot do what the tutorial asks, where the screen shows " + Glance(game));
   };
   topics.steps["play"] = [](Harness& game, const std::string& moves) {
     PlayLevel(game, game.Options().seed, moves.empty() ? -1 : IntegerArgument(moves));

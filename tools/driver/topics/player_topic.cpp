@@ -34,15 +34,34 @@ void SetLevel(int level) {
   Store("CurrentEpisodeNumber", number);
 }
 
-void FinishTutorials() {
-  Store("FtueStagesCompleted", Configuration("FTUE_SCRIPT_CONFIG")["StagesData"].Size());
-  Store("IsFtueCompleted", 1);
+// The forced stages of the first-run tutorial that a player has passed on the way to the level, having won every
+// level before it: a stage that ends in a won level is passed with that win, and one that does not with the start of
+// the next level.
+std::size_t StagesPassedBefore(int level) {
+  constexpr int WAIT_FOR_LEVEL_WIN = 3;
+  const Json script = Configuration("FTUE_SCRIPT_CONFIG");
+  const std::vector<Json>& stages = script["StagesData"].Items();
+  std::size_t passed = 0;
+  for (int won = level - 1; passed < stages.size() && won > 0; ++passed) {
+    const std::vector<Json>& steps = stages[passed]["StepsData"].Items();
+    if (!steps.empty() && steps.back()["StepType"].AsInt() == WAIT_FOR_LEVEL_WIN) --won;
+  }
+  return passed;
+}
+
+void SetTutorialProgress(std::size_t stagesPassed) {
+  Store("FtueStagesCompleted", static_cast<int>(stagesPassed));
+  if (stagesPassed == Configuration("FTUE_SCRIPT_CONFIG")["StagesData"].Size()) Store("IsFtueCompleted", 1);
 }
 
 void PreparePlayer(Harness& game) {
   const HarnessOptions& options = game.Options();
   if (game.Launches() == 1 && options.level) SetLevel(*options.level);
-  if (game.Launches() == 1 && options.noTutorial) FinishTutorials();
+  if (game.Launches() == 1 && options.noTutorial) {
+    SetTutorialProgress(Configuration("FTUE_SCRIPT_CONFIG")["StagesData"].Size());
+  } else if (game.Launches() == 1 && options.level && !options.tutorialFromStart) {
+    SetTutorialProgress(StagesPassedBefore(*options.level));
+  }
   if (options.noTutorial) {
     Prefs::SetInt("ftueSkip", 1);
     LocalDataManager::Instance().SetSkipFtue(true);

@@ -1,0 +1,100 @@
+// What a player reports of their progress: the rankings, the cloud save, the star tournament and the clan chest.
+#include "backend/connect/campaign.h"
+#include "support/backend_test.h"
+
+namespace Quindle::Backend {
+namespace {
+
+class Progress : public BackendTest {
+ protected:
+  Progress() {
+    SetLevel(ann, 20);
+    Ask(ann, "UpdatePlayerScore", Ranked(57, 20));
+    clanId = Ask(ann, "CreateClan",
+                 R"({"clanName": "Owls", "clanBadge": "clan_badge_1", "clanDesc": "", "clanType": "Open",
+                     "requiredLevel": 0})"_json)["result"]["teamId"];
+    Ask(ann, "UpdateStarTournamentScore", Tournament(3, 19));
+    Ask(ann, "UpdateClanChestStars", Chest(3));
+  }
+
+  static Json Ranked(int stars, int level) {
+    return Json::Object({{"country", "DE"}, {"totalStars", stars}, {"currentLevel", level}});
+  }
+  Json Tournament(int stars, int level, const char* name = "Ann") {
+    return Json::Object({{"TournamentId", Ask(ann, "GetStarTournament")["currentTournamentId"]},
+                         {"StarsToAdd", stars},
+                         {"LastLevel", level},
+                         {"PlayerName", name},
+                         {"ClanId", clanId},
+                         {"ClanName", "Owls"}});
+  }
+  Json Chest(int stars) const { return Json::Object({{"clanId", clanId}, {"stars", stars}}); }
+
+  // All that the reports could change.
+  Json State() {
+    return Json::Object({{"save", Ask(ann, "AccountDetails")["scriptData"]},
+                         {"rank", Ask(ann, "GetLeaderboards", R"({"country": "DE"})"_json)["LB_WORLD_SELF"]},
+                         {"group", Ask(ann, "GetStarTournament")["currentGroup"]},
+                         {"chest", Ask(ann, "GetCurrentClanChestEventData")["eventLB"]},
+                         {"clan", Ask(ann, "GetMyClan")["result"]["score"]}});
+  }
+
+  const Player ann = NewPlayer("Ann");
+  const int lastLevel = LastLevel(options);
+  Json clanId;
+};
+
+TEST_F(Progress, WhatNoGameCouldReportIsRefusedAndChangesNothing) {
+  const struct {
+    const char* request;
+    Json attributes;
+    const char* field;
+  } cases[] = {
+      {"UpdatePlayerScore", Ranked(0, lastLevel + 2), "currentLevel"},
+      {"UpdatePlayerScore", Ranked(61, 20), "totalStars"},
+      {"UpdatePlayerJSONData", R"({"jsonData": {"CurrentMatchThreeLevel": "999999"}})"_json, "jsonData"},
+      {"UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "61"}})"_json, "jsonData"},
+      {"UpdatePlayerStringData", R"({"dataKey": "CurrentMatchThreeLevel", "dataVal": "20 levels"})"_json, "dataVal"},
+      {"UpdatePlayerStringData", R"({"dataKey": "CurrentMatchThreeLevel", "dataVal": "0"})"_json, "dataVal"},
+      {"UpdateStarTournamentScore", Tournament(1, lastLevel + 1), "LastLevel"},
+      // One level won since the last report.
+      {"UpdateStarTournamentScore", Tournament(4, 20), "StarsToAdd"},
+      {"UpdateStarTournamentScore", Tournament(1, 19), "StarsToAdd"},
+      {"UpdateStarTournamentScore", Tournament(1, 20, "Bob"), "PlayerName"},
+      {"UpdateStarTournamentScore", Tournament(1, 20, "#JOIN¤REQUEST#"), "PlayerName"},
+      // Levels 1 to 19 give 57 stars, of which 3 were given.
+      {"UpdateClanChestStars", Chest(55), "stars"},
+  };
+  const Json before = State();
+  for (const auto& [request, attributes, field] : cases) {
+    EXPECT_EQ(ErrorOf(ann, request, attributes), Json::Object({{field, "INVALID"}})) << request << attributes.Dump();
+    EXPECT_EQ(State(), before) << request << attributes.Dump();
+  }
+  // The name is the account's own once cleaned as every name is.
+  Ask(ann, "UpdateStarTournamentScore", Tournament(3, 20, " Ann\u200B"));
+  Ask(ann, "UpdateClanChestStars", Chest(54));
+  EXPECT_EQ(ErrorOf(ann, "UpdateClanChestStars", Chest(1)), R"({"stars": "INVALID"})"_json);
+}
+
+TEST_F(Progress, AGameThatPlayedOfflineSendsItsSummedStarsWithTheNextWin) {
+  // Levels 20 to 29 won offline, then level 30 online: each report sums all that waited. The chest's share of the
+  // levels before comes later, as when the game held a record built offline.
+  SetLevel(ann, 31);
+  Ask(ann, "UpdatePlayerScore", Ranked(57 + 33, 31));
+  Ask(ann, "UpdateClanChestStars", Chest(33));
+  Ask(ann, "UpdateClanChestStars", Chest(54));
+  Ask(ann, "UpdateStarTournamentScore", Tournament(33, 30));
+  EXPECT_EQ(Ask(ann, "GetStarTournament")["currentGroup"]["Players"].At(0)["StarCount"], Json(3 + 33));
+  EXPECT_EQ(Ask(ann, "GetCurrentClanChestEventData")["eventData"]["currentStars"], Json(3 + 33 + 54));
+
+  // The whole campaign, three stars every level.
+  SetLevel(ann, lastLevel + 1);
+  Ask(ann, "UpdatePlayerScore", Ranked(3 * lastLevel, lastLevel + 1));
+  Ask(ann, "UpdateStarTournamentScore", Tournament(3 * (lastLevel - 30), lastLevel));
+  Ask(ann, "UpdateClanChestStars", Chest(3 * (lastLevel - 30)));
+  EXPECT_EQ(Ask(ann, "GetLeaderboards", R"({"country": "DE"})"_json)["LB_WORLD_SELF"].At(0)["totalStars"],
+            Json(3 * lastLevel));
+}
+
+}  // namespace
+}  // namespace Quindle::Backend
