@@ -41,18 +41,26 @@ class PushQueue {
  private:
   using Clock = std::chrono::steady_clock;
 
+  struct Message {
+    std::int64_t serial;
+    Clock::time_point sent;
+    Json content;
+  };
+
   struct Mailbox {
     Clock::time_point lastSeen;
-    std::deque<std::pair<std::int64_t, Json>> messages;
+    std::deque<Message> messages;
   };
 
   void ForgetAbsentPlayers();
+  void DropStale(Mailbox& mailbox);
 
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::map<std::string, Mailbox> m_mailboxes;
   std::function<void(const std::string&)> m_listener;
   std::int64_t m_serial;
+  Clock::time_point m_lastSweep;
   bool m_closed = false;
 };
 
