@@ -144,10 +144,12 @@ std::optional<Json> Server::TryAnswer(Attempt& attempt) {
   return answer;
 }
 
-// A snapshot on a connection of its own. None when the handler wrote after all, or needs a hash.
+// A snapshot on a connection of its own. None when the handler wrote after all, needs a hash, or no connection could
+// be opened.
 std::optional<Json> Server::TryReading(Attempt& attempt) {
-  const ReaderPool::Lease reader = m_readers.Acquire();
-  Database& db = *reader;
+  const std::optional<ReaderPool::Lease> reader = m_readers.Acquire();
+  if (!reader) return std::nullopt;
+  Database& db = **reader;
   Request request{db, m_options, m_catalogue, m_pushQueue, attempt.message["attributes"], attempt.device};
   request.now = attempt.now;
   request.address = attempt.address;
@@ -207,8 +209,9 @@ Json Server::Perform(Request& request, const Json& message, bool writing) {
 
 std::string Server::AccountOfToken(const std::string& token) {
   if (m_readers.HasReaders()) {
-    const ReaderPool::Lease reader = m_readers.Acquire();
-    return Backend::AccountOfToken(*reader, token);
+    if (const std::optional<ReaderPool::Lease> reader = m_readers.Acquire()) {
+      return Backend::AccountOfToken(**reader, token);
+    }
   }
   std::string userId;
   m_writer.Run([&](Database& db) {

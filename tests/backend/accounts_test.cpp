@@ -11,14 +11,6 @@ class Accounts : public BackendTest {
     return Ask({}, "ProviderLogin", Json::Object({{"provider", provider}, {"name", name}, {"passphrase", "woof"}}));
   }
 
-  static Json Credentials(const Json& identity) {
-    return Json::Object({{"userName", identity["providerUserId"]},
-                         {"providerToken", identity["providerToken"]},
-                         {"password", "shared"},
-                         {"newPassword", "shared"},
-                         {"displayName", identity["name"]}});
-  }
-
   Json DataOf(const Player& player) { return Ask(player, "AccountDetails")["scriptData"]; }
 };
 

@@ -13,14 +13,6 @@ class Limits : public BackendTest {
     return Send({}, "ProviderLogin",
                 Json::Object({{"provider", "google"}, {"name", name}, {"passphrase", passphrase}}));
   }
-
-  static Json Credentials(const Json& identity) {
-    return Json::Object({{"userName", identity["providerUserId"]},
-                         {"providerToken", identity["providerToken"]},
-                         {"password", "shared"},
-                         {"newPassword", "shared"},
-                         {"displayName", identity["name"]}});
-  }
 };
 
 TEST_F(Limits, OneAddressMakesFewIdentitiesAndTriesFewWrongPassphrases) {

@@ -133,6 +133,14 @@ TEST_F(FileServerTest, AReadingRequestThatWritesAfterAllIsKept) {
   EXPECT_EQ(Ask(ann, "AccountDetails")["displayName"], "Annie");
 }
 
+// Out of descriptors, say: reads and long polls are served by the writer instead.
+TEST_F(FileServerTest, AReadThatFindsNoConnectionOfItsOwnIsServedByTheWriter) {
+  std::filesystem::remove(options.databaseFile);
+  const Player ann = NewPlayer("Ann");
+  EXPECT_EQ(Ask(ann, "AccountDetails")["displayName"], "Ann");
+  EXPECT_EQ(server->AccountOfToken(ann.token), ann.userId);
+}
+
 TEST_F(ServerTest, AnnouncesAndServesABundleThatHoldsEveryLevel) {
   options.bundleFile = options.content.Folder() + "/bundle.zip";
   Restart();

@@ -50,6 +50,24 @@ TEST_F(StarTournament, TheFirstScoreJoinsAGroupUntilItIsFull) {
   EXPECT_EQ(Details(late)["currentGroup"]["Players"].Size(), 1u);
 }
 
+// As a name was stored before invisible characters were taken out of names, and as the game still has it.
+TEST_F(StarTournament, ANameFromBeforeNamesWereCleanedStillScores) {
+  Catalogue catalogue = Catalogue::OfEveryTopic();
+  catalogue.Handle("StoreNameAsOnceStored", [](Request& request) {
+    request.db.Execute("UPDATE accounts SET display_name = ? WHERE id = ?", {request.Text("name"), request.userId});
+    return Json();
+  });
+  Restart(std::move(catalogue));
+  const Player ann = NewPlayer("Ann");
+  names[ann.userId] = "Ann\u200B";
+  Ask(ann, "StoreNameAsOnceStored", Json::Object({{"name", names[ann.userId]}}));
+  Win(ann, 2);
+  EXPECT_EQ(Details(ann)["currentGroup"]["Players"].At(0)["StarCount"], Json(2));
+  names[ann.userId] = "Bob";
+  EXPECT_EQ(ErrorOf(ann, "UpdateStarTournamentScore", Score(ann, Details(ann)["currentTournamentId"], 1)),
+            R"({"PlayerName": "INVALID"})"_json);
+}
+
 TEST_F(StarTournament, FinishedRoundsTakeNoStarsAndWaitInOrderUntilCollected) {
   const Player ann = NewPlayer("Ann");
   const Json first = Details(ann)["currentTournamentId"];

@@ -74,6 +74,15 @@ class BackendTest : public testing::Test {
         Json::Object({{"dataKey", "CurrentMatchThreeLevel"}, {"dataVal", std::to_string(level)}}));
   }
 
+  // What binds a provider's identity to a user name, with the password that every player shares.
+  static Json Credentials(const Json& identity) {
+    return Json::Object({{"userName", identity["providerUserId"]},
+                         {"providerToken", identity["providerToken"]},
+                         {"password", "shared"},
+                         {"newPassword", "shared"},
+                         {"displayName", identity["name"]}});
+  }
+
   // Every {"kind", "data"} pushed to the player so far.
   std::vector<Json> PushesFor(const Player& player) {
     return server->CollectPushes(Json::Object({{"token", player.token}}), {})["pushes"].Items();

@@ -7,16 +7,21 @@ ReaderPool::Lease::~Lease() {
   m_pool.m_idle.push_back(std::move(m_reader));
 }
 
-ReaderPool::Lease ReaderPool::Acquire() {
+std::optional<ReaderPool::Lease> ReaderPool::Acquire() {
+  std::unique_ptr<Database> reader;
   {
     const std::lock_guard lock(m_mutex);
     if (!m_idle.empty()) {
-      std::unique_ptr<Database> reader = std::move(m_idle.back());
+      reader = std::move(m_idle.back());
       m_idle.pop_back();
-      return {*this, std::move(reader)};
     }
   }
-  return {*this, std::make_unique<Database>(Database::Reader(m_file))};
+  try {
+    if (!reader) reader = std::make_unique<Database>(Database::Reader(m_file));
+  } catch (const DatabaseFailure&) {
+    return std::nullopt;
+  }
+  return std::optional<Lease>(std::in_place, *this, std::move(reader));
 }
 
 }  // namespace Quindle::Backend

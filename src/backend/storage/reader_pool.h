@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ class ReaderPool {
   explicit ReaderPool(std::string file) : m_file(std::move(file)) {}
 
   bool HasReaders() const { return m_file != ":memory:" && !m_file.empty(); }
-  Lease Acquire();
+  // None when no connection can be opened, as when the process is out of descriptors: the writer then serves.
+  std::optional<Lease> Acquire();
 
  private:
   const std::string m_file;

@@ -136,9 +136,9 @@ Json UpdateStarTournamentScore(Request& request) {
   const std::int64_t level = request.Integer("LastLevel", 1, LastLevel(request.options));
   const std::int64_t stars =
       request.Integer("StarsToAdd", 1, MOST_STARS_PER_LEVEL * (level - LastReportedLevel(request)));
-  // A group shows each player's own name.
+  // A group shows each player's own name, which may be older than the cleaning of names.
   const std::optional<std::string> name = CleanName(request.Text("PlayerName", 4 * MAX_DISPLAY_NAME_LENGTH));
-  if (name != DisplayNameOf(request.db, request.userId)) Refuse("PlayerName", "INVALID");
+  if (name != CleanName(DisplayNameOf(request.db, request.userId))) Refuse("PlayerName", "INVALID");
   const auto round = RunningRound(request);
   if (!round || request.Text("TournamentId") != round->id) Refuse("TournamentId", "NOT_RUNNING");
   if (GroupIdIn(request, *round).IsNull()) JoinGroup(request, *round);
