@@ -17,7 +17,7 @@ constexpr int REMEMBERED_DURABLE_ANSWERS = 4 * BACKEND_MAX_BATCH_REQUESTS;
 constexpr std::size_t MAX_DURABLE_ID_LENGTH = 64;
 // A request hashes at most twice (a new identity's passphrase, then a check when another made it first); a third time
 // would mean that it keeps changing under the request.
-constexpr int MAX_HASHING_ROUNDS = 3;
+constexpr int MOST_HASHES = 2;
 // Hashes wait in line for at most this many times the hashing threads, so that a burst of sign-ins is refused at once
 // rather than answered late, and so that requests waiting for hashes leave most of the front's workers free.
 constexpr int HASH_LINE_PER_THREAD = 1;
@@ -92,15 +92,21 @@ Json Server::Exchange(const Json& batch, DateTime now, const std::string& addres
 
 Json Server::Answer(const Json& message, const Json& device, DateTime now, const std::string& address) {
   Attempt attempt{message, device, now, address};
-  for (int round = 0; round <= MAX_HASHING_ROUNDS; ++round) {
+  for (int hashes = 0;; ++hashes) {
     attempt.hashNeeded.reset();
     std::optional<Json> answer = TryAnswer(attempt);
     if (answer) {
       for (const Push& push : attempt.pushes) m_pushQueue.Publish(push);
       return std::move(*answer);
     }
-    if (!attempt.hashNeeded) break;
-    if (!m_hashPool.Run(*attempt.hashNeeded, attempt.hashes)) return ErrorAnswer("server", "BUSY");
+    if (!attempt.hashNeeded || hashes == MOST_HASHES) break;
+    try {
+      if (!m_hashPool.Run(*attempt.hashNeeded, attempt.hashes)) return ErrorAnswer("server", "BUSY");
+    } catch (const std::exception& failure) {
+      // This request alone fails: those before it in the batch have taken effect.
+      Log::Error("The backend failed to hash for {}: {}", message["name"].Dump(), failure.what());
+      return ErrorAnswer("server", "FAILED");
+    }
   }
   Log::Warning("The backend gave up on {}, whose hashes kept changing", message["name"].Dump());
   return ErrorAnswer("server", "FAILED");
@@ -171,8 +177,13 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
     Log::Error("The backend failed to handle {}: {}", attempt.message["name"].Dump(), failure.what());
     return ErrorAnswer("server", "FAILED");
   }
-  if (!request.userId.empty() && !IsActivityNoted(db, request.userId, request.now)) {
-    NoteActivityOnce(request.userId, request.now);
+  try {
+    if (!request.userId.empty() && !IsActivityNoted(db, request.userId, request.now)) {
+      NoteActivityOnce(request.userId, request.now);
+    }
+  } catch (const std::exception& failure) {
+    // The answer stands: the time of activity is noted again at the player's next request.
+    Log::Warning("The backend could not note the activity of a player: {}", failure.what());
   }
   return answer;
 }
