@@ -1,6 +1,7 @@
 // The HTTP front's limits, seen from raw connections. Clients are told apart by their source address, and the whole of
 // 127.0.0.0/8 is loopback.
 #include "backend/http/http_front.h"
+#include "backend/http/http_message.h"
 #include "support/backend_test.h"
 #include "support/loopback_client.h"
 
@@ -50,9 +51,42 @@ TEST_F(HttpFrontTest, ASlowHeadOrBodyIsCutOffAndChangesNothing) {
     LoopbackClient::Write(socket, slow.sent);
     // Meanwhile another player is served.
     EXPECT_EQ(client->Exchange("127.0.0.3", "/requests", Batch(ann, "GetServerTime")).first, 200);
-    EXPECT_EQ(LoopbackClient::Parse(LoopbackClient::ReadAll(socket)).first, 408);
+    const auto [status, body] = LoopbackClient::Parse(LoopbackClient::ReadAll(socket));
+    EXPECT_EQ(status, 408);
+    EXPECT_EQ(body["error"], Json::Object({{slow.what, "TIMEOUT"}}));
     EXPECT_FALSE(Ask(ann, "AccountDetails")["scriptData"].Has("slow"));
   }
+}
+
+TEST_F(HttpFrontTest, AMalformedRequestIsRefusedAtOnceByTheFieldAtFault) {
+  const Player ann = NewPlayer("Ann");
+  const std::string upload = LoopbackClient::Post(
+      "/requests", Batch(ann, "UpdatePlayerStringData", R"({"dataKey": "bad", "dataVal": "1"})"_json));
+  const std::string body = upload.substr(upload.find("\r\n\r\n") + 4);
+  const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  const struct {
+    std::string sent;
+    int status;
+    const char* field;
+    const char* code;
+  } cases[] = {
+      {"POST /requests HTTP/1.1\r\nX-Long: " + std::string(MAX_HTTP_HEAD_BYTES, 'a'), 400, "head", "INVALID"},
+      {"POST /requests\r\n" + length + "\r\n" + body, 400, "head", "INVALID"},
+      {"POST /requests HTTP/1.1\r\n" + length + length + "Content-Length: 5000\r\n\r\n" + body, 400, "head", "INVALID"},
+      {"POST /records HTTP/1.1\r\n" + length + "\r\n" + body, 404, "path", "UNKNOWN"},
+      {"GET /files/..%2F..%2Fetc%2Fpasswd HTTP/1.1\r\n\r\n", 404, "file", "UNKNOWN"},
+      {"POST /requests HTTP/1.1\r\nContent-Length: -1\r\n\r\n" + body, 400, "body", "INVALID"},
+      {"POST /requests HTTP/1.1\r\n" + length + "\r\n" + std::string(body.size(), '['), 400, "body", "INVALID"},
+  };
+  for (const auto& [sent, status, field, code] : cases) {
+    SCOPED_TRACE(sent.substr(0, 80));
+    const int socket = client->Connect("127.0.0.2");
+    LoopbackClient::Write(socket, sent);
+    const auto [answered, answer] = LoopbackClient::Parse(LoopbackClient::ReadAll(socket));
+    EXPECT_EQ(answered, status);
+    EXPECT_EQ(answer["error"], Json::Object({{field, code}}));
+  }
+  EXPECT_FALSE(Ask(ann, "AccountDetails")["scriptData"].Has("bad"));
 }
 
 TEST_F(HttpFrontTest, OneAddressHoldsOnlySoManyConnections) {

@@ -13,8 +13,12 @@ TEST(HttpMessage, ReadsAHeadOrRefusesIt) {
   EXPECT_EQ(head->path, "/files/avatars/ann");
   EXPECT_EQ(head->Field("content-length"), "12");
   EXPECT_EQ(head->Field("x-empty"), "");
+  // A field that comes twice alike is one.
+  EXPECT_EQ(ParseHttpHead("POST /x HTTP/1.1\r\nContent-Length: 2\r\ncontent-length: 2")->Field("content-length"), "2");
   for (const char* bad : {"GET /x", "GET /x HTTP/2", "GET x HTTP/1.1", "GET /%zz HTTP/1.1", "GET /%2 HTTP/1.1",
-                          "GET /x HTTP/1.1\r\nno colon", "GET /x HTTP/1.1\r\n: no name"}) {
+                          "GET /x HTTP/1.1\r\nno colon", "GET /x HTTP/1.1\r\n: no name",
+                          "POST /x HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 50",
+                          "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: identity"}) {
     EXPECT_FALSE(ParseHttpHead(bad)) << bad;
   }
 }

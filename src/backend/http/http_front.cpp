@@ -350,13 +350,13 @@ void HttpFront::Loop::Read(std::uint64_t id, Connection& connection) {
 bool HttpFront::Loop::TakeHead(Connection& connection) {
   const std::size_t end = connection.input.find("\r\n\r\n");
   if (end == std::string::npos) {
-    if (connection.input.size() > MAX_HTTP_HEAD_BYTES) connection.output = Response(400);
+    if (connection.input.size() > MAX_HTTP_HEAD_BYTES) connection.output = ErrorResponse(400, "head", "INVALID");
     return false;
   }
   const std::optional<HttpHead> head =
       end > MAX_HTTP_HEAD_BYTES ? std::nullopt : ParseHttpHead(std::string_view(connection.input).substr(0, end));
   if (!head) {
-    connection.output = Response(400);
+    connection.output = ErrorResponse(400, "head", "INVALID");
     return false;
   }
   connection.input.erase(0, end + 4);
@@ -369,7 +369,7 @@ bool HttpFront::Loop::TakeHead(Connection& connection) {
     connection.route = Route::File;
     connection.path = head->path.substr(7);
   } else {
-    connection.output = Response(404);
+    connection.output = ErrorResponse(404, "path", "UNKNOWN");
     return false;
   }
 
@@ -536,7 +536,7 @@ void HttpFront::Loop::Expire() {
     } else if (connection.phase == Phase::Answering) {
       Drop(id);
     } else {
-      const std::string response = Response(408);
+      const std::string response = ErrorResponse(408, connection.phase == Phase::Head ? "head" : "body", "TIMEOUT");
       [[maybe_unused]] const ssize_t sent =
           send(connection.socket, response.data(), response.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
       Drop(id);
@@ -573,7 +573,7 @@ void HttpFront::Loop::Work() {
 std::variant<std::string, Park> HttpFront::Loop::Handle(const Job& job) {
   if (job.route == Route::File) {
     const std::optional<std::string> bytes = m_server.File(job.body);
-    return bytes ? Response(200, *bytes, "application/octet-stream") : Response(404);
+    return bytes ? Response(200, *bytes, "application/octet-stream") : ErrorResponse(404, "file", "UNKNOWN");
   }
   const std::optional<Json> message = Json::Parse(job.body);
   if (!message) return BadBody();

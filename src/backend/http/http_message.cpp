@@ -72,7 +72,14 @@ std::optional<HttpHead> ParseHttpHead(std::string_view text) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
     const std::size_t colon = line.find(':');
     if (colon == 0 || colon == std::string_view::npos) return std::nullopt;
-    head.fields[ToLower(std::string(line.substr(0, colon)))] = Trimmed(line.substr(colon + 1));
+    const std::string name = ToLower(std::string(line.substr(0, colon)));
+    const std::string_view value = Trimmed(line.substr(colon + 1));
+    // Two lengths, or two codings, leave the body's end in doubt.
+    const auto [field, added] = head.fields.try_emplace(name, value);
+    if (!added && field->second != value) {
+      if (name == "content-length" || name == "transfer-encoding") return std::nullopt;
+      field->second = value;
+    }
   }
   return head;
 }
