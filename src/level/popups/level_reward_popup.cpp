@@ -26,7 +26,7 @@ void LevelRewardPopup::InitRewards() {
   MetaIngameDataBridge& handOver = MetaIngameDataBridge::Instance();
   starsCollected = std::max(1, level.score.Stars());
 
-  // The level just won, also when it is replayed and the player's current level is elsewhere.
+  // The level just won, which is always the player's current one: won levels are not played again.
   StarTournamentManager::Instance().UpdateTournamentStars(level.currentLevel, starsCollected);
   if (DailyQuestManager* quests = DailyQuestManager::Instance()) quests->UpdateQuestTarget();
   handOver.levelCompleted = true;
