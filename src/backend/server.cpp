@@ -33,6 +33,11 @@ Json ErrorAnswer(const char* field, const char* code) {
   return Json::Object({{"error", Json::Object({{field, code}})}});
 }
 
+Json FailedAnswer(const Json& message, const std::exception& failure) {
+  Log::Error("The backend failed to handle {}: {}", message["name"].Dump(), failure.what());
+  return ErrorAnswer("server", "FAILED");
+}
+
 // Hashing takes a core; the database and the network keep one.
 int HashThreads(const ServerOptions& options) {
   if (options.hashThreads > 0) return options.hashThreads;
@@ -122,10 +127,7 @@ std::optional<Json> Server::TryAnswer(Attempt& attempt) {
 
   std::optional<Json> answer;
   const GroupWriter::Outcome outcome = m_writer.Run([&](Database& db) {
-    Request request{db, m_options, m_catalogue, m_pushQueue, attempt.message["attributes"], attempt.device};
-    request.now = attempt.now;
-    request.address = attempt.address;
-    request.hashes = attempt.hashes;
+    Request request = RequestOn(db, attempt);
     try {
       answer = Json::Object({{"scriptData", Perform(request, attempt.message, true)}});
       attempt.pushes = std::move(request.pushes);
@@ -137,8 +139,7 @@ std::optional<Json> Server::TryAnswer(Attempt& attempt) {
       attempt.hashNeeded = needed;
       return false;
     } catch (const std::exception& failure) {
-      Log::Error("The backend failed to handle {}: {}", attempt.message["name"].Dump(), failure.what());
-      answer = ErrorAnswer("server", "FAILED");
+      answer = FailedAnswer(attempt.message, failure);
       return false;
     }
   });
@@ -156,10 +157,7 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
   const std::optional<ReaderPool::Lease> reader = m_readers.Acquire();
   if (!reader) return std::nullopt;
   Database& db = **reader;
-  Request request{db, m_options, m_catalogue, m_pushQueue, attempt.message["attributes"], attempt.device};
-  request.now = attempt.now;
-  request.address = attempt.address;
-  request.hashes = attempt.hashes;
+  Request request = RequestOn(db, attempt);
   std::optional<Json> answer;
   try {
     Transaction snapshot(db, Transaction::Kind::Reading);
@@ -171,11 +169,9 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
     return std::nullopt;
   } catch (const DatabaseFailure& failure) {
     if (failure.IsWriteOnReader()) return std::nullopt;
-    Log::Error("The backend failed to handle {}: {}", attempt.message["name"].Dump(), failure.what());
-    return ErrorAnswer("server", "FAILED");
+    return FailedAnswer(attempt.message, failure);
   } catch (const std::exception& failure) {
-    Log::Error("The backend failed to handle {}: {}", attempt.message["name"].Dump(), failure.what());
-    return ErrorAnswer("server", "FAILED");
+    return FailedAnswer(attempt.message, failure);
   }
   try {
     if (!request.userId.empty() && !IsActivityNoted(db, request.userId, request.now)) {
@@ -186,6 +182,18 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
     Log::Warning("The backend could not note the activity of a player: {}", failure.what());
   }
   return answer;
+}
+
+Request Server::RequestOn(Database& db, const Attempt& attempt) {
+  return {.db = db,
+          .options = m_options,
+          .catalogue = m_catalogue,
+          .pushQueue = m_pushQueue,
+          .attributes = attempt.message["attributes"],
+          .device = attempt.device,
+          .now = attempt.now,
+          .address = attempt.address,
+          .hashes = attempt.hashes};
 }
 
 void Server::NoteActivityOnce(const std::string& userId, DateTime now) {

@@ -39,6 +39,8 @@ class Server {
   Json Answer(const Json& message, const Json& device, DateTime now, const std::string& address);
   std::optional<Json> TryAnswer(Attempt& attempt);
   std::optional<Json> TryReading(Attempt& attempt);
+  // The request as its handler sees it, on `db`.
+  Request RequestOn(Database& db, const Attempt& attempt);
   Json Perform(Request& request, const Json& message, bool writing);
   void NoteActivityOnce(const std::string& userId, DateTime now);
 
