@@ -17,7 +17,10 @@ struct Arguments {
   std::string host = "127.0.0.1";
   int port = 8420;
   int maxPlayers = 1000;
-  int connectionsPerAddress = FrontLimits().connectionsPerAddress;
+  FrontLimits limits;
+  int memoryBudgetMegabytes = static_cast<int>(FrontLimits().memoryBudget >> 20);
+  int idleSeconds = static_cast<int>(FrontLimits().idleTimeout / std::chrono::seconds(1));
+  std::vector<std::string> trustedProxies;
   std::string contentFolder = Resources::DefaultFolder();
   std::optional<std::string> bundleFile;
   ServerOptions options;
@@ -46,15 +49,25 @@ void Serve(Arguments arguments) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  Server server(std::move(options));
-  FrontLimits limits;
+  FrontLimits& limits = arguments.limits;
   limits.polls = arguments.maxPlayers;
-  limits.connectionsPerAddress = arguments.connectionsPerAddress;
   limits.waitingRequests = std::max(limits.waitingRequests, arguments.maxPlayers);
-  HttpFront front(server, limits);
+  limits.memoryBudget = static_cast<std::size_t>(arguments.memoryBudgetMegabytes) << 20;
+  limits.idleTimeout = std::chrono::seconds(arguments.idleSeconds);
+  std::vector<AddressRange> proxies;
+  for (const std::string& text : arguments.trustedProxies) {
+    const std::optional<AddressRange> range = AddressRange::Parse(text);
+    if (!range) throw std::runtime_error("not an address or a range of them: " + text);
+    proxies.push_back(*range);
+  }
+  limits.trustedProxies = TrustedProxies(std::move(proxies));
+
+  Server server(std::move(options));
+  HttpFront front(server, std::move(limits));
   const std::optional<int> port = front.Listen(arguments.host, arguments.port);
   if (!port) throw std::runtime_error(fmt::format("cannot listen on {}:{}", arguments.host, arguments.port));
-  fmt::print("Listening on http://{}:{}\n", arguments.host, *port);
+  const bool ip6 = arguments.host.find(':') != std::string::npos;
+  fmt::print("Listening on http://{}{}{}:{}\n", ip6 ? "[" : "", arguments.host, ip6 ? "]" : "", *port);
   std::fflush(stdout);
 
   int received = 0;
@@ -71,15 +84,42 @@ int main(int argc, char** argv) {
   command.add_option("--port", arguments.port, "0 takes any free port")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
-  command.add_option("--host", arguments.host, "The address to listen on")->capture_default_str();
+  command.add_option("--host", arguments.host, "The address to listen on, IPv4 or IPv6; :: takes both")
+      ->capture_default_str();
   command.add_option("--players", arguments.maxPlayers, "How many long polls are held at once")
       ->check(CLI::Range(1, 100000))
       ->capture_default_str();
+  Quindle::Backend::FrontLimits& limits = arguments.limits;
+  command.add_option("--connections", limits.connections, "How many connections may be open at once")
+      ->check(CLI::Range(1, 1000000))
+      ->capture_default_str();
   command
-      .add_option("--connections-per-address", arguments.connectionsPerAddress,
+      .add_option("--connections-per-address", limits.connectionsPerAddress,
                   "How many connections one network address may hold open")
       ->check(CLI::Range(1, 10000))
       ->capture_default_str();
+  command.add_option("--polls-per-address", limits.pollsPerAddress, "How many long polls one address may hold")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  command
+      .add_option("--working-per-address", limits.workingPerAddress,
+                  "How many of the request workers one address may keep busy")
+      ->check(CLI::Range(1, 1000))
+      ->capture_default_str();
+  command
+      .add_option("--memory-budget", arguments.memoryBudgetMegabytes,
+                  "The megabytes of request bodies and answers held at once")
+      ->check(CLI::Range(16, 1 << 20))
+      ->capture_default_str();
+  command
+      .add_option("--idle-timeout", arguments.idleSeconds,
+                  "The seconds a kept connection may wait for its next request")
+      ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
+  command
+      .add_option("--trusted-proxy", arguments.trustedProxies,
+                  "ADDRESS[/BITS] of a proxy whose X-Forwarded-For names the client; repeatable")
+      ->allow_extra_args(false);
   command.add_option("--content", arguments.contentFolder, "The built content, with the backend's data and pictures");
   command.add_option("--bundle", arguments.bundleFile, "The content bundle to serve, instead of the built one")
       ->check(CLI::ExistingFile);

@@ -1,5 +1,5 @@
 // Raw HTTP over loopback connections, from any address of 127.0.0.0/8, for tests that must see what a client sees:
-// status codes, deadlines and limits by address. Each connection carries one request, as the server wants.
+// status codes, deadlines and limits by address. Each connection carries one request, and asks the server to close it.
 #pragma once
 
 #include <arpa/inet.h>
@@ -56,8 +56,9 @@ class LoopbackClient {
 
   static std::string Post(const char* path, const Json& body) {
     const std::string text = body.Dump();
-    return std::string("POST ") + path + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(text.size()) +
-           "\r\n\r\n" + text;
+    return std::string("POST ") + path +
+           " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " + std::to_string(text.size()) + "\r\n\r\n" +
+           text;
   }
 
   // The status code, 0 for none, and the body.

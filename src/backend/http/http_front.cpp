@@ -1,104 +1,179 @@
 #include "backend/http/http_front.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <charconv>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
-#include <map>
-#include <mutex>
-#include <set>
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <thread>
-#include <variant>
-#include <vector>
 
-#include "backend/http/http_message.h"
+#include "backend/http/memory_budget.h"
+#include "backend/http/work_queue.h"
 #include "backend/server.h"
 #include "platform/base/log.h"
-#include "platform/data/strings.h"
 #include "platform/outside/backend_protocol.h"
 #include "platform/time/wall_clock.h"
 
 namespace Quindle::Backend {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::awaitable;
+using boost::system::error_code;
+using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using HttpRequest = http::request<http::string_body>;
+using HttpAnswer = http::response<http::string_body>;
+using RequestParser = http::request_parser<http::string_body>;
 
-constexpr std::uint64_t LISTENER_ID = 0;
-constexpr std::uint64_t WAKE_ID = 1;
+constexpr auto ON_LOOP = asio::as_tuple(asio::use_awaitable);
+
+constexpr std::size_t MAX_HEAD_BYTES = 8192;
+// What a connection holds of its input beyond the body of the request being read: the head, pipelined requests, and
+// chunk framing. A trailer longer than this is refused.
+constexpr std::size_t INPUT_BYTES = 16 * 1024;
+// Chunk lines and trailers of one request, beyond its head and its body.
+constexpr std::size_t MAX_FRAMING_BYTES = 64 * 1024;
 constexpr std::size_t MAX_FILE_NAME = 200;
-// How often deadlines are looked at: the most by which one can be overrun.
-constexpr std::chrono::milliseconds DEADLINE_STEP{100};
-constexpr std::size_t READ_PIECE = 64 * 1024;
+// Bodies up to this size may use the whole budget; larger ones only the most of it, so that a flood of large bodies
+// leaves room for everyone else's ordinary requests.
+constexpr std::size_t SMALL_BODY_BYTES = 64 * 1024;
+constexpr std::size_t LARGE_BODIES_SHARE_EIGHTHS = 7;
+// A refusal is written and the client's remaining input read for this long, so that closing does not reset the
+// connection before the refusal is read.
+constexpr std::chrono::milliseconds REFUSAL_TIME{1000};
+constexpr std::size_t MAX_DRAINED_BYTES = BACKEND_MAX_BATCH_BYTES + MAX_HEAD_BYTES;
+// Descriptors kept from connections: for the database, the refusals, and the refusal of last resort.
+constexpr int DESCRIPTOR_RESERVE = 256;
+constexpr int REFUSALS_AT_ONCE = DESCRIPTOR_RESERVE / 2;
 
-const char* StatusText(int status) {
-  switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 408: return "Request Timeout";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    default: return "Service Unavailable";
-  }
-}
-
-std::string Response(int status, const std::string& body = {}, const char* type = "application/json") {
-  std::string text = "HTTP/1.1 " + std::to_string(status) + " " + StatusText(status) + "\r\n";
-  if (!body.empty()) text += std::string("Content-Type: ") + type + "\r\n";
-  text += "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
-  return text + body;
-}
-
-std::string JsonResponse(const Json& answer) { return Response(answer.Has("error") ? 400 : 200, answer.Dump()); }
-
-std::string ErrorResponse(int status, const char* field, const char* code) {
-  return Response(status, Json::Object({{"error", Json::Object({{field, code}})}}).Dump());
-}
-
-const std::string& BadBody() {
-  static const std::string response = ErrorResponse(400, "body", "INVALID");
-  return response;
-}
-
-// An answer that goes out before the request is read, or instead of reading it: one try, and no waiting.
-void SendAndClose(int socket, const std::string& response) {
-  [[maybe_unused]] const ssize_t sent = send(socket, response.data(), response.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-  close(socket);
-}
-
-std::string AddressText(const sockaddr_storage& address) {
-  char text[INET6_ADDRSTRLEN] = {};
-  if (address.ss_family == AF_INET6) {
-    const auto& ip6 = reinterpret_cast<const sockaddr_in6&>(address);
-    if (IN6_IS_ADDR_V4MAPPED(&ip6.sin6_addr)) {
-      inet_ntop(AF_INET, &ip6.sin6_addr.s6_addr[12], text, sizeof text);
-    } else {
-      inet_ntop(AF_INET6, &ip6.sin6_addr, text, sizeof text);
+// A place in a count, given back when it goes.
+class Seat {
+ public:
+  Seat() = default;
+  explicit Seat(int& count) : m_count(&count) { ++count; }
+  Seat(std::map<std::string, int>& counts, const std::string& key) : m_counts(&counts), m_key(key) { ++counts[key]; }
+  Seat(const Seat&) = delete;
+  Seat& operator=(const Seat&) = delete;
+  Seat(Seat&& other) noexcept
+      : m_count(std::exchange(other.m_count, nullptr)),
+        m_counts(std::exchange(other.m_counts, nullptr)),
+        m_key(std::move(other.m_key)) {}
+  Seat& operator=(Seat&& other) noexcept {
+    if (this != &other) {
+      Release();
+      m_count = std::exchange(other.m_count, nullptr);
+      m_counts = std::exchange(other.m_counts, nullptr);
+      m_key = std::move(other.m_key);
     }
-  } else {
-    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    return *this;
   }
-  return text;
+  ~Seat() { Release(); }
+
+  const std::string& Key() const { return m_key; }
+
+ private:
+  void Release() {
+    if (m_count) --*std::exchange(m_count, nullptr);
+    if (m_counts) {
+      const auto found = m_counts->find(m_key);
+      if (--found->second == 0) m_counts->erase(found);
+      m_counts = nullptr;
+    }
+  }
+
+  int* m_count = nullptr;
+  std::map<std::string, int>* m_counts = nullptr;
+  std::string m_key;
+};
+
+int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
+  const auto found = counts.find(key);
+  return found == counts.end() ? 0 : found->second;
+}
+
+HttpAnswer MakeAnswer(http::status status, std::string body, const char* type = "application/json") {
+  HttpAnswer answer(status, 11);
+  if (!body.empty()) answer.set(http::field::content_type, type);
+  answer.body() = std::move(body);
+  answer.prepare_payload();
+  return answer;
+}
+
+HttpAnswer JsonAnswer(const Json& answer) {
+  return MakeAnswer(answer.Has("error") ? http::status::bad_request : http::status::ok, answer.Dump());
+}
+
+HttpAnswer ErrorAnswer(unsigned status, const char* field, const char* code) {
+  return MakeAnswer(static_cast<http::status>(status), Json::Object({{"error", Json::Object({{field, code}})}}).Dump());
+}
+
+// Beast's reading of a head or a body, as a refusal of the field at fault.
+HttpAnswer MalformedAnswer(const error_code& error, const char* phase) {
+  if (error == http::error::body_limit || error == http::error::bad_content_length) {
+    return ErrorAnswer(400, "body", "INVALID");
+  }
+  return ErrorAnswer(400, phase, "INVALID");
+}
+
+// Lines end in CR LF, and a head in which one does not would otherwise wait for its deadline.
+bool HasBareLineFeed(const beast::flat_buffer& buffer) {
+  const std::string_view text(static_cast<const char*>(buffer.data().data()), buffer.size());
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+    if (at == 0 || text[at - 1] != '\r') return true;
+  }
+  return false;
+}
+
+// The policy of a head that Beast has read: exactly one Host (at most one before HTTP/1.1), no transfer coding but
+// chunked alone, and no content coding.
+std::optional<HttpAnswer> RefusalOfHead(const HttpRequest& request) {
+  const std::size_t hosts = request.count(http::field::host);
+  if (hosts > 1 || (hosts == 0 && request.version() >= 11)) return ErrorAnswer(400, "head", "INVALID");
+  if (const std::size_t codings = request.count(http::field::transfer_encoding);
+      codings > 1 || (codings == 1 && !beast::iequals(request[http::field::transfer_encoding], "chunked"))) {
+    return ErrorAnswer(400, "head", "INVALID");
+  }
+  if (const auto coding = request[http::field::content_encoding];
+      !coding.empty() && !beast::iequals(coding, "identity")) {
+    return ErrorAnswer(400, "body", "INVALID");
+  }
+  return std::nullopt;
 }
 
 enum class Route { Requests, Pushes, File };
 
-struct Job {
-  std::uint64_t connection;
-  Route route;
-  std::string body;
-  std::string address;
-};
+std::optional<Route> RouteOf(const HttpRequest& request, std::string& fileName) {
+  std::string_view path = request.target();
+  path = path.substr(0, path.find('?'));
+  if (request.method() == http::verb::post && path == "/requests") return Route::Requests;
+  if (request.method() == http::verb::post && path == "/pushes") return Route::Pushes;
+  constexpr std::string_view FILES = "/files/";
+  if (request.method() == http::verb::get && path.starts_with(FILES) && path.size() > FILES.size() &&
+      path.size() <= FILES.size() + MAX_FILE_NAME) {
+    fileName = path.substr(FILES.size());
+    return Route::File;
+  }
+  return std::nullopt;
+}
 
 // A long poll to hold: the account, the cursor, and the token that the cap counts by.
 struct Park {
@@ -107,486 +182,509 @@ struct Park {
   std::string token;
 };
 
-struct Done {
-  std::uint64_t connection;
-  std::variant<std::string, Park> result;
+using Outcome = std::variant<HttpAnswer, Park>;
+
+// A request that ends its connection: with a refusal, or without a word when the client has left.
+struct Ending {
+  std::optional<HttpAnswer> refusal;
 };
+
+std::string ForwardedFor(const HttpRequest& request) {
+  std::string joined;
+  for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field) {
+    if (!joined.empty()) joined += ',';
+    joined += field->value();
+  }
+  return joined;
+}
 
 }  // namespace
 
 class HttpFront::Loop {
  public:
-  Loop(Server& server, FrontLimits limits) : m_server(server), m_limits(limits) {}
+  Loop(Server& server, FrontLimits limits) : m_server(server), m_limits(std::move(limits)) {}
   ~Loop() { Stop(); }
 
   std::optional<int> Listen(const std::string& host, int port);
 
  private:
-  enum class Phase { Head, Body, Working, Parked, Answering };
-
+  // A connection's socket, its input, and its place among its address's connections.
   struct Connection {
-    int socket;
-    std::string address;
-    Phase phase = Phase::Head;
-    Clock::time_point deadline;
-    std::string input;
-    Route route = Route::Requests;
-    std::string path;
-    std::optional<ChunkedBody> chunked;
-    std::size_t contentLength = 0;
-    std::string body;
-    std::string output;
-    std::size_t written = 0;
-    std::optional<Park> park;
+    beast::tcp_stream stream;
+    beast::flat_buffer input{INPUT_BYTES};
+    // Ends the head or the body that is being read, and stands for the stream's deadline where there is an answer
+    // to give: the stream's own closes the socket.
+    asio::steady_timer deadline{stream.get_executor()};
+    unsigned deadlineRound = 0;
+    bool late = false;
+    asio::ip::address peer;
+    bool proxied = false;
+    Seat household;
+    // Whom its requests speak for, as the limits count it.
+    std::string client;
   };
 
-  void Run();
   void Stop();
-  void Watch(std::uint64_t id, int socket, std::uint32_t events) const;
-  void Accept();
-  void OnEvent(std::uint64_t id, std::uint32_t events);
-  void Read(std::uint64_t id, Connection& connection);
-  bool TakeHead(Connection& connection);
-  bool TakeBody(std::uint64_t id, Connection& connection);
-  void Dispatch(std::uint64_t id, Connection& connection);
-  void Answer(std::uint64_t id, Connection& connection, std::string response);
-  void Write(std::uint64_t id, Connection& connection);
-  void Drop(std::uint64_t id);
-  void Finish(std::vector<Done> finished);
-  void Hold(std::uint64_t id, Connection& connection, Park park);
-  void WakeParked();
-  void Expire();
-
-  void Work();
-  std::variant<std::string, Park> Handle(const Job& job);
-  void Wake() const;
+  awaitable<void> Accept();
+  void RefuseForLackOfDescriptors();
+  awaitable<void> Serve(tcp::socket socket);
+  // Reads, handles and answers one request; false when the connection is to end.
+  awaitable<bool> ServeOne(const std::shared_ptr<Connection>& shared, bool first);
+  static void Arm(const std::shared_ptr<Connection>& connection, std::chrono::milliseconds time);
+  static void Disarm(Connection& connection);
+  awaitable<error_code> ReadMore(Connection& connection);
+  awaitable<std::optional<Ending>> ReadHead(Connection& connection, RequestParser& parser);
+  awaitable<std::optional<Ending>> ReadBody(Connection& connection, RequestParser& parser, Reservation& body);
+  std::optional<HttpAnswer> TakeClient(Connection& connection, const HttpRequest& request);
+  awaitable<Outcome> OnWorker(const std::string& address, std::function<Outcome()> task);
+  Outcome Handle(Route route, const std::string& body, const std::string& address);
+  // The answer to a long poll, none when the client leaves first.
+  awaitable<std::optional<HttpAnswer>> Hold(Connection& connection, const Park& park);
+  awaitable<bool> WatchPeer(Connection& connection);
+  void Wake(const std::string& userId);
+  awaitable<void> Write(Connection& connection, HttpAnswer answer, bool keepAlive, bool& written);
+  awaitable<void> Refuse(Connection& connection, HttpAnswer answer);
+  awaitable<void> Drain(Connection& connection);
 
   Server& m_server;
   const FrontLimits m_limits;
-  int m_listener = -1;
-  int m_epoll = -1;
-  int m_wake = -1;
-  std::atomic<bool> m_stopping = false;
+  int m_maxConnections = 0;
+  std::optional<asio::io_context> m_io;
+  std::optional<tcp::acceptor> m_acceptor;
+  std::optional<WorkQueue> m_work;
   std::thread m_thread;
+  // A descriptor kept to be given up when there are no others, to refuse a connection with.
+  int m_spare = -1;
 
   // Only the loop's thread touches these.
-  std::map<std::uint64_t, Connection> m_connections;
+  MemoryBudget m_budget{m_limits.memoryBudget};
+  int m_connections = 0;
+  int m_refusing = 0;
   std::map<std::string, int> m_connectionsByAddress;
+  int m_polls = 0;
   std::map<std::string, int> m_pollsByToken;
-  int m_parked = 0;
-  bool m_acceptPaused = false;
-  std::uint64_t m_nextId = WAKE_ID + 1;
-  Clock::time_point m_nextExpiry;
-
-  std::mutex m_mutex;
-  std::condition_variable m_jobArrived;
-  std::deque<Job> m_jobs;
-  std::vector<Done> m_done;
-  // The accounts that got pushes since the loop last looked; an empty one stands for all.
-  std::set<std::string> m_pushed;
-  std::vector<std::thread> m_workers;
+  std::map<std::string, int> m_pollsByAddress;
+  // Held polls by account, to be woken by pushes.
+  std::multimap<std::string, asio::steady_timer*> m_parked;
+  bool m_released = false;
 };
 
 std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return std::nullopt;
-  for (const addrinfo* option = found; option && m_listener < 0; option = option->ai_next) {
-    const int socket = ::socket(option->ai_family, option->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (socket < 0) continue;
-    // Not SO_REUSEPORT, under which a second server would silently take half of the players.
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    // After a chat message a whole clan polls again at once.
-    if (bind(socket, option->ai_addr, option->ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0) {
-      m_listener = socket;
-    } else {
-      close(socket);
-    }
+  m_io.emplace(1);
+  error_code error;
+  tcp::endpoint endpoint;
+  if (const auto address = asio::ip::make_address(host, error); !error) {
+    endpoint = {address, static_cast<std::uint16_t>(port)};
+  } else {
+    tcp::resolver resolver(*m_io);
+    const auto found = resolver.resolve(host, std::to_string(port), error);
+    if (error || found.empty()) return std::nullopt;
+    endpoint = *found.begin();
   }
-  freeaddrinfo(found);
-  if (m_listener < 0) return std::nullopt;
+  tcp::acceptor& acceptor = m_acceptor.emplace(*m_io);
+  acceptor.open(endpoint.protocol(), error);
+  if (error) return std::nullopt;
+  // "::" takes IPv4 clients too.
+  if (endpoint.address().is_v6()) acceptor.set_option(asio::ip::v6_only(false), error);
+  // Not SO_REUSEPORT, under which a second server would silently take half of the players.
+  acceptor.set_option(asio::socket_base::reuse_address(true), error);
+  acceptor.bind(endpoint, error);
+  // After a chat message a whole clan polls again at once.
+  if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+  if (error) return std::nullopt;
+  const int boundPort = acceptor.local_endpoint().port();
 
-  sockaddr_storage bound{};
-  socklen_t length = sizeof bound;
-  getsockname(m_listener, reinterpret_cast<sockaddr*>(&bound), &length);
-  const int boundPort = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
-                                                          : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+  m_maxConnections = m_limits.connections;
+  if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY) {
+    m_maxConnections = static_cast<int>(
+        std::min<rlim_t>(static_cast<rlim_t>(m_maxConnections),
+                         descriptors.rlim_cur - std::min<rlim_t>(descriptors.rlim_cur, DESCRIPTOR_RESERVE)));
+  }
+  m_spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
 
-  m_epoll = epoll_create1(EPOLL_CLOEXEC);
-  m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  Watch(LISTENER_ID, m_listener, EPOLLIN);
-  Watch(WAKE_ID, m_wake, EPOLLIN);
-  m_server.Pushes().SetListener([this](const std::string& userId) {
-    {
-      const std::lock_guard lock(m_mutex);
-      m_pushed.insert(userId);
-    }
-    Wake();
-  });
-  for (int index = 0; index < m_limits.workers; ++index) m_workers.emplace_back([this] { Work(); });
-  m_thread = std::thread([this] { Run(); });
+  m_work.emplace(m_limits.workers, m_limits.workingPerAddress, static_cast<std::size_t>(m_limits.waitingRequests));
+  m_server.Pushes().SetListener(
+      [this](const std::string& userId) { asio::post(*m_io, [this, userId] { Wake(userId); }); });
+  asio::co_spawn(*m_io, Accept(), asio::detached);
+  m_thread = std::thread([this] { m_io->run(); });
   return boundPort;
 }
 
 void HttpFront::Loop::Stop() {
   if (!m_thread.joinable()) return;
   m_server.Pushes().SetListener({});
-  {
-    // Under the lock, so that no worker misses the news between its look at the line and its wait.
-    const std::lock_guard lock(m_mutex);
-    m_stopping = true;
-  }
-  Wake();
-  m_jobArrived.notify_all();
+  m_io->stop();
   m_thread.join();
-  for (std::thread& worker : m_workers) worker.join();
-  for (const auto& [id, connection] : m_connections) close(connection.socket);
-  close(m_listener);
-  close(m_wake);
-  close(m_epoll);
+  // The jobs under way end, and the waiting ones go with the connections that wait for them.
+  m_work.reset();
+  m_acceptor.reset();
+  m_io.reset();
+  if (m_spare >= 0) close(m_spare);
 }
 
-void HttpFront::Loop::Watch(std::uint64_t id, int socket, std::uint32_t events) const {
-  epoll_event event{};
-  event.events = events;
-  event.data.u64 = id;
-  if (epoll_ctl(m_epoll, EPOLL_CTL_MOD, socket, &event) != 0) epoll_ctl(m_epoll, EPOLL_CTL_ADD, socket, &event);
-}
-
-void HttpFront::Loop::Wake() const {
-  const std::uint64_t one = 1;
-  [[maybe_unused]] const ssize_t written = write(m_wake, &one, sizeof one);
-}
-
-void HttpFront::Loop::Run() {
-  std::vector<epoll_event> events(256);
-  while (!m_stopping) {
-    const int count =
-        epoll_wait(m_epoll, events.data(), static_cast<int>(events.size()), static_cast<int>(DEADLINE_STEP.count()));
-    for (int index = 0; index < count; ++index) {
-      const std::uint64_t id = events[static_cast<std::size_t>(index)].data.u64;
-      if (id == LISTENER_ID) {
-        Accept();
-      } else if (id == WAKE_ID) {
-        std::uint64_t ignored = 0;
-        [[maybe_unused]] const ssize_t read = ::read(m_wake, &ignored, sizeof ignored);
-      } else {
-        OnEvent(id, events[static_cast<std::size_t>(index)].events);
-      }
-    }
-    std::vector<Done> finished;
-    {
-      const std::lock_guard lock(m_mutex);
-      finished.swap(m_done);
-    }
-    Finish(std::move(finished));
-    WakeParked();
-    Expire();
-  }
-}
-
-void HttpFront::Loop::Accept() {
+awaitable<void> HttpFront::Loop::Accept() {
   while (true) {
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    const int socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (socket < 0) {
-      // Out of descriptors: the waiting connections stay in line until some close, rather than spin the loop.
-      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-        epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_listener, nullptr);
-        m_acceptPaused = true;
-      }
-      return;
-    }
-    std::string address = AddressText(peer);
-    int& fromAddress = m_connectionsByAddress[address];
-    if (fromAddress >= m_limits.connectionsPerAddress) {
-      SendAndClose(socket, ErrorResponse(429, "address", "TOO_MANY"));
+    auto [error, socket] = co_await m_acceptor->async_accept(ON_LOOP);
+    if (error == asio::error::operation_aborted) co_return;
+    if (error == asio::error::no_descriptors || error.value() == ENFILE || error == asio::error::no_buffer_space ||
+        error == asio::error::no_memory) {
+      RefuseForLackOfDescriptors();
       continue;
     }
-    ++fromAddress;
-    const int yes = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    const std::uint64_t id = m_nextId++;
-    Connection& connection = m_connections[id];
-    connection.socket = socket;
-    connection.address = std::move(address);
-    connection.deadline = Clock::now() + m_limits.headDeadline;
-    Watch(id, socket, EPOLLIN | EPOLLRDHUP);
+    if (error) continue;
+    asio::co_spawn(*m_io, Serve(std::move(socket)), [](const std::exception_ptr& failure) {
+      try {
+        if (failure) std::rethrow_exception(failure);
+      } catch (const std::exception& what) {
+        Log::Error("The front failed to serve a connection: {}", what.what());
+      }
+    });
   }
 }
 
-void HttpFront::Loop::OnEvent(std::uint64_t id, std::uint32_t events) {
-  const auto found = m_connections.find(id);
-  if (found == m_connections.end()) return;
-  Connection& connection = found->second;
-  if (connection.phase == Phase::Answering && (events & EPOLLOUT)) return Write(id, connection);
-  if (connection.phase == Phase::Head || connection.phase == Phase::Body) return Read(id, connection);
-  // Waiting for a worker or for pushes, it only hears of a connection that is broken: a client may well have ended
-  // its sending half after its request.
-  if (events & (EPOLLHUP | EPOLLERR)) Drop(id);
+// Out of descriptors in spite of the reserve: the spare one takes the waiting connection, which is refused at once,
+// rather than leave it and every later one hanging in the backlog.
+void HttpFront::Loop::RefuseForLackOfDescriptors() {
+  if (m_spare < 0) return;
+  close(m_spare);
+  const int socket = accept4(m_acceptor->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (socket >= 0) {
+    static const std::string refusal = [] {
+      const HttpAnswer answer = ErrorAnswer(503, "server", "BUSY");
+      std::string text = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: " +
+                         std::to_string(answer.body().size()) + "\r\nConnection: close\r\n\r\n" + answer.body();
+      return text;
+    }();
+    [[maybe_unused]] const ssize_t sent = send(socket, refusal.data(), refusal.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    shutdown(socket, SHUT_WR);
+    close(socket);
+  }
+  m_spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
-void HttpFront::Loop::Read(std::uint64_t id, Connection& connection) {
-  char piece[READ_PIECE];
-  while (connection.phase == Phase::Head || connection.phase == Phase::Body) {
-    const ssize_t count = recv(connection.socket, piece, sizeof piece, 0);
-    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return Drop(id);
-    if (count < 0) return;
-    connection.input.append(piece, static_cast<std::size_t>(count));
-    if (connection.phase == Phase::Head && !TakeHead(connection)) {
-      if (connection.output.empty()) continue;
-      return Answer(id, connection, std::move(connection.output));
+awaitable<void> HttpFront::Loop::Serve(tcp::socket socket) {
+  error_code error;
+  const tcp::endpoint peer = socket.remote_endpoint(error);
+  if (error) co_return;
+  socket.set_option(tcp::no_delay(true), error);
+  const auto shared = std::make_shared<Connection>(beast::tcp_stream(std::move(socket)));
+  Connection& connection = *shared;
+  connection.peer = peer.address();
+  connection.proxied = m_limits.trustedProxies.Trusts(connection.peer);
+  connection.client = AddressKey(connection.peer);
+
+  // A trusted proxy speaks for many households; each of its requests says for which.
+  if (!connection.proxied && CountOf(m_connectionsByAddress, connection.client) >= m_limits.connectionsPerAddress) {
+    co_await Refuse(connection, ErrorAnswer(429, "address", "TOO_MANY"));
+    co_return;
+  }
+  if (m_connections >= m_maxConnections) {
+    co_await Refuse(connection, ErrorAnswer(503, "server", "BUSY"));
+    co_return;
+  }
+  const Seat seat(m_connections);
+  if (!connection.proxied) connection.household = Seat(m_connectionsByAddress, connection.client);
+  for (bool first = true; co_await ServeOne(shared, first); first = false) {
+  }
+}
+
+awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& shared, bool first) {
+  Connection& connection = *shared;
+  // A kept connection idles until its next request begins; the head's deadline runs from its first byte.
+  if (!first && connection.input.size() == 0) {
+    connection.stream.expires_after(m_limits.idleTimeout);
+    if (co_await ReadMore(connection)) {
+      co_await Drain(connection);
+      co_return false;
     }
-    if (connection.phase == Phase::Body && TakeBody(id, connection)) return;
   }
-}
+  RequestParser parser;
+  parser.header_limit(MAX_HEAD_BYTES);
+  parser.body_limit(BACKEND_MAX_BATCH_BYTES);
+  Arm(shared, m_limits.headDeadline);
+  if (std::optional<Ending> ending = co_await ReadHead(connection, parser)) {
+    if (ending->refusal) co_await Refuse(connection, std::move(*ending->refusal));
+    co_return false;
+  }
+  Disarm(connection);
+  const HttpRequest& head = parser.get();
+  const bool keepAlive = head.keep_alive();
+  std::string fileName;
+  const std::optional<Route> route = RouteOf(head, fileName);
+  std::optional<HttpAnswer> refusal = RefusalOfHead(head);
+  if (!refusal && !route) refusal = ErrorAnswer(404, "path", "UNKNOWN");
+  if (!refusal) refusal = TakeClient(connection, head);
+  Reservation body(m_budget);
+  const std::size_t length = parser.content_length().value_or(0);
+  if (!refusal && (m_budget.Full() || !body.TryGrow(length, length <= SMALL_BODY_BYTES
+                                                                ? m_budget.Limit()
+                                                                : m_budget.Limit() / 8 * LARGE_BODIES_SHARE_EIGHTHS))) {
+    refusal = ErrorAnswer(503, "server", "BUSY");
+  }
+  if (refusal) {
+    co_await Refuse(connection, std::move(*refusal));
+    co_return false;
+  }
 
-// Whether the head is in; it leaves an answer in `output` for a head that is refused.
-bool HttpFront::Loop::TakeHead(Connection& connection) {
-  const std::size_t end = connection.input.find("\r\n\r\n");
-  if (end == std::string::npos) {
-    if (connection.input.size() > MAX_HTTP_HEAD_BYTES) connection.output = ErrorResponse(400, "head", "INVALID");
-    return false;
+  if (beast::iequals(head[http::field::expect], "100-continue") && !parser.is_done()) {
+    http::response<http::empty_body> proceed(http::status::continue_, 11);
+    auto [error, written] = co_await http::async_write(connection.stream, proceed, ON_LOOP);
+    if (error) co_return false;
   }
-  const std::optional<HttpHead> head =
-      end > MAX_HTTP_HEAD_BYTES ? std::nullopt : ParseHttpHead(std::string_view(connection.input).substr(0, end));
-  if (!head) {
-    connection.output = ErrorResponse(400, "head", "INVALID");
-    return false;
+  Arm(shared, m_limits.bodyDeadline);
+  if (std::optional<Ending> ending = co_await ReadBody(connection, parser, body)) {
+    if (ending->refusal) co_await Refuse(connection, std::move(*ending->refusal));
+    co_return false;
   }
-  connection.input.erase(0, end + 4);
+  Disarm(connection);
 
-  const bool post = head->method == "POST";
-  if (post && (head->path == "/requests" || head->path == "/pushes")) {
-    connection.route = head->path == "/requests" ? Route::Requests : Route::Pushes;
-  } else if (head->method == "GET" && head->path.starts_with("/files/") && head->path.size() > 7 &&
-             head->path.size() <= 7 + MAX_FILE_NAME && head->path.find('\n') == std::string::npos) {
-    connection.route = Route::File;
-    connection.path = head->path.substr(7);
+  connection.stream.expires_never();
+  Outcome outcome = co_await OnWorker(
+      connection.client,
+      [this, route = *route, content = route == Route::File ? std::move(fileName) : parser.release().body(),
+       address = connection.client] { return Handle(route, content, address); });
+  body.Release();
+  std::optional<HttpAnswer> answer;
+  if (const Park* park = std::get_if<Park>(&outcome)) {
+    answer = co_await Hold(connection, *park);
+    if (!answer) co_return false;
   } else {
-    connection.output = ErrorResponse(404, "path", "UNKNOWN");
-    return false;
+    answer = std::move(std::get<HttpAnswer>(outcome));
   }
-
-  // Compressed bodies are not taken.
-  if (const std::string_view coding = head->Field("content-encoding"); !coding.empty() && coding != "identity") {
-    connection.output = BadBody();
-    return false;
-  }
-  if (ToLower(std::string(head->Field("transfer-encoding"))).find("chunked") != std::string::npos) {
-    connection.chunked.emplace(BACKEND_MAX_BATCH_BYTES);
-  } else if (const std::string_view length = head->Field("content-length"); !length.empty()) {
-    const auto [last, error] = std::from_chars(length.data(), length.data() + length.size(), connection.contentLength);
-    if (error != std::errc() || last != length.data() + length.size()) {
-      connection.output = BadBody();
-      return false;
-    }
-    if (connection.contentLength > BACKEND_MAX_BATCH_BYTES) {
-      connection.output = BadBody();
-      return false;
-    }
-  }
-  if (ToLower(std::string(head->Field("expect"))) == "100-continue") {
-    static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-    [[maybe_unused]] const ssize_t sent =
-        send(connection.socket, CONTINUE.data(), CONTINUE.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-  }
-  connection.phase = Phase::Body;
-  connection.deadline = Clock::now() + m_limits.bodyDeadline;
-  return true;
+  bool written = false;
+  co_await Write(connection, std::move(*answer), keepAlive, written);
+  if (written && !keepAlive) co_await Drain(connection);
+  co_return written&& keepAlive;
 }
 
-// Whether the request is complete, and has gone on.
-bool HttpFront::Loop::TakeBody(std::uint64_t id, Connection& connection) {
-  if (connection.chunked) {
-    switch (connection.chunked->Feed(connection.input, connection.body)) {
-      case ChunkedBody::State::More: return false;
-      case ChunkedBody::State::Done: break;
-      default: Answer(id, connection, BadBody()); return true;
-    }
-  } else {
-    const std::size_t wanted = connection.contentLength - connection.body.size();
-    connection.body.append(connection.input, 0, std::min(wanted, connection.input.size()));
-    connection.input.clear();
-    if (connection.body.size() < connection.contentLength) return false;
-  }
-  Dispatch(id, connection);
-  return true;
+// The stream's own deadline, a little later, bounds the time whatever happens; the connection's answers it.
+void HttpFront::Loop::Arm(const std::shared_ptr<Connection>& connection, std::chrono::milliseconds time) {
+  const Clock::time_point end = Clock::now() + time;
+  connection->late = false;
+  connection->stream.expires_at(end + REFUSAL_TIME);
+  connection->deadline.expires_at(end);
+  connection->deadline.async_wait(
+      [weak = std::weak_ptr(connection), round = ++connection->deadlineRound](const error_code& error) {
+        const std::shared_ptr<Connection> late = weak.lock();
+        if (error || !late || late->deadlineRound != round) return;
+        late->late = true;
+        error_code ignored;
+        late->stream.socket().cancel(ignored);
+      });
 }
 
-void HttpFront::Loop::Dispatch(std::uint64_t id, Connection& connection) {
-  {
-    std::unique_lock lock(m_mutex);
-    if (m_jobs.size() >= static_cast<std::size_t>(m_limits.waitingRequests)) {
-      lock.unlock();
-      return Answer(id, connection, ErrorResponse(503, "server", "BUSY"));
-    }
-    m_jobs.push_back({id, connection.route,
-                      connection.route == Route::File ? std::move(connection.path) : std::move(connection.body),
-                      connection.address});
-  }
-  m_jobArrived.notify_one();
-  connection.phase = Phase::Working;
-  connection.input.clear();
-  connection.input.shrink_to_fit();
-  Watch(id, connection.socket, 0);
+void HttpFront::Loop::Disarm(Connection& connection) {
+  ++connection.deadlineRound;
+  connection.deadline.cancel();
+  connection.stream.expires_never();
 }
 
-void HttpFront::Loop::Answer(std::uint64_t id, Connection& connection, std::string response) {
-  connection.phase = Phase::Answering;
-  connection.output = std::move(response);
-  connection.written = 0;
-  connection.deadline = Clock::now() + m_limits.answerDeadline;
-  Write(id, connection);
+// An error when nothing more came: the deadline, the peer's close, or input past its bound.
+awaitable<error_code> HttpFront::Loop::ReadMore(Connection& connection) {
+  beast::flat_buffer& input = connection.input;
+  const std::size_t room = input.max_size() - input.size();
+  if (room == 0) co_return http::error::buffer_overflow;
+  auto [error, count] = co_await connection.stream.async_read_some(input.prepare(room), ON_LOOP);
+  input.commit(count);
+  if (connection.late && (error == asio::error::operation_aborted || error == beast::error::timeout)) {
+    co_return beast::error::timeout;
+  }
+  co_return error;
 }
 
-void HttpFront::Loop::Write(std::uint64_t id, Connection& connection) {
-  while (connection.written < connection.output.size()) {
-    const ssize_t count = send(connection.socket, connection.output.data() + connection.written,
-                               connection.output.size() - connection.written, MSG_NOSIGNAL);
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Watch(id, connection.socket, EPOLLOUT);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return Drop(id);
-    connection.written += static_cast<std::size_t>(count);
-  }
-  Drop(id);
-}
-
-void HttpFront::Loop::Drop(std::uint64_t id) {
-  const auto found = m_connections.find(id);
-  if (found == m_connections.end()) return;
-  Connection& connection = found->second;
-  if (connection.park) {
-    --m_parked;
-    if (--m_pollsByToken[connection.park->token] == 0) m_pollsByToken.erase(connection.park->token);
-  }
-  if (--m_connectionsByAddress[connection.address] == 0) m_connectionsByAddress.erase(connection.address);
-  close(connection.socket);
-  m_connections.erase(found);
-}
-
-void HttpFront::Loop::Finish(std::vector<Done> finished) {
-  for (Done& done : finished) {
-    const auto found = m_connections.find(done.connection);
-    // The client has left meanwhile.
-    if (found == m_connections.end()) continue;
-    if (std::string* response = std::get_if<std::string>(&done.result)) {
-      Answer(done.connection, found->second, std::move(*response));
-    } else {
-      Hold(done.connection, found->second, std::move(std::get<Park>(done.result)));
-    }
-  }
-}
-
-void HttpFront::Loop::Hold(std::uint64_t id, Connection& connection, Park park) {
-  const Json news = m_server.Pushes().Collect(park.userId, park.cursor, {});
-  if (!news["pushes"].Items().empty()) return Answer(id, connection, JsonResponse(news));
-  int& onToken = m_pollsByToken[park.token];
-  if (onToken >= m_limits.pollsPerToken) return Answer(id, connection, ErrorResponse(429, "token", "TOO_MANY"));
-  if (m_parked >= m_limits.polls) {
-    if (onToken == 0) m_pollsByToken.erase(park.token);
-    return Answer(id, connection, ErrorResponse(503, "server", "BUSY"));
-  }
-  ++onToken;
-  ++m_parked;
-  connection.phase = Phase::Parked;
-  connection.deadline = Clock::now() + m_limits.longPoll;
-  connection.park = std::move(park);
-}
-
-void HttpFront::Loop::WakeParked() {
-  std::set<std::string> pushed;
-  {
-    const std::lock_guard lock(m_mutex);
-    pushed.swap(m_pushed);
-  }
-  if (pushed.empty()) return;
-  const bool all = pushed.contains("");
-  std::vector<std::pair<std::uint64_t, std::string>> answers;
-  for (const auto& [id, connection] : m_connections) {
-    if (connection.phase != Phase::Parked || (!all && !pushed.contains(connection.park->userId))) continue;
-    const Json news = m_server.Pushes().Collect(connection.park->userId, connection.park->cursor, {});
-    if (all || !news["pushes"].Items().empty()) answers.emplace_back(id, JsonResponse(news));
-  }
-  for (auto& [id, response] : answers) Answer(id, m_connections.at(id), std::move(response));
-}
-
-void HttpFront::Loop::Expire() {
-  const Clock::time_point now = Clock::now();
-  if (now < m_nextExpiry) return;
-  m_nextExpiry = now + DEADLINE_STEP;
-  if (m_acceptPaused) {
-    m_acceptPaused = false;
-    Watch(LISTENER_ID, m_listener, EPOLLIN);
-  }
-  std::vector<std::uint64_t> late;
-  for (const auto& [id, connection] : m_connections) {
-    if (connection.phase != Phase::Working && connection.deadline <= now) late.push_back(id);
-  }
-  for (const std::uint64_t id : late) {
-    Connection& connection = m_connections.at(id);
-    if (connection.phase == Phase::Parked) {
-      Answer(id, connection,
-             JsonResponse(m_server.Pushes().Collect(connection.park->userId, connection.park->cursor, {})));
-    } else if (connection.phase == Phase::Answering) {
-      Drop(id);
-    } else {
-      const std::string response = ErrorResponse(408, connection.phase == Phase::Head ? "head" : "body", "TIMEOUT");
-      [[maybe_unused]] const ssize_t sent =
-          send(connection.socket, response.data(), response.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-      Drop(id);
-    }
-  }
-}
-
-void HttpFront::Loop::Work() {
+// None when the head is in.
+awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connection, RequestParser& parser) {
   while (true) {
-    Job job;
-    {
-      std::unique_lock lock(m_mutex);
-      m_jobArrived.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-      if (m_stopping) return;
-      job = std::move(m_jobs.front());
-      m_jobs.pop_front();
+    if (connection.input.size() > 0) {
+      error_code error;
+      connection.input.consume(parser.put(connection.input.data(), error));
+      if (parser.is_header_done()) co_return std::nullopt;
+      if (error != http::error::need_more) co_return Ending{MalformedAnswer(error, "head")};
+      if (HasBareLineFeed(connection.input)) co_return Ending{ErrorAnswer(400, "head", "INVALID")};
     }
-    std::variant<std::string, Park> result;
-    try {
-      result = Handle(job);
-    } catch (const std::exception& failure) {
-      // The server answers its own failures; whatever comes this far must not end the process.
-      Log::Error("The front failed to serve a request: {}", failure.what());
-      result = ErrorResponse(500, "server", "FAILED");
-    }
-    {
-      const std::lock_guard lock(m_mutex);
-      m_done.push_back({job.connection, std::move(result)});
-    }
-    Wake();
+    const error_code error = co_await ReadMore(connection);
+    if (error == beast::error::timeout) co_return Ending{ErrorAnswer(408, "head", "TIMEOUT")};
+    if (error == http::error::buffer_overflow) co_return Ending{ErrorAnswer(400, "head", "INVALID")};
+    if (error) co_return Ending();
   }
 }
 
-std::variant<std::string, Park> HttpFront::Loop::Handle(const Job& job) {
-  if (job.route == Route::File) {
-    const std::optional<std::string> bytes = m_server.File(job.body);
-    return bytes ? Response(200, *bytes, "application/octet-stream") : ErrorResponse(404, "file", "UNKNOWN");
+awaitable<std::optional<Ending>> HttpFront::Loop::ReadBody(Connection& connection, RequestParser& parser,
+                                                           Reservation& body) {
+  parser.eager(true);
+  const bool chunked = parser.chunked();
+  std::size_t taken = 0;
+  while (!parser.is_done()) {
+    if (connection.input.size() > 0) {
+      error_code error;
+      const std::size_t used = parser.put(connection.input.data(), error);
+      connection.input.consume(used);
+      taken += used;
+      if (error && error != http::error::need_more) co_return Ending{MalformedAnswer(error, "body")};
+      if (taken > BACKEND_MAX_BATCH_BYTES + MAX_FRAMING_BYTES) co_return Ending{ErrorAnswer(400, "body", "INVALID")};
+      // A chunked body says its size as it comes.
+      if (chunked && !body.TryGrow(parser.get().body().capacity(), m_budget.Limit() / 8 * LARGE_BODIES_SHARE_EIGHTHS)) {
+        co_return Ending{ErrorAnswer(503, "server", "BUSY")};
+      }
+      if (parser.is_done()) break;
+      if (used > 0 && !error) continue;
+    }
+    const error_code error = co_await ReadMore(connection);
+    if (error == beast::error::timeout) co_return Ending{ErrorAnswer(408, "body", "TIMEOUT")};
+    if (error == http::error::buffer_overflow) co_return Ending{ErrorAnswer(400, "body", "INVALID")};
+    if (error) co_return Ending();
   }
-  const std::optional<Json> message = Json::Parse(job.body);
-  if (!message) return BadBody();
-  if (job.route == Route::Requests)
-    return JsonResponse(m_server.Exchange(*message, WallClock::SystemUtcNow(), job.address));
+  co_return std::nullopt;
+}
+
+// Behind a trusted proxy, the connection speaks for the client that the request names, and counts among its
+// household's connections.
+std::optional<HttpAnswer> HttpFront::Loop::TakeClient(Connection& connection, const HttpRequest& request) {
+  if (!connection.proxied) return std::nullopt;
+  const asio::ip::address client = m_limits.trustedProxies.ClientOf(connection.peer, ForwardedFor(request));
+  connection.client = AddressKey(client);
+  if (client == connection.peer) {
+    connection.household = Seat();
+    return std::nullopt;
+  }
+  if (connection.household.Key() == connection.client) return std::nullopt;
+  connection.household = Seat();
+  if (CountOf(m_connectionsByAddress, connection.client) >= m_limits.connectionsPerAddress) {
+    return ErrorAnswer(429, "address", "TOO_MANY");
+  }
+  connection.household = Seat(m_connectionsByAddress, connection.client);
+  return std::nullopt;
+}
+
+awaitable<Outcome> HttpFront::Loop::OnWorker(const std::string& address, std::function<Outcome()> task) {
+  co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(Outcome)>(
+      [this, &address](auto handler, std::function<Outcome()> work) {
+        auto waiting = std::make_shared<decltype(handler)>(std::move(handler));
+        const auto executor = asio::get_associated_executor(*waiting, m_io->get_executor());
+        const bool queued = m_work->Push(address, [waiting, executor, work = std::move(work)] {
+          Outcome outcome;
+          try {
+            outcome = work();
+          } catch (const std::exception& failure) {
+            // The server answers its own failures; whatever comes this far must not end the process.
+            Log::Error("The front failed to serve a request: {}", failure.what());
+            outcome = ErrorAnswer(500, "server", "FAILED");
+          }
+          asio::post(executor,
+                     [waiting, outcome = std::move(outcome)]() mutable { std::move (*waiting)(std::move(outcome)); });
+        });
+        if (!queued) {
+          asio::post(executor, [waiting]() mutable { std::move (*waiting)(ErrorAnswer(503, "server", "BUSY")); });
+        }
+      },
+      asio::use_awaitable, std::move(task));
+}
+
+Outcome HttpFront::Loop::Handle(Route route, const std::string& body, const std::string& address) {
+  if (route == Route::File) {
+    std::optional<std::string> bytes = m_server.File(body);
+    return bytes ? MakeAnswer(http::status::ok, std::move(*bytes), "application/octet-stream")
+                 : ErrorAnswer(404, "file", "UNKNOWN");
+  }
+  const std::optional<Json> message = Json::Parse(body);
+  if (!message) return ErrorAnswer(400, "body", "INVALID");
+  if (route == Route::Requests) return JsonAnswer(m_server.Exchange(*message, WallClock::SystemUtcNow(), address));
 
   const std::string token = (*message)["token"].AsString();
   std::string userId = m_server.AccountOfToken(token);
-  if (userId.empty()) return ErrorResponse(400, "authentication", "NOTAUTHORIZED");
+  if (userId.empty()) return ErrorAnswer(400, "authentication", "NOTAUTHORIZED");
   return Park{std::move(userId), (*message)["cursor"].AsInt64(), token};
 }
 
-HttpFront::HttpFront(Server& server, FrontLimits limits) : m_loop(std::make_unique<Loop>(server, limits)) {}
+awaitable<std::optional<HttpAnswer>> HttpFront::Loop::Hold(Connection& connection, const Park& park) {
+  Json news = m_server.Pushes().Collect(park.userId, park.cursor, {});
+  if (!news["pushes"].Items().empty() || m_released) co_return JsonAnswer(news);
+  if (CountOf(m_pollsByToken, park.token) >= m_limits.pollsPerToken) co_return ErrorAnswer(429, "token", "TOO_MANY");
+  if (CountOf(m_pollsByAddress, connection.client) >= m_limits.pollsPerAddress) {
+    co_return ErrorAnswer(429, "address", "TOO_MANY");
+  }
+  if (m_polls >= m_limits.polls) co_return ErrorAnswer(503, "server", "BUSY");
+  const Seat seats[] = {Seat(m_polls), Seat(m_pollsByToken, park.token), Seat(m_pollsByAddress, connection.client)};
+
+  asio::steady_timer timer(connection.stream.get_executor());
+  const auto parked = m_parked.emplace(park.userId, &timer);
+  const struct Unpark {
+    std::multimap<std::string, asio::steady_timer*>& all;
+    std::multimap<std::string, asio::steady_timer*>::iterator which;
+    ~Unpark() { all.erase(which); }
+  } unpark{m_parked, parked};
+
+  using namespace asio::experimental::awaitable_operators;
+  const Clock::time_point deadline = Clock::now() + m_limits.longPoll;
+  while (true) {
+    timer.expires_at(deadline);
+    const auto woken = co_await (timer.async_wait(ON_LOOP) || WatchPeer(connection));
+    if (woken.index() == 1) co_return std::nullopt;
+    news = m_server.Pushes().Collect(park.userId, park.cursor, {});
+    if (!news["pushes"].Items().empty() || m_released || Clock::now() >= deadline) co_return JsonAnswer(news);
+  }
+}
+
+// Returns when the peer closes or resets the connection while its poll is held. Whatever it sends meanwhile waits
+// in its input, as far as that goes.
+awaitable<bool> HttpFront::Loop::WatchPeer(Connection& connection) {
+  beast::flat_buffer& input = connection.input;
+  while (true) {
+    const std::size_t room = input.max_size() - input.size();
+    if (room == 0) {
+      auto [error] = co_await connection.stream.socket().async_wait(tcp::socket::wait_error, ON_LOOP);
+      co_return error != asio::error::operation_aborted;
+    }
+    auto [error, count] = co_await connection.stream.socket().async_read_some(input.prepare(room), ON_LOOP);
+    input.commit(count);
+    if (error == asio::error::operation_aborted) co_return false;
+    if (error) co_return true;
+  }
+}
+
+void HttpFront::Loop::Wake(const std::string& userId) {
+  // An empty account stands for all, at the close of the pushes.
+  if (userId.empty()) m_released = true;
+  const auto [first, last] =
+      userId.empty() ? std::pair(m_parked.begin(), m_parked.end()) : m_parked.equal_range(userId);
+  for (auto parked = first; parked != last; ++parked) parked->second->cancel();
+}
+
+awaitable<void> HttpFront::Loop::Write(Connection& connection, HttpAnswer answer, bool keepAlive, bool& written) {
+  // An answer that is made counts against the budget while it waits to be taken, and holds up new bodies.
+  Reservation held(m_budget);
+  held.Grow(answer.body().size());
+  answer.keep_alive(keepAlive);
+  connection.stream.expires_after(m_limits.answerDeadline);
+  auto [error, count] = co_await http::async_write(connection.stream, answer, ON_LOOP);
+  written = !error;
+}
+
+awaitable<void> HttpFront::Loop::Refuse(Connection& connection, HttpAnswer answer) {
+  Disarm(connection);
+  if (m_refusing >= REFUSALS_AT_ONCE) co_return;
+  const Seat refusing(m_refusing);
+  answer.keep_alive(false);
+  connection.stream.expires_after(REFUSAL_TIME);
+  auto [error, count] = co_await http::async_write(connection.stream, answer, ON_LOOP);
+  if (!error) co_await Drain(connection);
+}
+
+// Ends the connection without a reset: says that nothing more comes, and reads what the client still sends for a
+// moment, so that its unread input does not make the system discard the answer.
+awaitable<void> HttpFront::Loop::Drain(Connection& connection) {
+  Disarm(connection);
+  error_code error;
+  connection.stream.socket().shutdown(tcp::socket::shutdown_send, error);
+  connection.stream.expires_after(REFUSAL_TIME);
+  for (std::size_t drained = 0; !error && drained < MAX_DRAINED_BYTES;) {
+    connection.input.clear();
+    error = co_await ReadMore(connection);
+    drained += connection.input.size();
+  }
+}
+
+HttpFront::HttpFront(Server& server, FrontLimits limits) : m_loop(std::make_unique<Loop>(server, std::move(limits))) {}
 
 HttpFront::~HttpFront() = default;
 

@@ -1,33 +1,46 @@
-// Serves a `Server`, which must outlive it, over HTTP: POST /requests, POST /pushes (a long poll) and GET /files/NAME.
-// One thread watches every connection, and hands a request to a worker only once it has arrived whole, so that a slow
-// client holds no worker; a long poll holds none either while it waits. Each connection carries one request.
+// Serves a `Server`, which must outlive it, over HTTP/1.1: POST /requests, POST /pushes (a long poll) and
+// GET /files/NAME. One thread carries every connection; a request goes to a worker only once it has arrived whole, so
+// that a slow client holds no worker, and a long poll is a timer that holds none either. Connections are kept alive
+// and may send their requests one after another without waiting, and are answered in order.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "backend/http/client_address.h"
 
 namespace Quindle::Backend {
 
 class Server;
 
 struct FrontLimits {
-  // Long polls held at once, by everyone together, and on one token.
+  // Long polls held at once, by everyone together, on one token, and from one address.
   int polls = 1000;
   int pollsPerToken = 4;
-  // Open connections from one network address: enough for a household behind one router.
+  int pollsPerAddress = 32;
+  // Open connections in all, and from one address: enough for a household behind one router. Fewer in all when the
+  // process may not open as many descriptors.
+  int connections = 10000;
   int connectionsPerAddress = 64;
-  // Threads that handle requests, and the requests that may wait for one.
+  // Threads that handle requests, how many of them one address may keep busy, and the requests that may wait.
   int workers = 16;
+  int workingPerAddress = 4;
   int waitingRequests = 512;
+  // The bytes of request bodies and answers held at once, by the whole server.
+  std::size_t memoryBudget = std::size_t{256} << 20;
   // A long poll answers after this at the latest.
   std::chrono::milliseconds longPoll = std::chrono::seconds(20);
-  // From the connection to the end of the request's head, from there to the end of its body, and for the answer to
-  // be taken.
+  // From the connection, or the first byte of a later request, to the end of the request's head; from there to the
+  // end of its body; for the answer to be taken; and how long a kept connection may wait for its next request.
   std::chrono::milliseconds headDeadline = std::chrono::seconds(10);
   std::chrono::milliseconds bodyDeadline = std::chrono::seconds(30);
   std::chrono::milliseconds answerDeadline = std::chrono::seconds(30);
+  std::chrono::milliseconds idleTimeout = std::chrono::seconds(15);
+  // The peers whose X-Forwarded-For names the client.
+  TrustedProxies trustedProxies;
 };
 
 class HttpFront {
@@ -38,7 +51,7 @@ class HttpFront {
   ~HttpFront();
 
   // Serves on its own threads until it is destroyed. Returns the port, which 0 leaves to the system; none when the
-  // address cannot be bound.
+  // address cannot be bound. "::" listens on IPv6 and IPv4 alike.
   std::optional<int> Listen(const std::string& host, int port);
 
  private:
