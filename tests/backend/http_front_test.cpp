@@ -262,6 +262,14 @@ TEST_F(HttpFrontTest, AKeptConnectionAnswersPipelinedRequestsInOrderUntilAskedTo
     EXPECT_EQ(details.body["answers"].At(0)["scriptData"]["scriptData"]["k"], value);
     EXPECT_FALSE(details.closed);
   }
+  // A client that waits to be told to send its body is told.
+  std::string careful = KeptPost("/requests", Batch("GetServerTime"), "Expect: 100-continue\r\n");
+  const std::size_t head = careful.find("\r\n\r\n") + 4;
+  LoopbackClient::Write(socket, careful.substr(0, head));
+  EXPECT_EQ(ReadAnswer(socket, pending).status, 100);
+  LoopbackClient::Write(socket, careful.substr(head));
+  EXPECT_EQ(ReadAnswer(socket, pending).status, 200);
+
   // The client's close is honoured, and so is the server's at the end of a request of HTTP/1.0.
   LoopbackClient::Write(socket, KeptPost("/requests", Batch("GetServerTime"), "Connection: close\r\n"));
   const Heard last = ReadAnswer(socket, pending);

@@ -50,6 +50,8 @@ constexpr std::size_t MAX_HEAD_BYTES = 8192;
 // What a connection holds of its input beyond the body of the request being read: the head, pipelined requests, and
 // chunk framing. A trailer longer than this is refused.
 constexpr std::size_t INPUT_BYTES = 16 * 1024;
+// Read at a time, so that a connection that sends little holds little.
+constexpr std::size_t READ_BYTES = 4096;
 // Chunk lines and trailers of one request, beyond its head and its body.
 constexpr std::size_t MAX_FRAMING_BYTES = 64 * 1024;
 constexpr std::size_t MAX_FILE_NAME = 200;
@@ -329,6 +331,9 @@ awaitable<void> HttpFront::Loop::Accept() {
     if (error == asio::error::no_descriptors || error.value() == ENFILE || error == asio::error::no_buffer_space ||
         error == asio::error::no_memory) {
       RefuseForLackOfDescriptors();
+      // Rather than spin while nothing can be taken.
+      asio::steady_timer pause(*m_io, std::chrono::milliseconds(10));
+      co_await pause.async_wait(ON_LOOP);
       continue;
     }
     if (error) continue;
@@ -392,6 +397,7 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
   Connection& connection = *shared;
   // A kept connection idles until its next request begins; the head's deadline runs from its first byte.
   if (!first && connection.input.size() == 0) {
+    connection.input.shrink_to_fit();
     connection.stream.expires_after(m_limits.idleTimeout);
     if (co_await ReadMore(connection)) {
       co_await Drain(connection);
@@ -426,12 +432,12 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
     co_return false;
   }
 
+  Arm(shared, m_limits.bodyDeadline);
   if (beast::iequals(head[http::field::expect], "100-continue") && !parser.is_done()) {
     http::response<http::empty_body> proceed(http::status::continue_, 11);
     auto [error, written] = co_await http::async_write(connection.stream, proceed, ON_LOOP);
     if (error) co_return false;
   }
-  Arm(shared, m_limits.bodyDeadline);
   if (std::optional<Ending> ending = co_await ReadBody(connection, parser, body)) {
     if (ending->refusal) co_await Refuse(connection, std::move(*ending->refusal));
     co_return false;
@@ -484,7 +490,7 @@ awaitable<error_code> HttpFront::Loop::ReadMore(Connection& connection) {
   beast::flat_buffer& input = connection.input;
   const std::size_t room = input.max_size() - input.size();
   if (room == 0) co_return http::error::buffer_overflow;
-  auto [error, count] = co_await connection.stream.async_read_some(input.prepare(room), ON_LOOP);
+  auto [error, count] = co_await connection.stream.async_read_some(input.prepare(std::min(room, READ_BYTES)), ON_LOOP);
   input.commit(count);
   if (connection.late && (error == asio::error::operation_aborted || error == beast::error::timeout)) {
     co_return beast::error::timeout;
@@ -635,7 +641,8 @@ awaitable<bool> HttpFront::Loop::WatchPeer(Connection& connection) {
       auto [error] = co_await connection.stream.socket().async_wait(tcp::socket::wait_error, ON_LOOP);
       co_return error != asio::error::operation_aborted;
     }
-    auto [error, count] = co_await connection.stream.socket().async_read_some(input.prepare(room), ON_LOOP);
+    auto [error, count] =
+        co_await connection.stream.socket().async_read_some(input.prepare(std::min(room, READ_BYTES)), ON_LOOP);
     input.commit(count);
     if (error == asio::error::operation_aborted) co_return false;
     if (error) co_return true;

@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -186,8 +188,40 @@ void ServeRequests(std::string_view input) {
   if (const std::string logged = errors.TakeUnexpected(); !logged.empty()) throw Failure(logged);
 }
 
+// Whatever the server sends back is a row of whole HTTP/1.1 answers, none of them a failure of its own.
+void CheckAnswers(std::string_view answers) {
+  namespace http = boost::beast::http;
+  while (!answers.empty()) {
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+    parser.eager(true);
+    boost::system::error_code error;
+    const std::size_t used = parser.put(boost::asio::buffer(answers.data(), answers.size()), error);
+    if (error || !parser.is_done()) throw Failure(fmt::format("no whole HTTP answer: {}", answers.substr(0, 200)));
+    if (parser.get().result_int() >= 500 && parser.get().result_int() != 503) {
+      throw Failure("the server failed: " + parser.get().body());
+    }
+    answers.remove_prefix(used);
+  }
+}
+
+// The input is the bytes of one connection, pipelined requests and all. The same front serves every input, as it
+// serves its clients one after another, and it must still answer an ordinary request after each.
+void DriveFront(std::string_view input) {
+  ErrorWatch errors;
+  static const ServedBackend backend;
+  CheckAnswers(backend.Send(input));
+  if (!backend.Post("/requests", Json::Object({{"requests", Json::Array()}})).Has("answers")) {
+    throw Failure("the front stopped serving");
+  }
+  if (const std::string logged = errors.TakeUnexpected(); !logged.empty()) throw Failure(logged);
+}
+
 }  // namespace
 
-void AddServerTargets(FuzzTargets& targets) { targets["server_requests"] = ServeRequests; }
+void AddServerTargets(FuzzTargets& targets) {
+  targets["server_requests"] = ServeRequests;
+  targets["http_front"] = DriveFront;
+}
 
 }  // namespace Quindle
