@@ -290,10 +290,10 @@ TEST_F(HttpFrontTest, AKeptConnectionAnswersPipelinedRequestsInOrderUntilAskedTo
   EXPECT_LT(Clock::now() - start, SHORT_DEADLINE + 1500ms);
 }
 
-TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheRefusalIsRead) {
+TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheLargestHouseholdMakesWay) {
   Serve([](FrontLimits& limits) { limits.connections = 5; });
   std::vector<int> idle;
-  for (int count = 0; count < 3; ++count) idle.push_back(client->Connect("127.0.0.2"));
+  for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3"}) idle.push_back(client->Connect(from));
   // A refused request is answered, not reset, even with its body still unread.
   const std::string unread = KeptPost(
       "/requests",
@@ -302,26 +302,36 @@ TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheRefusalIsRead) 
     const char* from;
     int status;
     Json error;
-  } cases[] = {{"127.0.0.2", 429, R"({"address": "TOO_MANY"})"_json},
-               {"127.0.0.4", 200, Json()},
-               {"127.0.0.5", 503, R"({"server": "BUSY"})"_json}};
-  idle.push_back(client->Connect("127.0.0.3"));
+  } cases[] = {
+      {"127.0.0.2", 429, R"({"address": "TOO_MANY"})"_json},
+      {"127.0.0.4", 200, Json()},
+      // All places are taken: the address with the most connections gives up its oldest idle one, twice.
+      {"127.0.0.5", 200, Json()},
+      {"127.0.0.6", 200, Json()},
+      // Then every address holds one.
+      {"127.0.0.7", 503, R"({"server": "BUSY"})"_json},
+  };
   for (const auto& [from, status, error] : cases) {
     SCOPED_TRACE(from);
     const int socket = client->Connect(from);
-    if (status != 200) idle.push_back(socket);
     LoopbackClient::Write(socket, status == 200 ? KeptPost("/requests", Batch("GetServerTime")) : unread);
     const Heard heard = Answer(socket);
     EXPECT_EQ(heard.status, status);
     EXPECT_EQ(heard.body["error"], error);
+    if (status != 200) idle.push_back(socket);
   }
   EXPECT_FALSE(Stored("k"));
+  for (const int given : {idle[0], idle[1]}) {
+    const Heard heard = Answer(given);
+    EXPECT_EQ(heard.status, 503);
+    EXPECT_TRUE(heard.closed);
+  }
 
   // Once one leaves, its address is served again.
   for (const int socket : idle) shutdown(socket, SHUT_RDWR);
   int served = 0;
   for (int attempt = 0; attempt < 20 && served != 200; ++attempt) {
-    served = Timed("127.0.0.2", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status;
+    served = Timed("127.0.0.7", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status;
     if (served != 200) std::this_thread::sleep_for(50ms);
   }
   EXPECT_EQ(served, 200);
@@ -431,6 +441,8 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
     return status;
   };
   EXPECT_EQ(awaitStatus(503, 3s), 503);
+  // The address that holds it is refused alone.
+  EXPECT_EQ(Timed("127.0.0.6", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status, 429);
   EXPECT_EQ(awaitStatus(200, 2s), 200);
 }
 

@@ -21,6 +21,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <list>
 #include <thread>
 
 #include "backend/http/memory_budget.h"
@@ -59,6 +60,8 @@ constexpr std::size_t MAX_FILE_NAME = 200;
 // leaves room for everyone else's ordinary requests.
 constexpr std::size_t SMALL_BODY_BYTES = 64 * 1024;
 constexpr std::size_t LARGE_BODIES_SHARE_EIGHTHS = 7;
+// One address holding this share of the budget in bodies and answers is refused more until some is taken.
+constexpr std::size_t ADDRESS_SHARE_DIVISOR = 8;
 // A refusal is written and the client's remaining input read for this long, so that closing does not reset the
 // connection before the refusal is read.
 constexpr std::chrono::milliseconds REFUSAL_TIME{1000};
@@ -221,14 +224,35 @@ class HttpFront::Loop {
     bool late = false;
     asio::ip::address peer;
     bool proxied = false;
+    // Its place among the connections in all, and among its address's.
+    Seat place;
     Seat household;
     // Whom its requests speak for, as the limits count it.
     std::string client;
+    // Given up, while it waited for a request, for a connection of a smaller household.
+    bool evicted = false;
+  };
+  using WaitingList = std::list<Connection*>;
+
+  // A connection's place among those that wait for a request, while it does.
+  class Waiting {
+   public:
+    Waiting(std::map<std::string, WaitingList>& all, Connection& connection);
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting();
+
+   private:
+    std::map<std::string, WaitingList>& m_all;
+    Connection& m_connection;
+    std::optional<WaitingList::iterator> m_place;
   };
 
   void Stop();
   awaitable<void> Accept();
   void RefuseForLackOfDescriptors();
+  // Whether a waiting connection of an address with more connections than `client`'s has made way for it.
+  bool MakeWayFor(const std::string& client);
   awaitable<void> Serve(tcp::socket socket);
   // Reads, handles and answers one request; false when the connection is to end.
   awaitable<bool> ServeOne(const std::shared_ptr<Connection>& shared, bool first);
@@ -263,6 +287,8 @@ class HttpFront::Loop {
   int m_connections = 0;
   int m_refusing = 0;
   std::map<std::string, int> m_connectionsByAddress;
+  // The oldest first; what is left of a list when its connections go.
+  std::map<std::string, WaitingList> m_waiting;
   int m_polls = 0;
   std::map<std::string, int> m_pollsByToken;
   std::map<std::string, int> m_pollsByAddress;
@@ -383,18 +409,54 @@ awaitable<void> HttpFront::Loop::Serve(tcp::socket socket) {
     co_await Refuse(connection, ErrorAnswer(429, "address", "TOO_MANY"));
     co_return;
   }
-  if (m_connections >= m_maxConnections) {
+  if (m_connections >= m_maxConnections && (connection.proxied || !MakeWayFor(connection.client))) {
     co_await Refuse(connection, ErrorAnswer(503, "server", "BUSY"));
     co_return;
   }
-  const Seat seat(m_connections);
+  connection.place = Seat(m_connections);
   if (!connection.proxied) connection.household = Seat(m_connectionsByAddress, connection.client);
   for (bool first = true; co_await ServeOne(shared, first); first = false) {
   }
 }
 
+HttpFront::Loop::Waiting::Waiting(std::map<std::string, WaitingList>& all, Connection& connection)
+    : m_all(all), m_connection(connection) {
+  if (connection.proxied) return;
+  WaitingList& list = all[connection.client];
+  m_place = list.insert(list.end(), &connection);
+}
+
+HttpFront::Loop::Waiting::~Waiting() {
+  if (!m_place || m_connection.evicted) return;
+  const auto found = m_all.find(m_connection.client);
+  found->second.erase(*m_place);
+  if (found->second.empty()) m_all.erase(found);
+}
+
+bool HttpFront::Loop::MakeWayFor(const std::string& client) {
+  const int own = CountOf(m_connectionsByAddress, client);
+  const std::map<std::string, int>::value_type* largest = nullptr;
+  for (const auto& household : m_connectionsByAddress) {
+    if (household.second > own + 1 && m_waiting.contains(household.first) &&
+        (!largest || household.second > largest->second)) {
+      largest = &household;
+    }
+  }
+  if (!largest) return false;
+  const auto found = m_waiting.find(largest->first);
+  Connection& given = *found->second.front();
+  found->second.pop_front();
+  if (found->second.empty()) m_waiting.erase(found);
+  given.evicted = true;
+  error_code ignored;
+  given.stream.socket().cancel(ignored);
+  return true;
+}
+
 awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& shared, bool first) {
   Connection& connection = *shared;
+  // Until its head is in, it may be given up for a connection of a smaller household when all places are taken.
+  std::optional<Waiting> waiting(std::in_place, m_waiting, connection);
   // A kept connection idles until its next request begins; the head's deadline runs from its first byte.
   if (!first && connection.input.size() == 0) {
     connection.input.shrink_to_fit();
@@ -413,6 +475,7 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
     co_return false;
   }
   Disarm(connection);
+  waiting.reset();
   const HttpRequest& head = parser.get();
   const bool keepAlive = head.keep_alive();
   std::string fileName;
@@ -420,8 +483,11 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
   std::optional<HttpAnswer> refusal = RefusalOfHead(head);
   if (!refusal && !route) refusal = ErrorAnswer(404, "path", "UNKNOWN");
   if (!refusal) refusal = TakeClient(connection, head);
-  Reservation body(m_budget);
+  Reservation body(m_budget, connection.client);
   const std::size_t length = parser.content_length().value_or(0);
+  if (!refusal && m_budget.HeldBy(connection.client) >= m_budget.Limit() / ADDRESS_SHARE_DIVISOR) {
+    refusal = ErrorAnswer(429, "address", "TOO_MANY");
+  }
   if (!refusal && (m_budget.Full() || !body.TryGrow(length, length <= SMALL_BODY_BYTES
                                                                 ? m_budget.Limit()
                                                                 : m_budget.Limit() / 8 * LARGE_BODIES_SHARE_EIGHTHS))) {
@@ -487,6 +553,7 @@ void HttpFront::Loop::Disarm(Connection& connection) {
 
 // An error when nothing more came: the deadline, the peer's close, or input past its bound.
 awaitable<error_code> HttpFront::Loop::ReadMore(Connection& connection) {
+  if (connection.evicted) co_return asio::error::operation_aborted;
   beast::flat_buffer& input = connection.input;
   const std::size_t room = input.max_size() - input.size();
   if (room == 0) co_return http::error::buffer_overflow;
@@ -509,6 +576,7 @@ awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connectio
       if (HasBareLineFeed(connection.input)) co_return Ending{ErrorAnswer(400, "head", "INVALID")};
     }
     const error_code error = co_await ReadMore(connection);
+    if (connection.evicted) co_return Ending{ErrorAnswer(503, "server", "BUSY")};
     if (error == beast::error::timeout) co_return Ending{ErrorAnswer(408, "head", "TIMEOUT")};
     if (error == http::error::buffer_overflow) co_return Ending{ErrorAnswer(400, "head", "INVALID")};
     if (error) co_return Ending();
@@ -659,7 +727,7 @@ void HttpFront::Loop::Wake(const std::string& userId) {
 
 awaitable<void> HttpFront::Loop::Write(Connection& connection, HttpAnswer answer, bool keepAlive, bool& written) {
   // An answer that is made counts against the budget while it waits to be taken, and holds up new bodies.
-  Reservation held(m_budget);
+  Reservation held(m_budget, connection.client);
   held.Grow(answer.body().size());
   answer.keep_alive(keepAlive);
   connection.stream.expires_after(m_limits.answerDeadline);
@@ -669,6 +737,9 @@ awaitable<void> HttpFront::Loop::Write(Connection& connection, HttpAnswer answer
 
 awaitable<void> HttpFront::Loop::Refuse(Connection& connection, HttpAnswer answer) {
   Disarm(connection);
+  // A refused connection no longer counts as its address's, only among the refusals, which are few at a time.
+  connection.place = Seat();
+  connection.household = Seat();
   if (m_refusing >= REFUSALS_AT_ONCE) co_return;
   const Seat refusing(m_refusing);
   answer.keep_alive(false);
@@ -684,10 +755,11 @@ awaitable<void> HttpFront::Loop::Drain(Connection& connection) {
   error_code error;
   connection.stream.socket().shutdown(tcp::socket::shutdown_send, error);
   connection.stream.expires_after(REFUSAL_TIME);
+  std::array<char, READ_BYTES> ignored;
   for (std::size_t drained = 0; !error && drained < MAX_DRAINED_BYTES;) {
-    connection.input.clear();
-    error = co_await ReadMore(connection);
-    drained += connection.input.size();
+    std::size_t count = 0;
+    std::tie(error, count) = co_await connection.stream.async_read_some(asio::buffer(ignored), ON_LOOP);
+    drained += count;
   }
 }
 

@@ -1,8 +1,11 @@
-// The bytes of request bodies and answers that the front holds at once, under one budget for the whole server. Used
-// from one thread.
+// The bytes of request bodies and answers that the front holds at once, under one budget for the whole server, and
+// how much of it each holder (a network address) has. Used from one thread.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace Quindle::Backend {
@@ -12,64 +15,63 @@ class MemoryBudget {
   explicit MemoryBudget(std::size_t limit) : m_limit(limit) {}
 
   std::size_t Limit() const { return m_limit; }
-  std::size_t Used() const { return m_used; }
   bool Full() const { return m_used >= m_limit; }
+  std::size_t HeldBy(const std::string& holder) const {
+    const auto found = m_byHolder.find(holder);
+    return found == m_byHolder.end() ? 0 : found->second;
+  }
 
   // Whether the bytes fit below `ceiling` (at most the limit), and are taken.
-  bool TryTake(std::size_t bytes, std::size_t ceiling) {
+  bool TryTake(const std::string& holder, std::size_t bytes, std::size_t ceiling) {
     if (m_used + bytes > std::min(ceiling, m_limit)) return false;
-    m_used += bytes;
+    Take(holder, bytes);
     return true;
   }
   // For bytes that exist already, such as an answer made: they count even past the limit.
-  void Take(std::size_t bytes) { m_used += bytes; }
-  void Give(std::size_t bytes) { m_used -= bytes; }
+  void Take(const std::string& holder, std::size_t bytes) {
+    m_used += bytes;
+    m_byHolder[holder] += bytes;
+  }
+  void Give(const std::string& holder, std::size_t bytes) {
+    m_used -= bytes;
+    const auto found = m_byHolder.find(holder);
+    if ((found->second -= bytes) == 0) m_byHolder.erase(found);
+  }
 
  private:
   std::size_t m_limit;
   std::size_t m_used = 0;
+  std::map<std::string, std::size_t> m_byHolder;
 };
 
-// Bytes taken from a budget, given back when it goes.
+// Bytes taken from a budget for one holder, given back when it goes.
 class Reservation {
  public:
-  Reservation() = default;
-  explicit Reservation(MemoryBudget& budget) : m_budget(&budget) {}
+  Reservation(MemoryBudget& budget, std::string holder) : m_budget(&budget), m_holder(std::move(holder)) {}
   Reservation(const Reservation&) = delete;
   Reservation& operator=(const Reservation&) = delete;
-  Reservation(Reservation&& other) noexcept
-      : m_budget(std::exchange(other.m_budget, nullptr)), m_bytes(std::exchange(other.m_bytes, 0)) {}
-  Reservation& operator=(Reservation&& other) noexcept {
-    if (this != &other) {
-      Release();
-      m_budget = std::exchange(other.m_budget, nullptr);
-      m_bytes = std::exchange(other.m_bytes, 0);
-    }
-    return *this;
-  }
   ~Reservation() { Release(); }
-
-  std::size_t Bytes() const { return m_bytes; }
 
   // Grows to `bytes` if the budget lets it, below `ceiling`.
   bool TryGrow(std::size_t bytes, std::size_t ceiling) {
     if (bytes <= m_bytes) return true;
-    if (!m_budget->TryTake(bytes - m_bytes, ceiling)) return false;
+    if (!m_budget->TryTake(m_holder, bytes - m_bytes, ceiling)) return false;
     m_bytes = bytes;
     return true;
   }
   void Grow(std::size_t bytes) {
     if (bytes <= m_bytes) return;
-    m_budget->Take(bytes - m_bytes);
+    m_budget->Take(m_holder, bytes - m_bytes);
     m_bytes = bytes;
   }
   void Release() {
-    if (m_budget && m_bytes > 0) m_budget->Give(m_bytes);
+    if (m_bytes > 0) m_budget->Give(m_holder, m_bytes);
     m_bytes = 0;
   }
 
  private:
-  MemoryBudget* m_budget = nullptr;
+  MemoryBudget* m_budget;
+  std::string m_holder;
   std::size_t m_bytes = 0;
 };
 
