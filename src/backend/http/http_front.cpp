@@ -22,6 +22,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <list>
+#include <sstream>
 #include <thread>
 
 #include "backend/http/memory_budget.h"
@@ -381,10 +382,11 @@ void HttpFront::Loop::RefuseForLackOfDescriptors() {
   const int socket = accept4(m_acceptor->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (socket >= 0) {
     static const std::string refusal = [] {
-      const HttpAnswer answer = ErrorAnswer(503, "server", "BUSY");
-      std::string text = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: " +
-                         std::to_string(answer.body().size()) + "\r\nConnection: close\r\n\r\n" + answer.body();
-      return text;
+      HttpAnswer answer = ErrorAnswer(503, "server", "BUSY");
+      answer.keep_alive(false);
+      std::ostringstream text;
+      text << answer;
+      return text.str();
     }();
     [[maybe_unused]] const ssize_t sent = send(socket, refusal.data(), refusal.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     shutdown(socket, SHUT_WR);
@@ -526,7 +528,8 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
   bool written = false;
   co_await Write(connection, std::move(*answer), keepAlive, written);
   if (written && !keepAlive) co_await Drain(connection);
-  co_return written&& keepAlive;
+  const bool goesOn = written && keepAlive;
+  co_return goesOn;
 }
 
 // The stream's own deadline, a little later, bounds the time whatever happens; the connection's answers it.
