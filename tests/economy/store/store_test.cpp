@@ -1,6 +1,7 @@
 #include "platform/outside/store.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/player/player.h"
+#include "core/util/utility.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/offers/offers_manager.h"
 #include "economy/promotion/cross_promo_manager.h"
@@ -128,6 +129,11 @@ TEST_F(Store, TheStarterPackStaysThroughALevelAndGoesAtItsGrant) {
   Player().InitStarterPack();
   // The home page made before the sale began had no icon.
   game->Run("enter\nhome\nuntil StarterPackIcon\nenter\nhome\ntap StarterPackIcon\nwait 1");
+  // It grants infinite lives too, but shows only its coins and boosters.
+  const int lives = IAPManager::PacksOfType(eStoreIAPItemType::STARTER_PACK).front().Contents().InfiniteLivesDuration;
+  ASSERT_GT(lives, 0);
+  EXPECT_FALSE(game->IsShown(Utility::FormatTime(lives)));
+  EXPECT_FALSE(game->IsShown(Utility::FormatTimeToRound(lives)));
   const int before = Coins();
   Buy("Content/Buy");
   game->Run("home");
