@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "backend/catalogue.h"
+#include "backend/connect/campaign.h"
 #include "backend/storage/group_writer.h"
 #include "backend/storage/hash_pool.h"
 #include "backend/storage/reader_pool.h"
@@ -48,6 +49,8 @@ class Server {
   const Catalogue m_catalogue;
   PushQueue m_pushQueue;
   HashPool m_hashPool;
+  // Before the connections, whose functions read it.
+  const Campaign m_campaign;
   Database m_database;
   GroupWriter m_writer;
   ReaderPool m_readers;

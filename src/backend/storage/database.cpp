@@ -79,6 +79,15 @@ void Database::Verify() {
   }
 }
 
+void Database::Define(const char* name, std::function<std::int64_t()> value) {
+  auto& function = m_functions.emplace_back(std::make_unique<std::function<std::int64_t()>>(std::move(value)));
+  const auto call = [](sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_int64(context, (*static_cast<std::function<std::int64_t()>*>(sqlite3_user_data(context)))());
+  };
+  Check(sqlite3_create_function_v2(m_connection.get(), name, 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, function.get(), call,
+                                   nullptr, nullptr, nullptr));
+}
+
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }
 
 sqlite3_stmt* Database::Prepare(Sql sql) {

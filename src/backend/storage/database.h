@@ -3,6 +3,8 @@
 // has a connection of its own.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -53,6 +55,10 @@ class Database {
   // Reads every page, and throws DamagedDatabase unless all is sound.
   void Verify();
 
+  // A function of no arguments that statements, views and triggers may call as `name()`; it must not touch the
+  // database. Define it before the first statement that uses it.
+  void Define(const char* name, std::function<std::int64_t()> value);
+
   // Several statements, without parameters.
   void Run(Sql script);
   // The number of rows changed.
@@ -73,6 +79,8 @@ class Database {
   sqlite3_stmt* Prepare(Sql sql);
   void Check(int result) const;
 
+  // Outlive the connection that calls them.
+  std::vector<std::unique_ptr<std::function<std::int64_t()>>> m_functions;
   std::unique_ptr<sqlite3, Closer> m_connection;
   std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> m_statements;
 };
