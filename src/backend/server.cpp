@@ -86,12 +86,39 @@ Server::Server(ServerOptions options, Catalogue catalogue)
       m_database(m_options.databaseFile, m_options.flushCommits),
       m_writer(m_database),
       m_readers(m_options.databaseFile, [this](Database& reader) { DefineCampaign(reader, m_campaign); }) {
-  if (m_options.verifyDatabase) m_database.Verify();
   DefineCampaign(m_database, m_campaign);
-  Transaction transaction(m_database);
-  for (const Sql schema : m_catalogue.schemas) m_database.Run(schema);
-  m_database.Run(DURABLE_SCHEMA);
+  try {
+    SetUp(m_database);
+  } catch (const DatabaseFailure& failure) {
+    if (!failure.IsDiskFull()) throw;
+    Log::Warning("The disk is full: the backend serves what it has, and starts writing once there is room");
+    m_setUpPending = true;
+  }
+}
+
+// What a start writes: the journal, and the tables and views of every topic. A damaged database is refused here.
+void Server::SetUp(Database& db) {
+  if (m_options.verifyDatabase) db.Verify();
+  db.SetUpJournal();
+  Transaction transaction(db);
+  for (const Sql schema : m_catalogue.schemas) db.Run(schema);
+  db.Run(DURABLE_SCHEMA);
   transaction.Commit();
+}
+
+bool Server::CatchUpSetUp() {
+  if (!m_setUpPending) return true;
+  const std::lock_guard lock(m_setUpMutex);
+  if (!m_setUpPending) return true;
+  try {
+    m_writer.RunBetweenGroups([this](Database& db) { SetUp(db); });
+  } catch (const DatabaseFailure& failure) {
+    if (!failure.IsDiskFull()) Log::Error("The backend cannot set its database up: {}", failure.what());
+    return false;
+  }
+  Log::Info("There is room on the disk again: the backend writes");
+  m_setUpPending = false;
+  return true;
 }
 
 Json Server::Exchange(const Json& batch, DateTime now, const std::string& address) {
@@ -132,6 +159,7 @@ std::optional<Json> Server::TryAnswer(Attempt& attempt) {
     if (std::optional<Json> answer = TryReading(attempt)) return answer;
   }
 
+  if (!CatchUpSetUp()) return ErrorAnswer("server", "FAILED");
   std::optional<Json> answer;
   const GroupWriter::Outcome outcome = m_writer.Run([&](Database& db) {
     Request request = RequestOn(db, attempt);

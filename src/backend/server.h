@@ -3,7 +3,9 @@
 // password hashes are made away from the database. docs/backend.md describes the messages.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,10 @@ class Server {
   Request RequestOn(Database& db, const Attempt& attempt);
   Json Perform(Request& request, const Json& message, bool writing);
   void NoteActivityOnce(const std::string& userId, DateTime now);
+  void SetUp(Database& db);
+  // A start on a full disk puts its writes off until there is room, before the first write that follows. False while
+  // there is still none.
+  bool CatchUpSetUp();
 
   const ServerOptions m_options;
   const Catalogue m_catalogue;
@@ -54,6 +60,8 @@ class Server {
   Database m_database;
   GroupWriter m_writer;
   ReaderPool m_readers;
+  std::atomic<bool> m_setUpPending = false;
+  std::mutex m_setUpMutex;
 };
 
 }  // namespace Quindle::Backend

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace Quindle::Backend {
 namespace {
@@ -37,14 +38,32 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_final
 
 bool DatabaseFailure::IsWriteOnReader() const { return (code & 0xff) == SQLITE_READONLY; }
 
-Database::Database(const std::string& file, bool flushCommits) {
+// SQLite names a full disk itself where it writes a database or its journal, and as a failure to grow the readers'
+// shared index otherwise.
+bool DatabaseFailure::IsDiskFull() const {
+  return (code & 0xff) == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE ||
+         ((code & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT));
+}
+
+Database::Database(const std::string& file, bool flushCommits) : m_flushCommits(flushCommits) {
   // SQLite gives its journal the database's own permissions.
   if (file != ":memory:") {
     if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); created >= 0) close(created);
   }
   Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  Run(flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
-  Run("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+  Run("PRAGMA foreign_keys = ON");
+  int persist = 1;
+  sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  try {
+    SetUpJournal();
+  } catch (const DatabaseFailure& failure) {
+    if (!failure.IsDiskFull()) throw;
+  }
+}
+
+void Database::SetUpJournal() {
+  Run(m_flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
+  Run("PRAGMA journal_mode = WAL");
 }
 
 Database Database::Reader(const std::string& file) {
@@ -69,7 +88,7 @@ void Database::Check(int result) const {
   const int primary = result & 0xff;
   const char* message = sqlite3_errmsg(m_connection.get());
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message, result);
-  throw DatabaseFailure(message, result);
+  throw DatabaseFailure(message, result, sqlite3_system_errno(m_connection.get()));
 }
 
 void Database::Verify() {
