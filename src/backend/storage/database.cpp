@@ -33,7 +33,14 @@ Json Column(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
-void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+// A writer empties the journal that it keeps, so that no old page in it can be read over a file that was put back or
+// replaced meanwhile. Should that fail, as on a full disk, what remains is what a killed process leaves.
+void Database::Closer::operator()(sqlite3* connection) const {
+  if (sqlite3_db_readonly(connection, "main") == 0) {
+    sqlite3_wal_checkpoint_v2(connection, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
+  sqlite3_close(connection);
+}
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 bool DatabaseFailure::IsWriteOnReader() const { return (code & 0xff) == SQLITE_READONLY; }

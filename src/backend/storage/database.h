@@ -48,9 +48,10 @@ class Database {
   using Parameters = std::initializer_list<Json>;
 
   // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too. A new
-  // file, and the journal that goes with it, can be read by its owner alone. The journal's files stay when the
-  // connection closes, so that readers can open the database again even on a full disk. Where the disk is too full to
-  // set the journal up, the connection opens all the same, and `SetUpJournal` is to be called again once there is room.
+  // file, and the journal that goes with it, can be read by its owner alone. The journal's files stay, emptied, when
+  // the connection closes, so that readers can open the database again even on a full disk. Where the disk is too full
+  // to set the journal up, the connection opens all the same, and `SetUpJournal` is to be called again once there is
+  // room.
   Database(const std::string& file, bool flushCommits);
   // A connection that only reads a file which a writer has set up, and sees the last commit before each transaction.
   static Database Reader(const std::string& file);
