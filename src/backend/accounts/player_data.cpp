@@ -32,7 +32,7 @@ std::optional<std::int64_t> SavedNumber(Database& db, const std::string& userId,
 void RequireTrueProgress(Request& request, std::string_view field) {
   const auto level = SavedNumber(request.db, request.userId, LEVEL_KEY, 1);
   const auto stars = SavedNumber(request.db, request.userId, STARS_KEY, 0);
-  if (!level || *level < 1 || *level > HighestLevel(request.options) || !stars || *stars < 0 ||
+  if (!level || *level < 1 || *level > request.campaign.HighestLevel() || !stars || *stars < 0 ||
       *stars > MOST_STARS_PER_LEVEL * *level)
     Refuse(field, "INVALID");
 }
