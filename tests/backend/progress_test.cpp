@@ -49,13 +49,25 @@ TEST_F(Progress, WhatNoGameCouldReportIsRefusedAndChangesNothing) {
     const char* request;
     Json attributes;
     const char* field;
+    // Named beside the field, for an upload of many keys.
+    const char* key = nullptr;
   } cases[] = {
       {"UpdatePlayerScore", Ranked(0, lastLevel + 2), "currentLevel"},
       {"UpdatePlayerScore", Ranked(61, 20), "totalStars"},
-      {"UpdatePlayerJSONData", R"({"jsonData": {"CurrentMatchThreeLevel": "999999"}})"_json, "jsonData"},
-      {"UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "61"}})"_json, "jsonData"},
-      {"UpdatePlayerStringData", R"({"dataKey": "CurrentMatchThreeLevel", "dataVal": "20 levels"})"_json, "dataVal"},
-      {"UpdatePlayerStringData", R"({"dataKey": "CurrentMatchThreeLevel", "dataVal": "0"})"_json, "dataVal"},
+      {"UpdatePlayerJSONData", R"({"jsonData": {"CoinsCount": "90", "CurrentMatchThreeLevel": "999999"}})"_json,
+       "jsonData", "CurrentMatchThreeLevel"},
+      {"UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "61", "CurrentMatchThreeLevel": "999999"}})"_json,
+       "jsonData", "CurrentMatchThreeLevel"},
+      {"UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "61", "CoinsCount": "90"}})"_json, "jsonData",
+       "TotalStars"},
+      // A lower level that leaves the stars above what it allows.
+      {"UpdatePlayerJSONData", R"({"jsonData": {"CurrentMatchThreeLevel": "10"}})"_json, "jsonData",
+       "CurrentMatchThreeLevel"},
+      {"UpdatePlayerJSONData", R"({"jsonData": {"CoinsCount": 90}})"_json, "jsonData", "CoinsCount"},
+      {"UpdatePlayerStringData", R"({"dataKey": "CurrentMatchThreeLevel", "dataVal": "20 levels"})"_json, "dataVal",
+       "CurrentMatchThreeLevel"},
+      {"UpdatePlayerStringData", R"({"dataKey": "CurrentMatchThreeLevel", "dataVal": "0"})"_json, "dataVal",
+       "CurrentMatchThreeLevel"},
       {"UpdateStarTournamentScore", Tournament(1, lastLevel + 1), "LastLevel"},
       // One level won since the last report.
       {"UpdateStarTournamentScore", Tournament(4, 20), "StarsToAdd"},
@@ -65,9 +77,12 @@ TEST_F(Progress, WhatNoGameCouldReportIsRefusedAndChangesNothing) {
       // Levels 1 to 19 give 57 stars, of which 3 were given.
       {"UpdateClanChestStars", Chest(55), "stars"},
   };
+  Ask(ann, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "57"}})"_json);
   const Json before = State();
-  for (const auto& [request, attributes, field] : cases) {
-    EXPECT_EQ(ErrorOf(ann, request, attributes), Json::Object({{field, "INVALID"}})) << request << attributes.Dump();
+  for (const auto& [request, attributes, field, key] : cases) {
+    Json refusal = Json::Object({{field, "INVALID"}});
+    if (key) refusal.Set(std::string(field) + "." + key, "INVALID");
+    EXPECT_EQ(ErrorOf(ann, request, attributes), refusal) << request << attributes.Dump();
     EXPECT_EQ(State(), before) << request << attributes.Dump();
   }
   // The name is the account's own once cleaned as every name is.
