@@ -213,6 +213,7 @@ TEST_F(HttpFrontTest, ASlowOrEndlessRequestIsCutOffWhileOthersAreServed) {
   } cases[] = {
       {"head", upload.substr(0, upload.find("Content-Length")), "X"},
       {"body", upload.substr(0, upload.size() - 5), ""},
+      {"body", "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n{", "x"},
       {"body", chunked, "X-Trailer: endless\r\n"},
   };
   int round = 0;
@@ -237,9 +238,10 @@ TEST_F(HttpFrontTest, ASlowOrEndlessRequestIsCutOffWhileOthersAreServed) {
     }
     for (const auto took : others) EXPECT_LT(took, 200ms);
     for (const int socket : slow) {
-      const auto [status, body] = LoopbackClient::Parse(LoopbackClient::ReadAll(socket));
-      EXPECT_EQ(status, 408);
-      EXPECT_EQ(body["error"], Json::Object({{field, "TIMEOUT"}}));
+      const Heard heard = Answer(socket);
+      EXPECT_EQ(heard.status, 408);
+      EXPECT_EQ(heard.body["error"], Json::Object({{field, "TIMEOUT"}}));
+      shutdown(socket, SHUT_WR);
     }
     EXPECT_LT(Clock::now() - begun, SHORT_DEADLINE * 2 + 1500ms);
     EXPECT_FALSE(Stored("slow"));
