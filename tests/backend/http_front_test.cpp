@@ -426,13 +426,20 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
   for (const int socket : halves) shutdown(socket, SHUT_RDWR);
   std::this_thread::sleep_for(50ms);
 
-  // An answer that its client does not take holds the budget until its deadline, and then frees it.
+  // An answer that its client does not take holds the budget until its deadline, and then frees it. Its address's
+  // requests that wait meanwhile are refused before they are made.
   Serve([](FrontLimits& limits) { limits.answerDeadline = 1s; });
-  const int reader = client->Connect("127.0.0.6");
-  // The system would otherwise take the whole answer in on the client's behalf.
-  const int window = 65536;
-  setsockopt(reader, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-  LoopbackClient::Write(reader, LoopbackClient::Post("/requests", Batch("Recite")));
+  std::vector<int> readers;
+  for (int count = 0; count < 2; ++count) {
+    readers.push_back(client->Connect("127.0.0.6"));
+    // The system would otherwise take the whole answer in on the client's behalf.
+    const int window = 65536;
+    setsockopt(readers.back(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    LoopbackClient::Write(readers.back(), LoopbackClient::Post("/requests", Batch("Recite")));
+  }
+  const Heard second = Answer(readers.back());
+  EXPECT_EQ(second.status, 429);
+  EXPECT_EQ(second.body["error"], R"({"address": "TOO_MANY"})"_json);
   const auto statusNow = [&] {
     return Timed("127.0.0.5", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status;
   };

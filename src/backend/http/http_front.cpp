@@ -190,6 +190,12 @@ struct Park {
 
 using Outcome = std::variant<HttpAnswer, Park>;
 
+// What a worker made of a request, and the answer's bytes counted against the budget from the moment they exist.
+struct Done {
+  Outcome outcome;
+  std::shared_ptr<Reservation> held;
+};
+
 // A request that ends its connection: with a refusal, or without a word when the client has left.
 struct Ending {
   std::optional<HttpAnswer> refusal;
@@ -263,13 +269,16 @@ class HttpFront::Loop {
   awaitable<std::optional<Ending>> ReadHead(Connection& connection, RequestParser& parser);
   awaitable<std::optional<Ending>> ReadBody(Connection& connection, RequestParser& parser, Reservation& body);
   std::optional<HttpAnswer> TakeClient(Connection& connection, const HttpRequest& request);
-  awaitable<Outcome> OnWorker(const std::string& address, std::function<Outcome()> task);
+  awaitable<Done> OnWorker(const std::string& address, std::function<Outcome()> task);
+  // When bodies and answers in flight leave no room for another request: in all, or of the address's share.
+  std::optional<HttpAnswer> RefusalOfBudget(const std::string& address) const;
   Outcome Handle(Route route, const std::string& body, const std::string& address);
   // The answer to a long poll, none when the client leaves first.
   awaitable<std::optional<HttpAnswer>> Hold(Connection& connection, const Park& park);
   awaitable<bool> WatchPeer(Connection& connection);
   void Wake(const std::string& userId);
-  awaitable<void> Write(Connection& connection, HttpAnswer answer, bool keepAlive, bool& written);
+  awaitable<void> Write(Connection& connection, HttpAnswer answer, std::shared_ptr<Reservation> held, bool keepAlive,
+                        bool& written);
   awaitable<void> Refuse(Connection& connection, HttpAnswer answer);
   awaitable<void> Drain(Connection& connection);
 
@@ -283,8 +292,8 @@ class HttpFront::Loop {
   // A descriptor kept to be given up when there are no others, to refuse a connection with.
   int m_spare = -1;
 
-  // Only the loop's thread touches these.
   MemoryBudget m_budget{m_limits.memoryBudget};
+  // Only the loop's thread touches these.
   int m_connections = 0;
   int m_refusing = 0;
   std::map<std::string, int> m_connectionsByAddress;
@@ -487,12 +496,10 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
   if (!refusal) refusal = TakeClient(connection, head);
   Reservation body(m_budget, connection.client);
   const std::size_t length = parser.content_length().value_or(0);
-  if (!refusal && m_budget.HeldBy(connection.client) >= m_budget.Limit() / ADDRESS_SHARE_DIVISOR) {
-    refusal = ErrorAnswer(429, "address", "TOO_MANY");
-  }
-  if (!refusal && (m_budget.Full() || !body.TryGrow(length, length <= SMALL_BODY_BYTES
-                                                                ? m_budget.Limit()
-                                                                : m_budget.Limit() / 8 * LARGE_BODIES_SHARE_EIGHTHS))) {
+  if (!refusal) refusal = RefusalOfBudget(connection.client);
+  if (!refusal &&
+      (!body.TryGrow(
+          length, length <= SMALL_BODY_BYTES ? m_budget.Limit() : m_budget.Limit() / 8 * LARGE_BODIES_SHARE_EIGHTHS))) {
     refusal = ErrorAnswer(503, "server", "BUSY");
   }
   if (refusal) {
@@ -513,20 +520,20 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
   Disarm(connection);
 
   connection.stream.expires_never();
-  Outcome outcome = co_await OnWorker(
+  Done done = co_await OnWorker(
       connection.client,
       [this, route = *route, content = route == Route::File ? std::move(fileName) : parser.release().body(),
        address = connection.client] { return Handle(route, content, address); });
   body.Release();
   std::optional<HttpAnswer> answer;
-  if (const Park* park = std::get_if<Park>(&outcome)) {
+  if (const Park* park = std::get_if<Park>(&done.outcome)) {
     answer = co_await Hold(connection, *park);
     if (!answer) co_return false;
   } else {
-    answer = std::move(std::get<HttpAnswer>(outcome));
+    answer = std::move(std::get<HttpAnswer>(done.outcome));
   }
   bool written = false;
-  co_await Write(connection, std::move(*answer), keepAlive, written);
+  co_await Write(connection, std::move(*answer), std::move(done.held), keepAlive, written);
   if (written && !keepAlive) co_await Drain(connection);
   const bool goesOn = written && keepAlive;
   co_return goesOn;
@@ -633,31 +640,43 @@ std::optional<HttpAnswer> HttpFront::Loop::TakeClient(Connection& connection, co
   return std::nullopt;
 }
 
-awaitable<Outcome> HttpFront::Loop::OnWorker(const std::string& address, std::function<Outcome()> task) {
-  co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(Outcome)>(
+awaitable<Done> HttpFront::Loop::OnWorker(const std::string& address, std::function<Outcome()> task) {
+  co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(Done)>(
       [this, &address](auto handler, std::function<Outcome()> work) {
         auto waiting = std::make_shared<decltype(handler)>(std::move(handler));
         const auto executor = asio::get_associated_executor(*waiting, m_io->get_executor());
-        const bool queued = m_work->Push(address, [waiting, executor, work = std::move(work)] {
-          Outcome outcome;
+        const bool queued = m_work->Push(address, [this, waiting, executor, holder = address, work = std::move(work)] {
+          Done done;
           try {
-            outcome = work();
+            done.outcome = work();
           } catch (const std::exception& failure) {
             // The server answers its own failures; whatever comes this far must not end the process.
             Log::Error("The front failed to serve a request: {}", failure.what());
-            outcome = ErrorAnswer(500, "server", "FAILED");
+            done.outcome = ErrorAnswer(500, "server", "FAILED");
           }
-          asio::post(executor,
-                     [waiting, outcome = std::move(outcome)]() mutable { std::move (*waiting)(std::move(outcome)); });
+          if (const HttpAnswer* answer = std::get_if<HttpAnswer>(&done.outcome)) {
+            done.held = std::make_shared<Reservation>(m_budget, holder);
+            done.held->Grow(answer->body().size());
+          }
+          asio::post(executor, [waiting, done = std::move(done)]() mutable { std::move (*waiting)(std::move(done)); });
         });
         if (!queued) {
-          asio::post(executor, [waiting]() mutable { std::move (*waiting)(ErrorAnswer(503, "server", "BUSY")); });
+          asio::post(executor, [waiting]() mutable { std::move (*waiting)(Done{ErrorAnswer(503, "server", "BUSY")}); });
         }
       },
       asio::use_awaitable, std::move(task));
 }
 
+std::optional<HttpAnswer> HttpFront::Loop::RefusalOfBudget(const std::string& address) const {
+  if (m_budget.HeldBy(address) >= m_budget.Limit() / ADDRESS_SHARE_DIVISOR)
+    return ErrorAnswer(429, "address", "TOO_MANY");
+  if (m_budget.Full()) return ErrorAnswer(503, "server", "BUSY");
+  return std::nullopt;
+}
+
 Outcome HttpFront::Loop::Handle(Route route, const std::string& body, const std::string& address) {
+  // Answers made meanwhile may have filled the budget, or the address's share of it, since the request came.
+  if (std::optional<HttpAnswer> refusal = RefusalOfBudget(address)) return std::move(*refusal);
   if (route == Route::File) {
     std::optional<std::string> bytes = m_server.File(body);
     return bytes ? MakeAnswer(http::status::ok, std::move(*bytes), "application/octet-stream")
@@ -728,14 +747,14 @@ void HttpFront::Loop::Wake(const std::string& userId) {
   for (auto parked = first; parked != last; ++parked) parked->second->cancel();
 }
 
-awaitable<void> HttpFront::Loop::Write(Connection& connection, HttpAnswer answer, bool keepAlive, bool& written) {
-  // An answer that is made counts against the budget while it waits to be taken, and holds up new bodies.
-  Reservation held(m_budget, connection.client);
-  held.Grow(answer.body().size());
+// An answer that is made counts against the budget, by `held`, while it waits to be taken, and holds up new bodies.
+awaitable<void> HttpFront::Loop::Write(Connection& connection, HttpAnswer answer, std::shared_ptr<Reservation> held,
+                                       bool keepAlive, bool& written) {
   answer.keep_alive(keepAlive);
   connection.stream.expires_after(m_limits.answerDeadline);
   auto [error, count] = co_await http::async_write(connection.stream, answer, ON_LOOP);
   written = !error;
+  held.reset();
 }
 
 awaitable<void> HttpFront::Loop::Refuse(Connection& connection, HttpAnswer answer) {

@@ -1,10 +1,11 @@
 // The bytes of request bodies and answers that the front holds at once, under one budget for the whole server, and
-// how much of it each holder (a network address) has. Used from one thread.
+// how much of it each holder (a network address) has. Safe on every thread.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -15,31 +16,40 @@ class MemoryBudget {
   explicit MemoryBudget(std::size_t limit) : m_limit(limit) {}
 
   std::size_t Limit() const { return m_limit; }
-  bool Full() const { return m_used >= m_limit; }
+  bool Full() const {
+    const std::lock_guard lock(m_mutex);
+    return m_used >= m_limit;
+  }
   std::size_t HeldBy(const std::string& holder) const {
+    const std::lock_guard lock(m_mutex);
     const auto found = m_byHolder.find(holder);
     return found == m_byHolder.end() ? 0 : found->second;
   }
 
   // Whether the bytes fit below `ceiling` (at most the limit), and are taken.
   bool TryTake(const std::string& holder, std::size_t bytes, std::size_t ceiling) {
+    const std::lock_guard lock(m_mutex);
     if (m_used + bytes > std::min(ceiling, m_limit)) return false;
-    Take(holder, bytes);
+    m_used += bytes;
+    m_byHolder[holder] += bytes;
     return true;
   }
   // For bytes that exist already, such as an answer made: they count even past the limit.
   void Take(const std::string& holder, std::size_t bytes) {
+    const std::lock_guard lock(m_mutex);
     m_used += bytes;
     m_byHolder[holder] += bytes;
   }
   void Give(const std::string& holder, std::size_t bytes) {
+    const std::lock_guard lock(m_mutex);
     m_used -= bytes;
     const auto found = m_byHolder.find(holder);
     if ((found->second -= bytes) == 0) m_byHolder.erase(found);
   }
 
  private:
-  std::size_t m_limit;
+  const std::size_t m_limit;
+  mutable std::mutex m_mutex;
   std::size_t m_used = 0;
   std::map<std::string, std::size_t> m_byHolder;
 };
