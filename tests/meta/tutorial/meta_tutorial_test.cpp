@@ -96,7 +96,9 @@ TEST_F(MetaTutorial, OnlyTheLiftedControlAnswers) {
   EXPECT_FALSE(game->CanTap("MapButton"));
   EXPECT_FALSE(game->CanTap("InboxTab"));
   game->Run("follow\nwait 1");
-  EXPECT_FALSE(game->CanTap("Window/Close"));
+  // Beside the lifted Play, the goals popup's own cross, which closes it as ever.
+  EXPECT_TRUE(game->CanTap("Window/Close"));
+  EXPECT_FALSE(game->CanTap("MapButton"));
   game->Run("back\ntap No\nfollow\nuntil Pause");
 }
 
