@@ -1,3 +1,4 @@
+#include "level/ads/free_booster_ad_panel.h"
 #include "level/level_fixture.h"
 #include "level/popups/level_reward_popup.h"
 #include "match/match_engine.h"
@@ -127,6 +128,22 @@ TEST_F(LevelPlay, LeftOverSecondsBecomePowerupsAndASkipStillPaysForThem) {
   EXPECT_EQ(Level().score.Score(), score + 100 * conversions);
   EXPECT_GE(Level().bonus.bonusCount, 5 + conversions + 1);
   EXPECT_EQ(coins, UserData::DEF_COINS + Level().bonus.bonusCount);
+}
+
+// Late in a level a video offers a powerup for the board; a win ends the offer, also while it is flying in.
+TEST_F(LevelPlay, TheWinTakesTheVideoOfferAway) {
+  Launch(LevelText("0/10", "ITEM1:3"), {.level = 30, .noTutorial = true, .language = "German"});
+  JumpIntoLevel(*game);
+  const Node& offer = *FreeBoosterAdPanel::Instance()->powerUpPanel;
+  const int panels = offer.Parent()->ChildCount();
+  Level().Limit = 4;
+  game->Until([&] { return offer.Parent()->ChildCount() > panels; }, "the offer to fly in");
+  Match();
+  Await(GameState::PreWinAnimations);
+  game->Until("Zum Überspringen tippen");
+  EXPECT_FALSE(offer.ActiveInHierarchy());
+  Await(GameState::Win);
+  EXPECT_FALSE(offer.ActiveInHierarchy());
 }
 
 TEST_F(LevelPlay, ABadSwapIsFreeAndADoubleTapOnAPowerupCostsAMove) {
