@@ -146,6 +146,21 @@ TEST_F(LevelPlay, TheWinTakesTheVideoOfferAway) {
   EXPECT_FALSE(offer.ActiveInHierarchy());
 }
 
+TEST_F(LevelPlay, TheFirstLevelTurnsItsSpareMovesIntoPowerupsToo) {
+  game.emplace(HarnessOptions{.offline = true, .level = 1, .noTutorial = true, .beforeServices = [] {
+                                Resources::Override("Levels/1", LevelText("0/10", "ITEM1:3"));
+                              }});
+  JumpIntoLevel(*game);
+  Match();
+  Await(GameState::PreWinAnimations);
+  const int spare = Level().MovesLeft;
+  const int score = Level().score.Score();
+  Await(GameState::Win);
+  EXPECT_EQ(spare, 9);
+  EXPECT_EQ(Level().Limit, 0);
+  EXPECT_GE(Level().score.Score(), score + 100 * spare);
+}
+
 TEST_F(LevelPlay, ABadSwapIsFreeAndADoubleTapOnAPowerupCostsAMove) {
   Start(LevelText("0/9", OUT_OF_REACH));
   game->Run("swipe 4,0 5,0\nsettle\nwait 1\ntap 3,3\ntap 3,3\nsettle\nexpect limit 9");
