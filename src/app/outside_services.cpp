@@ -1,6 +1,7 @@
 #include "app/outside_services.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "backend/connect/served_files.h"
 #include "backend/server.h"
@@ -30,7 +31,7 @@ class InProcessBackend final : public EmbeddedBackend {
   std::optional<std::string> File(const std::string& name) override { return Backend::ReadServedFile(m_options, name); }
 
  private:
-  // Off the main thread, so only the file system itself is used.
+  // Off the main thread; the data folder is set before the first request.
   void Open() {
     namespace fs = std::filesystem;
     const fs::path file = m_options.databaseFile;
@@ -40,14 +41,11 @@ class InProcessBackend final : public EmbeddedBackend {
     try {
       m_server.emplace(m_options);
     } catch (const Backend::DamagedDatabase& damage) {
-      fs::path aside;
-      for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = file.string() + ".damaged-" + std::to_string(number);
-      }
-      fs::rename(file, aside);
-      for (const char* journal : {"-wal", "-shm"}) fs::remove(file.string() + journal, ignored);
+      // The journal holds the newest commits, and a fresh database must not read it.
+      const std::optional<std::string> aside = Files::SetAside(file.string(), {"-wal", "-shm"});
+      if (!aside) throw std::runtime_error("the damaged database cannot be set aside");
       Log::Error("The backend's database is damaged ({}); it is kept as {}, and a new one is started", damage.what(),
-                 aside.filename().string());
+                 fs::path(*aside).filename().string());
       m_server.emplace(m_options);
     }
   }

@@ -17,6 +17,7 @@
 
 namespace Quindle::Backend {
 
+class Campaign;
 class Catalogue;
 
 struct Refusal {
@@ -32,6 +33,7 @@ struct Refusal {
 struct Request {
   Database& db;
   const ServerOptions& options;
+  const Campaign& campaign;
   const Catalogue& catalogue;
   PushQueue& pushQueue;
 

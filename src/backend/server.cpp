@@ -44,6 +44,11 @@ int HashThreads(const ServerOptions& options) {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 }
 
+// The views that rank players and clans read the campaign's bound.
+void DefineCampaign(Database& db, const Campaign& campaign) {
+  db.Define("highest_level", [&campaign] { return campaign.HighestLevel(); });
+}
+
 // A durable request whose answer was lost comes again; it gets the same answer without taking effect twice.
 Json HandleOnce(Request& request, Catalogue::Handler handler, const std::string& durableId) {
   if (durableId.size() > MAX_DURABLE_ID_LENGTH) Refuse("durableId", "INVALID");
@@ -77,14 +82,43 @@ Server::Server(ServerOptions options, Catalogue catalogue)
     : m_options(std::move(options)),
       m_catalogue(std::move(catalogue)),
       m_hashPool(HashThreads(m_options), HASH_LINE_PER_THREAD * HashThreads(m_options), m_options.hashCost),
+      m_campaign(m_options),
       m_database(m_options.databaseFile, m_options.flushCommits),
       m_writer(m_database),
-      m_readers(m_options.databaseFile) {
-  if (m_options.verifyDatabase) m_database.Verify();
-  Transaction transaction(m_database);
-  for (const Sql schema : m_catalogue.schemas) m_database.Run(schema);
-  m_database.Run(DURABLE_SCHEMA);
+      m_readers(m_options.databaseFile, [this](Database& reader) { DefineCampaign(reader, m_campaign); }) {
+  DefineCampaign(m_database, m_campaign);
+  try {
+    SetUp(m_database);
+  } catch (const DatabaseFailure& failure) {
+    if (!failure.IsDiskFull()) throw;
+    Log::Warning("The disk is full: the backend serves what it has, and starts writing once there is room");
+    m_setUpPending = true;
+  }
+}
+
+// What a start writes: the journal, and the tables and views of every topic. A damaged database is refused here.
+void Server::SetUp(Database& db) {
+  if (m_options.verifyDatabase) db.Verify();
+  db.SetUpJournal();
+  Transaction transaction(db);
+  for (const Sql schema : m_catalogue.schemas) db.Run(schema);
+  db.Run(DURABLE_SCHEMA);
   transaction.Commit();
+}
+
+bool Server::CatchUpSetUp() {
+  if (!m_setUpPending) return true;
+  const std::lock_guard lock(m_setUpMutex);
+  if (!m_setUpPending) return true;
+  try {
+    m_writer.RunBetweenGroups([this](Database& db) { SetUp(db); });
+  } catch (const DatabaseFailure& failure) {
+    if (!failure.IsDiskFull()) Log::Error("The backend cannot set its database up: {}", failure.what());
+    return false;
+  }
+  Log::Info("There is room on the disk again: the backend writes");
+  m_setUpPending = false;
+  return true;
 }
 
 Json Server::Exchange(const Json& batch, DateTime now, const std::string& address) {
@@ -125,6 +159,7 @@ std::optional<Json> Server::TryAnswer(Attempt& attempt) {
     if (std::optional<Json> answer = TryReading(attempt)) return answer;
   }
 
+  if (!CatchUpSetUp()) return ErrorAnswer("server", "FAILED");
   std::optional<Json> answer;
   const GroupWriter::Outcome outcome = m_writer.Run([&](Database& db) {
     Request request = RequestOn(db, attempt);
@@ -187,6 +222,7 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
 Request Server::RequestOn(Database& db, const Attempt& attempt) {
   return {.db = db,
           .options = m_options,
+          .campaign = m_campaign,
           .catalogue = m_catalogue,
           .pushQueue = m_pushQueue,
           .attributes = attempt.message["attributes"],
@@ -198,7 +234,7 @@ Request Server::RequestOn(Database& db, const Attempt& attempt) {
 
 void Server::NoteActivityOnce(const std::string& userId, DateTime now) {
   m_writer.Run([&](Database& db) {
-    Request request{db, m_options, m_catalogue, m_pushQueue, Json(), Json()};
+    Request request{db, m_options, m_campaign, m_catalogue, m_pushQueue, Json(), Json()};
     request.userId = userId;
     request.now = now;
     NoteActivity(request);

@@ -3,12 +3,15 @@
 // password hashes are made away from the database. docs/backend.md describes the messages.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "backend/catalogue.h"
+#include "backend/connect/campaign.h"
 #include "backend/storage/group_writer.h"
 #include "backend/storage/hash_pool.h"
 #include "backend/storage/reader_pool.h"
@@ -43,14 +46,22 @@ class Server {
   Request RequestOn(Database& db, const Attempt& attempt);
   Json Perform(Request& request, const Json& message, bool writing);
   void NoteActivityOnce(const std::string& userId, DateTime now);
+  void SetUp(Database& db);
+  // A start on a full disk puts its writes off until there is room, before the first write that follows. False while
+  // there is still none.
+  bool CatchUpSetUp();
 
   const ServerOptions m_options;
   const Catalogue m_catalogue;
   PushQueue m_pushQueue;
   HashPool m_hashPool;
+  // Before the connections, whose functions read it.
+  const Campaign m_campaign;
   Database m_database;
   GroupWriter m_writer;
   ReaderPool m_readers;
+  std::atomic<bool> m_setUpPending = false;
+  std::mutex m_setUpMutex;
 };
 
 }  // namespace Quindle::Backend

@@ -160,11 +160,36 @@ TEST_F(Accounts, NamesAreCleanedAndMarkersRefusedWhereverANameIsGiven) {
     // Or, after "!", the code of the refusal.
     std::string taken;
   } cases[] = {
-      {"  Ann Lee\t", "Ann Lee"},           {"A\u200Bnn\u2060a\uFEFF", "Anna"},
-      {"\u202EAnna\u202C\u2066", "Anna"},   {"An\0na\a\u0085"s, "Anna"},
-      {"\u00A0Anna\uFE0F\u3000", "Anna"},   {"Zo\u00EB \U0001F43E", "Zo\u00EB \U0001F43E"},
-      {"\u3164\u200B \u200F", "!REQUIRED"}, {"#JOIN\u00A4REQUEST#", "!INVALID"},
-      {"Hi #LEFT\u00A4CLAN#", "!INVALID"},  {"#ANNOUNCE\u200B\u00A4MENT#", "!INVALID"},
+      {"  Ann Lee\t", "Ann Lee"},
+      {"A\u200Bnn\u2060a\uFEFF", "Anna"},
+      {"\u202EAnna\u202C\u2066", "Anna"},
+      {"An\0na\a\u0085"s, "Anna"},
+      {"\u00A0Anna\uFE0F\u3000", "Anna"},
+      {"Zo\u00EB \U0001F43E", "Zo\u00EB \U0001F43E"},
+      {"\u3164\u200B \u200F", "!REQUIRED"},
+      {"#JOIN\u00A4REQUEST#", "!INVALID"},
+      {"Hi #LEFT\u00A4CLAN#", "!INVALID"},
+      {"#ANNOUNCE\u200B\u00A4MENT#", "!INVALID"},
+      // Format characters of other scripts, and the separators.
+      {"Ann\U0001BCA0a", "Anna"},
+      {"\U00013430Ann\U00013430", "Ann"},
+      {"\u2029An\u180Ena\u2028", "Anna"},
+      {"\U000E0041nna\U000E007F", "nna"},
+      // The braille blank draws as a space.
+      {"\u2800", "!REQUIRED"},
+      {"\u2800 \u2800\u200B", "!REQUIRED"},
+      {"\u2800Ann Lee\u2800", "Ann Lee"},
+      // Composed, so that one name is one text however it was typed.
+      {"Zoe\u0308", "Zo\u00EB"},
+      {"\u1100\u1161\u11A8\uC740 \uC9D1", "\uAC01\uC740 \uC9D1"},
+      {"A\u030Asa", "\u00C5sa"},
+      // Names of other scripts stay as they are.
+      {"\u0414\u0430\u0440\u044C\u044F", "\u0414\u0430\u0440\u044C\u044F"},
+      {"\u674E\u5C0F\u9F8D", "\u674E\u5C0F\u9F8D"},
+      {"\u0645\u062D\u0645\u062F\u200F", "\u0645\u062D\u0645\u062F"},
+      {"\u0928\u092E\u0938\u094D\u0924\u0947", "\u0928\u092E\u0938\u094D\u0924\u0947"},
+      {"\u0395\u03BB\u03AD\u03BD\u03B7", "\u0395\u03BB\u03AD\u03BD\u03B7"},
+      {"\u0E44\u0E17\u0E22", "\u0E44\u0E17\u0E22"},
   };
   const Player ann = NewPlayer("Ann");
   SetLevel(ann, 20);

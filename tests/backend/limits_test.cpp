@@ -13,11 +13,19 @@ class Limits : public BackendTest {
     return Send({}, "ProviderLogin",
                 Json::Object({{"provider", "google"}, {"name", name}, {"passphrase", passphrase}}));
   }
+
+  // A guest on a device of its own.
+  Json Guest(int index, const std::string& name = "Guest") {
+    const std::string device = "the guest device number " + std::to_string(index);
+    return Send({.deviceId = device, .deviceSecret = "the secret of " + device}, "DeviceAuthentication",
+                Json::Object({{"displayName", name}}));
+  }
 };
 
-TEST_F(Limits, OneAddressMakesFewIdentitiesAndTriesFewWrongPassphrases) {
+TEST_F(Limits, OneAddressMakesFewIdentitiesAndGuestsAndTriesFewWrongPassphrases) {
   struct Case {
     const char* what;
+    int allowed;
     // The attempt number `index` from the current address.
     std::function<Json(int index)> attempt;
     // That a refused attempt left nothing behind; run in process, where no address limits.
@@ -25,31 +33,43 @@ TEST_F(Limits, OneAddressMakesFewIdentitiesAndTriesFewWrongPassphrases) {
     TimeSpan spell;
   };
   const std::vector<Case> cases{
-      {"new identities", [&](int index) { return LogIn("Pet " + std::to_string(index), "woof"); },
+      {"new identities", 20, [&](int index) { return LogIn("Pet " + std::to_string(index), "woof"); },
        [&](int index) {
          // Made anew with another passphrase: the refused one made nothing.
          EXPECT_TRUE(LogIn("Pet " + std::to_string(index), "meow").Has("scriptData"));
        },
        TimeSpan::FromHours(1)},
-      {"wrong passphrases", [&](int index) { return LogIn("Owner " + std::to_string(index), "meow"); },
+      {"wrong passphrases", 20, [&](int index) { return LogIn("Owner " + std::to_string(index), "meow"); },
        [&](int index) {
          // Four more wrong ones do not lock the name, so the refused one was not counted.
          for (int wrong = 0; wrong < 4; ++wrong) LogIn("Owner " + std::to_string(index), "meow");
          EXPECT_TRUE(LogIn("Owner " + std::to_string(index), "woof").Has("scriptData"));
        },
        TimeSpan::FromMinutes(15)},
+      {"new guests", 60, [&](int index) { return Guest(index); },
+       [&](int index) {
+         // Made anew under another name: the refused device got no account.
+         EXPECT_EQ(Guest(index, "Later")["scriptData"]["displayName"], Json("Later"));
+         // A guest that has its account comes back from the full address.
+         address = "127.0.0.2";
+         EXPECT_FALSE(Guest(0).Has("error"));
+         address = "";
+       },
+       TimeSpan::FromHours(1)},
   };
   for (int index = 0; index <= 21; ++index) LogIn("Owner " + std::to_string(index), "woof");
 
   for (const Case& limit : cases) {
     SCOPED_TRACE(limit.what);
     address = "127.0.0.2";
-    for (int index = 0; index < 20; ++index) EXPECT_FALSE(limit.attempt(index)["error"].Has("address"));
-    EXPECT_EQ(limit.attempt(20)["error"], R"({"address": "TOO_MANY"})"_json);
+    for (int index = 0; index < limit.allowed; ++index) {
+      EXPECT_FALSE(limit.attempt(index)["error"].Has("address")) << index;
+    }
+    EXPECT_EQ(limit.attempt(limit.allowed)["error"], R"({"address": "TOO_MANY"})"_json);
     address = "127.0.0.3";
-    EXPECT_FALSE(limit.attempt(21)["error"].Has("address"));
+    EXPECT_FALSE(limit.attempt(limit.allowed + 1)["error"].Has("address"));
     address = "";
-    limit.expectUntouched(20);
+    limit.expectUntouched(limit.allowed);
 
     now = now + limit.spell;
     address = "127.0.0.2";

@@ -108,7 +108,7 @@ TEST_F(Rankings, NoLevelGivesMoreThanThreeStars) {
   // Nor does a cloud save count for more, neither on its own nor in a clan's score.
   Ask(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "60", "CurrentMatchThreeLevel": "20"}})"_json);
   EXPECT_EQ(ErrorOf(bob, "UpdatePlayerJSONData", R"({"jsonData": {"TotalStars": "900"}})"_json),
-            R"({"jsonData": "INVALID"})"_json);
+            R"({"jsonData": "INVALID", "jsonData.TotalStars": "INVALID"})"_json);
   Ask(bob, "JoinClan", Json::Object({{"clanId", Found(ann, "Owls")}}));
   now = now + TimeSpan::FromSeconds(1);
   const Json boards = Boards(bob);

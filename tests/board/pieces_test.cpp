@@ -159,6 +159,35 @@ TEST_F(Pieces, BonusTagsComeFromTheLevelAndWithRefillsUpToTheCap) {
   EXPECT_FALSE(Refill(3, 0).GetPlusNOverlay());
 }
 
+TEST_F(Pieces, ABonusTagHidesOnlyTheOverlaysThatStandForAValue) {
+  const struct {
+    int index;
+    std::vector<int> vals;
+    const char* before;  // one overlay a character: 1 shown, 0 hidden
+    const char* after;
+    int value;
+  } CASES[] = {
+      {1, {2, 3}, "1111", "0111", 3},
+      {0, {2, 3, 5}, "0100", "1000", 2},
+      {2, {5, 10, 15}, "111", "001", 15},
+  };
+  for (const auto& [index, vals, before, after, value] : CASES) {
+    SCOPED_TRACE(before);
+    Node& root = Node::Create("5moves");
+    auto& tag = root.Add<PlusN>();
+    tag.vals = vals;
+    tag.plusNIndx = index;
+    for (const char shown : std::string_view(before))
+      tag.overlays.emplace_back(root.AddChild("Overlay").SetActive(shown == '1'));
+    Frames(1);
+    std::string seen;
+    for (const Ref<Node>& overlay : tag.overlays) seen += overlay->ActiveSelf() ? '1' : '0';
+    EXPECT_EQ(seen, after);
+    EXPECT_EQ(tag.GetVal(), value);
+    root.Destroy();
+  }
+}
+
 TEST_F(Pieces, APendingKindIsTakenByALivingAndByANewPiece) {
   Load("10 10", "2");
   Cell(1, 0).GenItem(3, GenFrom::ItemGenConfig)->SetColor(2);

@@ -9,8 +9,9 @@
 
 namespace Quindle::Backend {
 
-// Without control, zero-width, bidirectional and other invisible characters, and trimmed of spaces; none when the
-// name holds a marker text.
+// Without controls, format characters (zero-width, bidirectional and the like), line and paragraph separators and
+// default ignorable characters, composed (NFC) and trimmed of blanks; empty when nothing visible is left, none when
+// the name holds a marker text.
 std::optional<std::string> CleanName(std::string_view text);
 
 }  // namespace Quindle::Backend

@@ -1,5 +1,7 @@
 #include "backend/accounts/player_data.h"
 
+#include <fmt/core.h>
+
 #include <optional>
 
 #include "backend/accounts/progress.h"
@@ -28,19 +30,34 @@ std::optional<std::int64_t> SavedNumber(Database& db, const std::string& userId,
   return text.empty() ? std::optional(absent) : ParseInt64(text);
 }
 
+// Refuses the upload as `field: INVALID`, which every game reads, and names the key as `field.KEY: INVALID`, so that
+// the game can keep that value and send the others again.
+[[noreturn]] void RefuseValue(std::string_view field, std::string_view key) {
+  throw Refusal{Json::Object({{std::string(field), "INVALID"}, {fmt::format("{}.{}", field, key), "INVALID"}})};
+}
+
 // The level and the stars rank the player and admit them to clans, so a save that no game could have made is refused.
-void RequireTrueProgress(Request& request, std::string_view field) {
+// The key named is one that the upload holds: the level when it is out of bounds, else the stars when they were sent,
+// else the level, which left the stars above what it allows.
+std::optional<std::string_view> UntrueProgress(Request& request, const Json& entries) {
+  const bool sentLevel = entries.Has(LEVEL_KEY);
+  const bool sentStars = entries.Has(STARS_KEY);
+  // A save from before these bounds keeps syncing its other keys.
+  if (!sentLevel && !sentStars) return std::nullopt;
+  const std::int64_t highest = request.campaign.HighestLevel();
   const auto level = SavedNumber(request.db, request.userId, LEVEL_KEY, 1);
+  const bool trueLevel = level && *level >= 1 && *level <= highest;
+  if (sentLevel && !trueLevel) return LEVEL_KEY;
   const auto stars = SavedNumber(request.db, request.userId, STARS_KEY, 0);
-  if (!level || *level < 1 || *level > HighestLevel(request.options) || !stars || *stars < 0 ||
-      *stars > MOST_STARS_PER_LEVEL * *level)
-    Refuse(field, "INVALID");
+  const std::int64_t mostStars = MOST_STARS_PER_LEVEL * (trueLevel ? *level : highest);
+  if (!stars || *stars < 0 || *stars > mostStars) return sentStars ? STARS_KEY : LEVEL_KEY;
+  return std::nullopt;
 }
 
 void Merge(Request& request, const Json& entries, std::string_view field) {
   if (entries.Size() > MAX_KEYS) Refuse(field, "TOO_LARGE");
   for (const auto& [key, value] : entries.Members()) {
-    if (key.size() > MAX_KEY_BYTES || (!value.IsString() && !value.IsNull())) Refuse(field, "INVALID");
+    if (key.size() > MAX_KEY_BYTES || (!value.IsString() && !value.IsNull())) RefuseValue(field, key);
     request.db.Execute("INSERT INTO player_data VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                        {request.userId, key, value.AsString()});
   }
@@ -48,8 +65,7 @@ void Merge(Request& request, const Json& entries, std::string_view field) {
       "SELECT count(*) > ? OR total(length(CAST(key || value AS BLOB))) > ? FROM player_data WHERE user_id = ?",
       {MAX_KEYS, MAX_TOTAL_BYTES, request.userId});
   if (tooLarge.AsInt() != 0) Refuse(field, "TOO_LARGE");
-  // A save from before these bounds keeps syncing its other keys.
-  if (entries.Has(LEVEL_KEY) || entries.Has(STARS_KEY)) RequireTrueProgress(request, field);
+  if (const auto key = UntrueProgress(request, entries)) RefuseValue(field, *key);
 }
 
 Json UpdatePlayerJSONData(Request& request) {

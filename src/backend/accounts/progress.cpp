@@ -6,8 +6,6 @@
 
 namespace Quindle::Backend {
 
-int HighestLevel(const ServerOptions& options) { return LastLevel(options) + 1; }
-
 int KnownLevel(Request& request) {
   const std::int64_t level = request.db
                                  .Value(R"(
@@ -16,7 +14,7 @@ int KnownLevel(Request& request) {
                          WHERE user_id = ?1 AND key = 'CurrentMatchThreeLevel'), 1)))",
                                         {request.userId})
                                  .AsInt64();
-  return static_cast<int>(std::clamp<std::int64_t>(level, 1, HighestLevel(request.options)));
+  return static_cast<int>(std::clamp<std::int64_t>(level, 1, request.campaign.HighestLevel()));
 }
 
 }  // namespace Quindle::Backend

@@ -4,14 +4,13 @@
 
 #include <cstdint>
 
+#include "backend/connect/campaign.h"
 #include "backend/request.h"
 
 namespace Quindle::Backend {
 
 inline constexpr std::int64_t MOST_STARS_PER_LEVEL = 3;
 
-// The next level of a player who has won them all.
-int HighestLevel(const ServerOptions& options);
 // The next level to play, as far as the backend knows: the higher of the cloud save's and the one last reported for
 // the rankings, within the campaign.
 int KnownLevel(Request& request);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/accounts/accounts.h"
+#include "backend/accounts/address_attempts.h"
 #include "platform/data/strings.h"
 #include "platform/outside/backend_protocol.h"
 
@@ -15,13 +16,6 @@ constexpr int MAX_FRIENDS = 100;
 // over. The spell starts at the first wrong one.
 constexpr int MAX_FAILED_LOGINS = 5;
 constexpr std::int64_t FAILED_LOGIN_SPELL_MS = 15 * 60 * 1000;
-// What one network address may try, whatever the names: enough for a household behind one router, too little to
-// guess passphrases or fill the database.
-constexpr int MAX_NEW_IDENTITIES_PER_ADDRESS = 20;
-constexpr std::int64_t NEW_IDENTITY_SPELL_MS = 60 * 60 * 1000;
-constexpr int MAX_FAILED_LOGINS_PER_ADDRESS = 20;
-
-enum class Attempt { NewIdentity, FailedLogin };
 
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS provider_identities (
@@ -37,44 +31,7 @@ constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS failed_provider_logins (
     identity_id TEXT PRIMARY KEY REFERENCES provider_identities ON DELETE CASCADE,
     since INTEGER NOT NULL,
-    count INTEGER NOT NULL);
-  CREATE TABLE IF NOT EXISTS address_attempts (
-    address TEXT NOT NULL,
-    kind INTEGER NOT NULL,
-    at INTEGER NOT NULL);
-  CREATE INDEX IF NOT EXISTS address_attempts_by_address ON address_attempts (address, kind, at);
-  CREATE INDEX IF NOT EXISTS address_attempts_by_time ON address_attempts (at))";
-
-struct AddressLimit {
-  int max;
-  std::int64_t spellMs;
-};
-
-constexpr AddressLimit LimitOf(Attempt attempt) {
-  return attempt == Attempt::NewIdentity ? AddressLimit{MAX_NEW_IDENTITIES_PER_ADDRESS, NEW_IDENTITY_SPELL_MS}
-                                         : AddressLimit{MAX_FAILED_LOGINS_PER_ADDRESS, FAILED_LOGIN_SPELL_MS};
-}
-
-// Refuses with {"address": "TOO_MANY"} once the sender's address has made as many such attempts as its spell allows.
-void RequireAddressAllowance(Request& request, Attempt attempt) {
-  if (request.address.empty()) return;
-  const AddressLimit limit = LimitOf(attempt);
-  const std::int64_t count =
-      request.db
-          .Value("SELECT count(*) FROM address_attempts WHERE address = ? AND kind = ? AND at > ?",
-                 {request.address, static_cast<int>(attempt), request.now.ToUnixMilliseconds() - limit.spellMs})
-          .AsInt64();
-  if (count >= limit.max) Refuse("address", "TOO_MANY");
-}
-
-void NoteAddressAttempt(Request& request, Attempt attempt) {
-  if (request.address.empty()) return;
-  const std::int64_t now = request.now.ToUnixMilliseconds();
-  request.db.Execute("INSERT INTO address_attempts VALUES (?, ?, ?)",
-                     {request.address, static_cast<int>(attempt), now});
-  request.db.Execute("DELETE FROM address_attempts WHERE at <= ?",
-                     {now - std::max(NEW_IDENTITY_SPELL_MS, FAILED_LOGIN_SPELL_MS)});
-}
+    count INTEGER NOT NULL))";
 
 // Passphrases cannot be guessed faster than the limit allows, and a locked identity gives away nothing: the answer is
 // the one for a wrong passphrase, whether the passphrase was right or not.
@@ -86,7 +43,7 @@ void CheckPassphrase(Request& request, const Json& identity, const std::string& 
                                {identity["id"], spellStart})
                           .AsInt() >= MAX_FAILED_LOGINS;
   if (locked) Refuse("DETAILS", "UNRECOGNISED");
-  RequireAddressAllowance(request, Attempt::FailedLogin);
+  RequireAddressAllowance(request, AddressAttempt::FailedLogin);
   if (request.PasswordMatches(passphrase, identity["passphrase_hash"].AsString())) {
     db.Execute("DELETE FROM failed_provider_logins WHERE identity_id = ?", {identity["id"]});
     return;
@@ -94,7 +51,7 @@ void CheckPassphrase(Request& request, const Json& identity, const std::string& 
   db.Execute(R"(INSERT INTO failed_provider_logins VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE
                 SET count = iif(since > ?3, count + 1, 1), since = iif(since > ?3, since, ?2))",
              {identity["id"], now, spellStart});
-  NoteAddressAttempt(request, Attempt::FailedLogin);
+  NoteAddressAttempt(request, AddressAttempt::FailedLogin);
   RefuseKeepingWrites("DETAILS", "UNRECOGNISED");
 }
 
@@ -107,8 +64,8 @@ Json ProviderLogin(Request& request) {
   Json identity = request.db.Row("SELECT * FROM provider_identities WHERE provider = ? AND folded_name = ?",
                                  {provider, ToLower(name)});
   if (identity.IsNull()) {
-    RequireAddressAllowance(request, Attempt::NewIdentity);
-    NoteAddressAttempt(request, Attempt::NewIdentity);
+    RequireAddressAllowance(request, AddressAttempt::NewIdentity);
+    NoteAddressAttempt(request, AddressAttempt::NewIdentity);
     identity = request.db.Row("INSERT INTO provider_identities VALUES (?, ?, ?, ?, ?) RETURNING *",
                               {NewId(), provider, ToLower(name), name, request.PasswordHash(passphrase)});
   } else {
@@ -134,6 +91,7 @@ Json ProviderFriends(Request& request) {
 }  // namespace
 
 void AddProviders(Catalogue& catalogue) {
+  AddAddressAttempts(catalogue);
   catalogue.schemas.push_back(SCHEMA);
   catalogue.Handle(BackendRequests::PROVIDER_LOGIN, ProviderLogin, Access::Anyone);
   catalogue.Handle(BackendRequests::PROVIDER_FRIENDS, ProviderFriends, Access::Anyone, Effect::ReadsOnly);

@@ -1,6 +1,7 @@
 #include "backend/accounts/sign_in.h"
 
 #include "backend/accounts/accounts.h"
+#include "backend/accounts/address_attempts.h"
 #include "backend/accounts/names.h"
 #include "backend/accounts/providers.h"
 #include "platform/outside/backend_protocol.h"
@@ -73,6 +74,8 @@ Json DeviceAuthentication(Request& request) {
           .AsString();
   if (userId.empty()) userId = TakeOverDeviceIdAccount(request);
   if (userId.empty()) {
+    RequireAddressAllowance(request, AddressAttempt::NewGuest);
+    NoteAddressAttempt(request, AddressAttempt::NewGuest);
     userId = CreateAccount(request, request.Name("displayName", MAX_DISPLAY_NAME_LENGTH));
     GiveSecret(request, userId);
   }

@@ -6,8 +6,9 @@ namespace Quindle::Backend {
 namespace {
 
 // What a player has asked and given is kept apart from the membership, so that changing clans resets no wait.
-// A saved number is capped, so that no cloud save can make a clan's sum overflow, and no level gives more than three
-// stars. Views and triggers hold no data, so each start defines them anew.
+// A saved level is read within the campaign (connect/campaign.h), as the world ranking reads it, so that no cloud save,
+// not even one written before the bounds held, makes a clan's sum overflow or counts beyond the campaign's end; and
+// no level gives more than three stars. Views and triggers hold no data, so each start defines them anew.
 //
 // A clan's member count and score are kept in clan_standings, so that lists of clans read them from an index rather
 // than summing every member's save. Each change of a membership or of a member's level or stars counts that one clan
@@ -54,7 +55,7 @@ constexpr Sql SCHEMA = R"(
   CREATE VIEW clan_roster AS
     SELECT clan_id, user_id, name, last_seen, level, min(stars, 3 * level) AS stars FROM (
       SELECT m.clan_id, m.user_id, a.display_name AS name, a.last_seen,
-             min(max(ifnull(CAST(level.value AS INTEGER), 1), 1), 1000000) AS level,
+             min(max(ifnull(CAST(level.value AS INTEGER), 1), 1), highest_level()) AS level,
              max(ifnull(CAST(stars.value AS INTEGER), 0), 0) AS stars
       FROM clan_members m JOIN accounts a ON a.id = m.user_id
       LEFT JOIN player_data level ON level.user_id = m.user_id AND level.key = 'CurrentMatchThreeLevel'

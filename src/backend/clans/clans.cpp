@@ -36,7 +36,7 @@ Settings ReadSettings(const Request& request) {
 
 int LevelOf(Request& request, const std::string& userId) {
   const int saved = ParseInt(PlayerValueOf(request.db, userId, "CurrentMatchThreeLevel").AsString()).value_or(1);
-  return std::clamp(saved, 1, HighestLevel(request.options));
+  return std::clamp(saved, 1, request.campaign.HighestLevel());
 }
 
 // For a name that follows a marker: without this sign it cannot spell another one.

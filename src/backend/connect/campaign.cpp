@@ -1,10 +1,7 @@
 #include "backend/connect/campaign.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <mutex>
 #include <optional>
-#include <string>
 
 #include "platform/data/files.h"
 #include "platform/data/json.h"
@@ -30,31 +27,29 @@ int MaxLevelsOfBundle(const std::string& bundleFile) {
   return found == texts->end() ? 0 : MaxLevelsIn(found->second);
 }
 
-// The bundle may be replaced while the server runs; it is read again only when its file has changed.
-struct Reading {
-  std::string contentFolder;
-  std::string bundleFile;
-  std::filesystem::file_time_type written;
-  int lastLevel = 0;
-};
-
 }  // namespace
 
-int LastLevel(const ServerOptions& options) {
-  static std::mutex guard;
-  static std::optional<Reading> last;
+Campaign::Campaign(const ServerOptions& options)
+    : m_bundleFile(options.bundleFile),
+      m_built(MaxLevelsIn(options.content.Text(std::string(BUILT_CONFIGURATIONS) + CONFIGURATION))) {}
 
-  std::error_code error;
-  const auto written = options.bundleFile.empty() ? std::filesystem::file_time_type()
-                                                  : std::filesystem::last_write_time(options.bundleFile, error);
-  const std::lock_guard lock(guard);
-  if (!last || last->contentFolder != options.content.Folder() || last->bundleFile != options.bundleFile ||
-      last->written != written) {
-    const int built = MaxLevelsIn(options.content.Text(std::string(BUILT_CONFIGURATIONS) + CONFIGURATION));
-    const int served = options.bundleFile.empty() || error ? 0 : MaxLevelsOfBundle(options.bundleFile);
-    last = Reading{options.content.Folder(), options.bundleFile, written, std::max(built, served)};
+int Campaign::LastLevel() const {
+  int served = 0;
+  if (!m_bundleFile.empty()) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(m_bundleFile, error);
+    const std::lock_guard lock(m_mutex);
+    if (error) {
+      m_bundleRead = false;
+    } else if (!m_bundleRead || m_written != written) {
+      m_served = MaxLevelsOfBundle(m_bundleFile);
+      m_written = written;
+      m_bundleRead = true;
+    }
+    served = m_bundleRead ? m_served : 0;
   }
-  return last->lastLevel > 0 ? last->lastLevel : UNKNOWN_CAMPAIGN;
+  const int last = std::max(m_built, served);
+  return last > 0 ? last : UNKNOWN_CAMPAIGN;
 }
 
 }  // namespace Quindle::Backend

@@ -191,7 +191,7 @@ Json ClanTop(Request& request) {
 void Enrol(Request& request, const std::string& country) {
   if (request.db.Value("SELECT country FROM player_scores WHERE user_id = ?", {request.userId}) == Json(country))
     return;
-  const int highestLevel = HighestLevel(request.options);
+  const int highestLevel = request.campaign.HighestLevel();
   request.db.Execute(R"(
       INSERT INTO player_scores SELECT ?1, ?2, min(stars, ?3 * level), level FROM (SELECT
         ifnull((SELECT max(CAST(value AS INTEGER), 0) FROM player_data
@@ -219,7 +219,7 @@ Json GetLeaderboards(Request& request) {
 }
 
 Json UpdatePlayerScore(Request& request) {
-  const std::int64_t level = request.Integer("currentLevel", 1, HighestLevel(request.options));
+  const std::int64_t level = request.Integer("currentLevel", 1, request.campaign.HighestLevel());
   const std::int64_t stars = request.Integer("totalStars", 0, MOST_STARS_PER_LEVEL * level);
   request.db.Execute(R"(INSERT INTO player_scores VALUES (?1, ?2, ?3, ?4)
                         ON CONFLICT DO UPDATE SET country = ?2, stars = ?3, level = ?4)",

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace Quindle::Backend {
 namespace {
@@ -32,19 +33,44 @@ Json Column(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
-void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+// A writer empties the journal that it keeps, so that no old page in it can be read over a file that was put back or
+// replaced meanwhile. Should that fail, as on a full disk, what remains is what a killed process leaves.
+void Database::Closer::operator()(sqlite3* connection) const {
+  if (sqlite3_db_readonly(connection, "main") == 0) {
+    sqlite3_wal_checkpoint_v2(connection, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
+  sqlite3_close(connection);
+}
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 bool DatabaseFailure::IsWriteOnReader() const { return (code & 0xff) == SQLITE_READONLY; }
 
-Database::Database(const std::string& file, bool flushCommits) {
+// SQLite names a full disk itself where it writes a database or its journal, and as a failure to grow the readers'
+// shared index otherwise.
+bool DatabaseFailure::IsDiskFull() const {
+  return (code & 0xff) == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE ||
+         ((code & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT));
+}
+
+Database::Database(const std::string& file, bool flushCommits) : m_flushCommits(flushCommits) {
   // SQLite gives its journal the database's own permissions.
   if (file != ":memory:") {
     if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); created >= 0) close(created);
   }
   Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  Run(flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
-  Run("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+  Run("PRAGMA foreign_keys = ON");
+  int persist = 1;
+  sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  try {
+    SetUpJournal();
+  } catch (const DatabaseFailure& failure) {
+    if (!failure.IsDiskFull()) throw;
+  }
+}
+
+void Database::SetUpJournal() {
+  Run(m_flushCommits ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = NORMAL"));
+  Run("PRAGMA journal_mode = WAL");
 }
 
 Database Database::Reader(const std::string& file) {
@@ -69,7 +95,7 @@ void Database::Check(int result) const {
   const int primary = result & 0xff;
   const char* message = sqlite3_errmsg(m_connection.get());
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message, result);
-  throw DatabaseFailure(message, result);
+  throw DatabaseFailure(message, result, sqlite3_system_errno(m_connection.get()));
 }
 
 void Database::Verify() {
@@ -77,6 +103,15 @@ void Database::Verify() {
   if (verdict != "ok") {
     throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
   }
+}
+
+void Database::Define(const char* name, std::function<std::int64_t()> value) {
+  auto& function = m_functions.emplace_back(std::make_unique<std::function<std::int64_t()>>(std::move(value)));
+  const auto call = [](sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_int64(context, (*static_cast<std::function<std::int64_t()>*>(sqlite3_user_data(context)))());
+  };
+  Check(sqlite3_create_function_v2(m_connection.get(), name, 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, function.get(), call,
+                                   nullptr, nullptr, nullptr));
 }
 
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }

@@ -3,6 +3,8 @@
 // has a connection of its own.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -22,13 +24,17 @@ struct Sql {
   const char* text;
 };
 
-// What SQLite refused, with its result code.
+// What SQLite refused, with its result code and the system's error number, if any.
 struct DatabaseFailure : std::runtime_error {
-  DatabaseFailure(const char* message, int code) : std::runtime_error(message), code(code) {}
+  DatabaseFailure(const char* message, int code, int systemError = 0)
+      : std::runtime_error(message), code(code), systemError(systemError) {}
   // A write on a connection that only reads.
   bool IsWriteOnReader() const;
+  // No room on the disk, which passes once some is made.
+  bool IsDiskFull() const;
 
   int code;
+  int systemError;
 };
 
 // What a file that is not a sound database throws.
@@ -42,16 +48,27 @@ class Database {
   using Parameters = std::initializer_list<Json>;
 
   // `file` may be ":memory:". A commit always survives a killed process; with `flushCommits`, a power cut too. A new
-  // file, and the journal that goes with it, can be read by its owner alone.
+  // file, and the journal that goes with it, can be read by its owner alone. The journal's files stay, emptied, when
+  // the connection closes, so that readers can open the database again even on a full disk. Where the disk is too full
+  // to set the journal up, the connection opens all the same, and `SetUpJournal` is to be called again once there is
+  // room.
   Database(const std::string& file, bool flushCommits);
   // A connection that only reads a file which a writer has set up, and sees the last commit before each transaction.
   static Database Reader(const std::string& file);
+
+  // A write-ahead log, which lets readers read while the writer writes, flushed as the constructor was told. Outside a
+  // transaction; throws.
+  void SetUpJournal();
 
   // Whether a transaction is open, which some failures end on their own.
   bool InTransaction() const;
 
   // Reads every page, and throws DamagedDatabase unless all is sound.
   void Verify();
+
+  // A function of no arguments that statements, views and triggers may call as `name()`; it must not touch the
+  // database. Define it before the first statement that uses it.
+  void Define(const char* name, std::function<std::int64_t()> value);
 
   // Several statements, without parameters.
   void Run(Sql script);
@@ -73,6 +90,9 @@ class Database {
   sqlite3_stmt* Prepare(Sql sql);
   void Check(int result) const;
 
+  bool m_flushCommits = false;
+  // Outlive the connection that calls them.
+  std::vector<std::unique_ptr<std::function<std::int64_t()>>> m_functions;
   std::unique_ptr<sqlite3, Closer> m_connection;
   std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> m_statements;
 };

@@ -33,6 +33,25 @@ GroupWriter::Outcome GroupWriter::Run(const Work& work) {
   return job.outcome;
 }
 
+void GroupWriter::RunBetweenGroups(const std::function<void(Database&)>& task) {
+  std::unique_lock lock(m_mutex);
+  m_finished.wait(lock, [&] { return !m_writing; });
+  m_writing = true;
+  lock.unlock();
+  const auto release = [&] {
+    lock.lock();
+    m_writing = false;
+    m_finished.notify_all();
+  };
+  try {
+    task(m_database);
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+}
+
 void GroupWriter::RunGroup(const std::vector<Job*>& group) {
   Database& db = m_database;
   // The jobs whose work the open transaction holds.

@@ -29,6 +29,9 @@ class GroupWriter {
 
   // Waits until the work has been done and its commit is on disk, or has failed.
   Outcome Run(const Work& work);
+  // Runs the task between two groups, with no transaction open: for what cannot be done inside one. What it throws
+  // is thrown on.
+  void RunBetweenGroups(const std::function<void(Database&)>& task);
 
  private:
   struct Job {

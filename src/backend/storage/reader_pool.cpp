@@ -17,7 +17,10 @@ std::optional<ReaderPool::Lease> ReaderPool::Acquire() {
     }
   }
   try {
-    if (!reader) reader = std::make_unique<Database>(Database::Reader(m_file));
+    if (!reader) {
+      reader = std::make_unique<Database>(Database::Reader(m_file));
+      if (m_prepare) m_prepare(*reader);
+    }
   } catch (const DatabaseFailure&) {
     return std::nullopt;
   }

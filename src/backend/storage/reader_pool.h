@@ -2,6 +2,7 @@
 // nor for the writer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,8 +29,10 @@ class ReaderPool {
     std::unique_ptr<Database> m_reader;
   };
 
-  // A database in memory has no other connections: then there are no readers.
-  explicit ReaderPool(std::string file) : m_file(std::move(file)) {}
+  // A database in memory has no other connections: then there are no readers. `prepare` sets up each new connection
+  // as the writer's is, such as with its functions.
+  ReaderPool(std::string file, std::function<void(Database&)> prepare)
+      : m_file(std::move(file)), m_prepare(std::move(prepare)) {}
 
   bool HasReaders() const { return m_file != ":memory:" && !m_file.empty(); }
   // None when no connection can be opened, as when the process is out of descriptors: the writer then serves.
@@ -37,6 +40,7 @@ class ReaderPool {
 
  private:
   const std::string m_file;
+  const std::function<void(Database&)> m_prepare;
   std::mutex m_mutex;
   std::vector<std::unique_ptr<Database>> m_idle;
 };

@@ -133,7 +133,7 @@ std::int64_t LastReportedLevel(Request& request) {
 // Each report names the level just won. Stars won while the backend could not be reached come with the next report,
 // so together they are bounded by the levels won since the last one, whatever the round.
 Json UpdateStarTournamentScore(Request& request) {
-  const std::int64_t level = request.Integer("LastLevel", 1, LastLevel(request.options));
+  const std::int64_t level = request.Integer("LastLevel", 1, request.campaign.LastLevel());
   const std::int64_t stars =
       request.Integer("StarsToAdd", 1, MOST_STARS_PER_LEVEL * (level - LastReportedLevel(request)));
   // A group shows each player's own name, which may be older than the cleaning of names.

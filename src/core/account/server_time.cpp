@@ -20,9 +20,13 @@ void ServerTime::OnCreate() {
 }
 
 void ServerTime::OnStart() {
-  if (IBackendClient* client = FindService<IBackendClient>())
+  IBackendClient* client = FindService<IBackendClient>();
+  if (!client) return;
+  // A clock that starts signed in asks once; one that starts signed out asks at every later sign-in instead.
+  if (client->IsAuthenticated())
+    FetchServerTime();
+  else
     client->Authenticated.Add(*this, &ServerTime::FetchServerTime);
-  FetchServerTime();
 }
 
 void ServerTime::OnUpdate() { localTimer += Time::Delta(); }

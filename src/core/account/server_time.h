@@ -1,5 +1,6 @@
 // The server clock: the backend's last reported time, or the device's until there is one, plus the game time since. It
-// asks again at every sign-in and whenever the game regains focus. One lives for the whole launch.
+// asks when it starts signed in, or else at every sign-in, and whenever the game regains focus. One lives for the whole
+// launch.
 #pragma once
 
 #include "platform/scene/singleton.h"

@@ -171,9 +171,29 @@ void CustomDataManager::ServerUpdate(const Json& data, std::function<void()> cal
   Service<IBackendClient>().SendDurableEvent(
       EVENT, Json::Object({{"jsonData", data}}),
       [self = Ref(this), data, report = OnSuccess(EVENT, std::move(callback))](const BackendResponse& response) {
-        if (response.HasErrors() && self) self->MarkUnsynced(data);
+        if (response.HasErrors() && self) self->OnUploadRefused(data, response.errors);
         report(response);
       });
+}
+
+// A refusal may name the values that the backend cannot take, as "jsonData.KEY". Those stay on the device and count as
+// synced, so that they are not sent again until they change; the rest of the upload is sent again at once. Any other
+// refusal puts the whole upload back in the queue.
+void CustomDataManager::OnUploadRefused(const Json& data, const Json& errors) {
+  constexpr std::string_view PREFIX = "jsonData.";
+  std::vector<std::string> refused;
+  for (const auto& [field, code] : errors.Members()) {
+    if (field.starts_with(PREFIX) && data.Has(std::string_view(field).substr(PREFIX.size()))) {
+      refused.push_back(field.substr(PREFIX.size()));
+    }
+  }
+  Json rest = data;
+  for (const std::string& key : refused) {
+    Log::Warning("The backend refuses the saved \"{}\"; it stays on this device", key);
+    rest.Erase(key);
+  }
+  MarkUnsynced(rest);
+  if (!refused.empty()) SyncPendingData();
 }
 
 // An entry that has changed since is unsynced already, or on its way in a later upload.

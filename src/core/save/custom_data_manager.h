@@ -59,7 +59,8 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   // Replaces the entries with the members of the backend's copy, all synced, and writes no file.
   void LoadData(const Json& data);
 
-  // The callbacks run only on success. After a failed upload its entries count as unsynced again.
+  // The callbacks run only on success. After a failed upload its entries count as unsynced again, but for the values
+  // that the backend names as refused: those stay on the device alone until they change.
   void ServerUpdate(const Json& data, std::function<void()> callback = {});
   void ServerUpdate(const std::string& dataKey, const std::string& dataValue, std::function<void()> callback);
   // For an upload that did not happen after all.
@@ -89,6 +90,7 @@ class CustomDataManager : public Singleton<CustomDataManager> {
   void OnWritten(bool written);
   void Load();
   void Upload(bool everything);
+  void OnUploadRefused(const Json& data, const Json& errors);
 
   DataContainer m_dataContainer;
   // Changes since the last upload was sent. Offline it stays at a full batch, so every setter then writes the file.

@@ -13,10 +13,12 @@ void FoldoutHelper::OnStart() {
 
 void FoldoutHelper::CheckStartMinimised() {
   startMinimized = Prefs::GetInt(Key(), startMinimized);
-  Show(startMinimized > 0);
+  // A section that is not folded keeps whatever its scene shows.
+  if (startMinimized > 0) Show(true);
 }
 
-void FoldoutHelper::Toggle() { SetMinimized(Prefs::GetInt(Key(), startMinimized) <= 0); }
+// With nothing stored, a toggle counts the section as folded whatever it started as, and unfolds it.
+void FoldoutHelper::Toggle() { SetMinimized(Prefs::GetInt(Key(), 1) <= 0); }
 
 std::string FoldoutHelper::Key() const { return stateSaveKey.empty() ? "foldout." + GetNode().Name() : stateSaveKey; }
 

@@ -1,5 +1,7 @@
 #include "economy/power_rush/power_rush_popup.h"
 
+#include <algorithm>
+
 #include "economy/power_rush/power_rush_event_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/ui/slider.h"
@@ -51,7 +53,9 @@ void PowerRushPopup::OnTierSelection(int tier, bool active) {
 
 void PowerRushPopup::OnPopupOpenComplete() {
   if (!showTierChange) return;
-  Tween::Value(*this, slider->Value(), BarValue(currentTier), RISE_SECONDS, [this](float value) {
+  // Even from tier 0 the bar rises, to the first tier's mark.
+  const float target = sliderTierValue.at(std::max(currentTier - 1, 0));
+  Tween::Value(*this, slider->Value(), target, RISE_SECONDS, [this](float value) {
     slider->SetValue(value);
   }).OnComplete([this] {
     OnTierSelection(currentTier - 1, false);

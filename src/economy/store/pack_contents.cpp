@@ -1,6 +1,7 @@
 #include "economy/store/pack_contents.h"
 
 #include "core/sound/sound_base.h"
+#include "core/util/utility.h"
 #include "economy/rewards/reward_items.h"
 #include "economy/top_bar/top_hud_manager.h"
 #include "platform/animation/clip_player.h"
@@ -17,7 +18,11 @@ Node& AddPackContents(Node& parent, const GenericRewardData& reward, int pile, f
 void FillPackContents(Node& row, const GenericRewardData& reward, int pile, float width) {
   constexpr float COINS_WIDTH = 250;
   std::vector<RewardItem> items = ItemsOf(reward);
-  // The time of infinite lives comes before the boosters.
+  // A pack spells its time of infinite lives out in hours and minutes, where a chest rounds it to the largest unit;
+  // and it comes before the boosters.
+  for (RewardItem& item : items) {
+    if (item.kind == RewardItem::Kind::InfiniteLives) item.text = Utility::FormatTime(item.amount);
+  }
   const auto lives = std::ranges::find(items, RewardItem::Kind::InfiniteLives, &RewardItem::kind);
   const auto boosters = std::ranges::find(items, RewardItem::Kind::Boosters, &RewardItem::kind);
   if (boosters < lives && lives != items.end()) std::rotate(boosters, lives, lives + 1);

@@ -27,17 +27,27 @@ void ShopList::PurchaseIAP(const std::string& productID) {
                                                                   PurchaseFailureReason reason) {
         if (list) return list->PurchaseResult(productId, successful, reason);
         // The list has gone meanwhile; the pack has been granted all the same.
-        if (announces) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
-        if (successful) ShowCollectFeedback({}, 0);
+        if (!successful) {
+          if (announces) ShowFailureFeedback();
+          return;
+        }
         const auto pack = IAPManager::FindPack(productId);
-        if (successful && pack && pack->PackType == eStoreIAPItemType::STARTER_PACK) StarterPackPanel::OnExpire();
+        if (!pack) return;
+        if (announces) ShowToast("strPurchaseSuccessfull");
+        ShowCollectFeedback({}, 0);
+        if (pack->PackType == eStoreIAPItemType::STARTER_PACK) StarterPackPanel::OnExpire();
       });
 }
 
 void ShopList::PurchaseResult(const std::string& productId, bool successful, PurchaseFailureReason) {
+  if (!successful) {
+    if (announcesResults) ShowFailureFeedback();
+    return;
+  }
+  // A product that the store's record does not hold was granted nothing, so there is nothing to celebrate.
   const auto pack = IAPManager::FindPack(productId);
-  if (announcesResults) successful ? ShowToast("strPurchaseSuccessfull") : ShowFailureFeedback();
-  if (!successful || !pack) return;
+  if (!pack) return;
+  if (announcesResults) ShowToast("strPurchaseSuccessfull");
   switch (pack->PackType) {
     case eStoreIAPItemType::STARTER_PACK: return ShowStarterPackFeedback(*pack);
     case eStoreIAPItemType::COMBO_PACK: return ShowComboPackFeedback(*pack);

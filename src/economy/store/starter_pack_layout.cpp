@@ -19,7 +19,10 @@ void StarterPackLayout(Node& root) {
   Kit::Picture(frame.content, "Cat", "Images/pets/cat", {.at = {-280, 290}, .size = {240, 260}});
   Kit::Picture(frame.content, "Bunny", "Images/pets/bunny", {.at = {280, 305}, .size = {240, 290}});
   const auto well = Kit::Well(frame.content, "Contents", {.at = {0, -30}, .size = {830, 270}});
-  popup.rewardPanel = AddPackContents(well->GetNode(), pack.Contents(), 2, 800);
+  // The sale shows its coins and boosters; the time of infinite lives that it also grants is not shown.
+  GenericRewardData shown = pack.Contents();
+  shown.InfiniteLivesDuration = 0;
+  popup.rewardPanel = AddPackContents(well->GetNode(), shown, 2, 800);
   if (!pack.PackTag.empty())
     popup.tag = Kit::LabelOf(*Kit::Badge(well, "Tag", pack.PackTag, {.size = {380, 74}, .anchor = Kit::Top}));
   const Kit::Place line{.at = {0, -245}, .size = {780, 80}};

@@ -43,11 +43,13 @@ float TurnAt(const FTUEStepData& step, std::size_t index) {
   return ParseFloat(TextAt(step, index)).value_or(FlagAt(step, index) ? 180 : 0);
 }
 
-// Lifting a control out from under a popup would let it be used behind that popup's back.
+// Lifting a control out from under a popup would let it be used behind that popup's back. A control in a popup that
+// is not on the stack is in one whose closing has begun: it is going, and nothing points at it.
 bool IsUncovered(const Node& node) {
   const PopupManager& popups = *PopupManager::Instance();
-  const BasePopup* top = popups.TopPopup();
-  return top ? node.IsInside(top->GetNode()) : !popups.IsPopupOpenedOrOpening();
+  if (const BasePopup* top = popups.TopPopup()) return node.IsInside(top->GetNode());
+  const auto inLayer = [&node](const Ref<Node>& layer) { return layer && node.IsInside(*layer); };
+  return !popups.IsPopupOpenedOrOpening() && !inLayer(popups.popupParentObj) && !inLayer(popups.ftueParentObj);
 }
 
 }  // namespace
@@ -128,8 +130,9 @@ Routine FtueOnButtonClick::Guard() {
     const bool resting = at && m_seenAt && target.Get() == m_seen.Get() && glm::distance(*at, *m_seenAt) < 1;
     m_seen = at ? target : nullptr;
     m_seenAt = at;
-    if (objToSelect && (!resting || objToSelect.Get() != target.Get())) StopPointing();
-    if (resting && !objToSelect) Point(*target);
+    // The node pointed at may be gone, its handle reading as none.
+    if (m_pointing && (!resting || objToSelect.Get() != target.Get())) StopPointing();
+    if (resting && !m_pointing) Point(*target);
 
     if (target || Node::FindAnywhere(m_name)) {
       m_lastFound = Time::RealNow();
@@ -152,6 +155,7 @@ std::optional<Vec2> FtueOnButtonClick::ReachablePoint(Node& target) {
 
 void FtueOnButtonClick::Point(Node& target) {
   objToSelect = target;
+  m_pointing = true;
   Runner().SetDarkLayerActiveOpacity(m_opacity);
   Runner().pointerObj->SetLocalRotation(m_turn).SetActive(true);
   PlacePointer();
@@ -163,13 +167,17 @@ void FtueOnButtonClick::Point(Node& target) {
 
 // Until it can point again, the player is left free, to close what covers the node or to find its page.
 void FtueOnButtonClick::StopPointing() {
-  if (Button* button = objToSelect->GetInChildren<Button>()) button->onClick.Remove(*this);
-  if (Toggle* toggle = objToSelect->GetInChildren<Toggle>()) toggle->onValueChanged.Remove(*this);
+  // A node that is gone took its listeners with it.
+  if (Node* target = objToSelect) {
+    if (Button* button = target->GetInChildren<Button>()) button->onClick.Remove(*this);
+    if (Toggle* toggle = target->GetInChildren<Toggle>()) toggle->onValueChanged.Remove(*this);
+  }
   Runner().dummyBtn->onClick.Remove(*this);
   Runner().dummyBtn->GetNode().SetActive(false);
   Runner().pointerObj->SetActive(false);
   m_lifted.reset();
   objToSelect = nullptr;
+  m_pointing = false;
   Runner().LetInputThrough();
 }
 
@@ -188,6 +196,8 @@ void FtueOnButtonClick::CoverWithDummy(Node& target) {
   Button& dummy = *Runner().dummyBtn;
   dummy.GetNode().SetActive(true).SetSize(target.Size()).SetPosition(target.WorldRect().Center());
   dummy.onClick.Add(*this, [this] {
+    // Its node went in this frame: the end of the frame stops pointing.
+    if (!objToSelect) return;
     if (Button* button = objToSelect->GetInChildren<Button>()) {
       button->Click();
     } else if (Toggle* toggle = objToSelect->GetInChildren<Toggle>()) {
@@ -226,6 +236,7 @@ void FtueOnButtonClick::OnStepOver() {
   Runner().pointerObj->SetActive(false);
   m_lifted.reset();
   objToSelect = nullptr;
+  m_pointing = false;
   NextStep();
 }
 

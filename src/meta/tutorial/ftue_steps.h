@@ -80,8 +80,9 @@ class FtueOnButtonClick : public FtueStep {
   float m_turn = 0;
   bool m_dummy = false;
   bool m_over = false;
-  // The node it points at, while it does.
+  // The node it points at, while it does; it stops pointing when that node goes.
   Ref<Node> objToSelect;
+  bool m_pointing = false;
   std::optional<Lifted> m_lifted;
   // The cross of the popup that holds the node, which closes it as ever.
   std::optional<Lifted> m_liftedClose;

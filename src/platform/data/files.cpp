@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/base/launch.h"
 
@@ -152,11 +154,25 @@ bool Files::Rename(std::string_view from, std::string_view to) {
   return source && target && !Fails(FileStep::Rename, to) && rename(source->c_str(), target->c_str()) == 0;
 }
 
-std::optional<std::string> Files::SetAside(std::string_view path) {
+std::optional<std::string> Files::SetAside(std::string_view path, std::initializer_list<std::string_view> companions) {
+  const auto withCompanions = [&](const std::string& name) {
+    std::vector<std::string> names{name};
+    for (const std::string_view suffix : companions) names.push_back(name + std::string(suffix));
+    return names;
+  };
+  const std::vector<std::string> sources = withCompanions(std::string(path));
   for (int number = 1;; ++number) {
-    std::string aside = std::string(path) + ".damaged-" + std::to_string(number);
-    if (Exists(aside)) continue;
-    if (Rename(path, aside)) return aside;
+    const std::string aside = sources[0] + ".damaged-" + std::to_string(number);
+    const std::vector<std::string> targets = withCompanions(aside);
+    if (std::ranges::any_of(targets, [](const std::string& target) { return Exists(target); })) continue;
+    std::size_t moved = 0;
+    for (; moved < sources.size(); ++moved) {
+      const bool missingCompanion = moved > 0 && !Exists(sources[moved]);
+      if (!missingCompanion && !Rename(sources[moved], targets[moved])) break;
+    }
+    if (moved == sources.size()) return aside;
+    // A journal without its file, or the other way round, would be read with the wrong one.
+    while (moved-- > 0) Rename(targets[moved], sources[moved]);
     return std::nullopt;
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,11 @@ bool Write(std::string_view path, std::string_view bytes);
 // For logs: neither flushed nor atomic.
 bool Append(std::string_view path, std::string_view bytes);
 bool Rename(std::string_view from, std::string_view to);
-// Renames a damaged file to "<path>.damaged-<n>", with the first number that is free, so that every one is kept.
-// Returns the new name, or none when the file stays where it was.
-std::optional<std::string> SetAside(std::string_view path);
+// Renames a damaged file to "<path>.damaged-<n>", with the first number that is free, so that every one is kept. Its
+// companions, the files named `path` followed by one of the suffixes (a database's journal), go with it under the same
+// number and suffix; a missing one is passed over. All move or none: returns the new name of the file, or none when it
+// and its companions stay where they were.
+std::optional<std::string> SetAside(std::string_view path, std::initializer_list<std::string_view> companions = {});
 // Removes a file, or a folder with all that it holds.
 bool Remove(std::string_view path);
 bool CreateFolder(std::string_view path);

@@ -75,11 +75,13 @@ void ClanChestEventManager::AddLevelStars(int stars) {
   }
 }
 
+bool ClanChestEventManager::KeptStarsCount() const {
+  return m_currentEventInfo &&
+         m_currentEventInfo->EventId() == CustomDataManager::Instance()->GetString(ClanChestEventInfo::EVENT_ID_KEY);
+}
+
 int ClanChestEventManager::WaitingStars() const {
-  const bool count =
-      m_currentEventInfo && m_waitingStarsSent.expired() &&
-      m_currentEventInfo->EventId() == CustomDataManager::Instance()->GetString(ClanChestEventInfo::EVENT_ID_KEY);
-  return count ? KeptStars() : 0;
+  return KeptStarsCount() && m_waitingStarsSent.expired() ? KeptStars() : 0;
 }
 
 void ClanChestEventManager::Contribute(int stars, std::function<void()> callback) {
@@ -94,9 +96,11 @@ void ClanChestEventManager::Contribute(int stars, std::function<void()> callback
                                    {"team_chest_week_id", m_currentEventInfo->EventWeekId()},
                                    {"team_name", clan->ClanName()},
                                    {"team_stars_contributed", total}};
-  // Any accepted send clears the kept stars, also those it could not carry because they were won for another event.
-  UpdateClanChestStars(clan->ClanId(), total, [waiting, report, callback = std::move(callback)] {
-    SetKeptStars(0);
+  // An accepted send clears the kept stars that it carries, and those that it could not carry because they were won
+  // for another event. Stars kept while it was on its way stay for the next one.
+  const int cleared = *waiting + (KeptStarsCount() ? 0 : KeptStars());
+  UpdateClanChestStars(clan->ClanId(), total, [waiting, cleared, report, callback = std::move(callback)] {
+    SetKeptStars(std::max(0, KeptStars() - cleared));
     if (callback) callback();
     CustomAnalyticsEvent::LogEvent("team_giftbox_star_contribution", report);
   });

@@ -29,11 +29,14 @@ class ClanChestEventManager : public Object {
   void AddLevelStars(int stars);
   // The kept stars that count for the held event and are not on their way already.
   int WaitingStars() const;
-  // Sends `stars` and the waiting ones to the player's clan, unless its chest is full. On success the kept stars are
-  // cleared and the callback runs.
+  // Sends `stars` and the waiting ones to the player's clan, unless its chest is full. On success the kept stars that
+  // it carried are cleared and the callback runs.
   void Contribute(int stars, std::function<void()> callback = {});
 
  private:
+  // Whether the kept stars were won for the held event.
+  bool KeptStarsCount() const;
+
   std::optional<ClanChestEventInfo> m_currentEventInfo;
   // Alive while a report that carries the waiting stars is unanswered.
   std::weak_ptr<int> m_waitingStarsSent;

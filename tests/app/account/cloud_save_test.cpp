@@ -107,10 +107,12 @@ class CloudSave : public testing::Test {
 
   std::vector<Json> Rows(Backend::Sql query) { return Backend::Database(server->DatabaseFile(), false).Rows(query); }
 
-  std::string CloudLevel() {
-    const auto rows = Rows("SELECT value FROM player_data WHERE key = 'CurrentMatchThreeLevel'");
+  std::string CloudValue(const std::string& key) {
+    const auto rows =
+        Backend::Database(server->DatabaseFile(), false).Rows("SELECT value FROM player_data WHERE key = ?", {key});
     return rows.size() == 1 ? rows[0]["value"].AsString() : "none";
   }
+  std::string CloudLevel() { return CloudValue("CurrentMatchThreeLevel"); }
 
   TemporaryFolder phone;
   TemporaryFolder tablet;
@@ -207,6 +209,29 @@ TEST_F(CloudSave, AKilledServerLosesNothingAndCatchesUpWhenItIsBack) {
   EXPECT_EQ(Player().PlayerName(), "Offline Ann");
   EXPECT_EQ(Rows("SELECT display_name FROM accounts").at(0)["display_name"].AsString(), "Offline Ann");
   EXPECT_EQ(CloudLevel(), "4");
+}
+
+// A level beyond the campaign, as a cheat or an old bug leaves it: the backend refuses that value alone, and the
+// coins, the lives and everything else still reach the cloud, in the same sync and in every later one.
+TEST_F(CloudSave, AnImpossibleLevelStaysOnTheDeviceAndBlocksNoOtherKey) {
+  PlayTo(phone, 3);
+  Player().SetCurrentMatchThreeLevel(5000);
+  Player().AddCoins(75);
+  Sync();
+  EXPECT_EQ(CloudLevel(), "3");
+  EXPECT_EQ(CloudValue("CoinsCount"), std::to_string(Player().CoinsCount()));
+  EXPECT_EQ(Player().CurrentMatchThreeLevel(), 5000);
+
+  // Nothing waits to be sent: the level is not tried again until it changes.
+  Store().SyncPendingData();
+  EXPECT_FALSE(IsBackendBusy());
+  Player().AddCoins(5);
+  Sync();
+  EXPECT_EQ(CloudValue("CoinsCount"), std::to_string(Player().CoinsCount()));
+
+  Player().SetCurrentMatchThreeLevel(8);
+  Sync();
+  EXPECT_EQ(CloudLevel(), "8");
 }
 
 TEST_F(CloudSave, AHungServerDoesNotKeepThePlayerFromHome) {

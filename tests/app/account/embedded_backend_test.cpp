@@ -87,6 +87,46 @@ TEST_F(EmbeddedBackend, KeepsItsDatabasePrivateAndADamagedOneAsideWhileTheProgre
   EXPECT_EQ(ReadWholeFile(folder.Path() + "/backend/backend.db.damaged-1"), "a database no more");
 }
 
+// The newest commits are still in the journal, as a sudden end leaves them, and another program that reads the file
+// keeps the backend from folding the journal in as it closes. A page of another table is torn.
+TEST_F(EmbeddedBackend, ADamagedDatabaseIsKeptTogetherWithTheCommitsOfItsJournal) {
+  Launch();
+  ReachHomeSignedIn();
+  Player().SetCurrentMatchThreeLevel(6);
+  ReachHomeSignedIn();
+  game.reset();
+
+  const std::string file = folder.Path() + "/backend/backend.db";
+  std::optional<Backend::Database> writer{std::in_place, file, false};
+  writer->Value("PRAGMA wal_autocheckpoint = 0");
+  // The saves' triggers recount clans by the campaign's bound, which a server defines on its connections.
+  writer->Define("highest_level", [] { return 101; });
+  writer->Execute("UPDATE player_data SET value = '9' WHERE key = 'CurrentMatchThreeLevel'");
+  const std::int64_t pageSize = writer->Value("PRAGMA page_size").AsInt64();
+  const std::int64_t torn = writer->Value("SELECT rootpage FROM sqlite_master WHERE name = 'accounts'").AsInt64();
+  // A sudden end leaves the files as they are now; a clean close would fold the journal in and empty it.
+  for (const char* part : {"", "-wal"}) {
+    std::filesystem::copy_file(file + part, file + part + ".left", std::filesystem::copy_options::overwrite_existing);
+  }
+  writer.reset();
+  for (const char* part : {"", "-wal"}) std::filesystem::rename(file + part + ".left", file + part);
+  std::filesystem::remove(file + "-shm");
+  Backend::Database reader = Backend::Database::Reader(file);
+  reader.Value("SELECT count(*) FROM player_data");
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((torn - 1) * pageSize)
+      << std::string(64, '\xff');
+  ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+
+  Launch();
+  game->ExpectError("database is damaged");
+  ReachHomeSignedIn();
+  EXPECT_EQ(Cloud("CurrentMatchThreeLevel"), "6");
+  const Json kept = Backend::Database::Reader(file + ".damaged-1")
+                        .Value("SELECT value FROM player_data WHERE key = 'CurrentMatchThreeLevel'");
+  EXPECT_EQ(kept, "9");
+  game.reset();
+}
+
 TEST_F(EmbeddedBackend, AFolderFromBeforeDevicesHadSecretsKeepsItsAccountWhichItsIdThenNoLongerOpens) {
   Launch();
   ReachHomeSignedIn();

@@ -9,12 +9,14 @@ namespace {
 
 class Clock : public PlayerFixture {
  protected:
-  Clock() {
-    WallClock::SetZone("+02:00");
+  Clock() { WallClock::SetZone("+02:00"); }
+  ~Clock() override { Time::SetScale(1); }
+
+  void Start(bool signedIn = false) {
+    backend.online = signedIn;
     Node::Build("ServerTime", nullptr, [](Node& node) { node.Add<ServerTime>(); });
     engine.Step();
   }
-  ~Clock() override { Time::SetScale(1); }
 
   void RunFor(int seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) engine.Step();
@@ -33,6 +35,7 @@ class Clock : public PlayerFixture {
 };
 
 TEST_F(Clock, RunsOnGameTimeFromTheDevicesTimeUntilTheBackendAnswers) {
+  Start();
   // The device clock stands still in the fixture: whatever the server clock gains is game time.
   const DateTime created = WallClock::UtcNow();
   EXPECT_TRUE(Server().IsServerTimeReady());
@@ -45,6 +48,7 @@ TEST_F(Clock, RunsOnGameTimeFromTheDevicesTimeUntilTheBackendAnswers) {
 }
 
 TEST_F(Clock, AsksAtEachSignInAndRegainedFocusAndKeepsItsBaseOnAnError) {
+  Start();
   engine.SendFocus(false);
   engine.SendFocus(true);
   EXPECT_EQ(Fetches(), 0u);
@@ -67,6 +71,29 @@ TEST_F(Clock, AsksAtEachSignInAndRegainedFocusAndKeepsItsBaseOnAnError) {
   EXPECT_NEAR((Server().GetServerUTCTime() - answered).TotalSeconds(), 1, 0.02);
   EXPECT_EQ(ServerTime::TimeStampToLocalTime(static_cast<double>(answered.ToUnixMilliseconds())),
             WallClock::ToLocal(answered));
+}
+
+TEST_F(Clock, ListensForSignInsOnlyWhenItStartsSignedOut) {
+  struct Case {
+    const char* start;
+    bool signedIn;
+    std::size_t fetchesAtStart;
+    std::size_t fetchesPerSignIn;
+  };
+  for (const Case& c : {Case{"signed out", false, 0, 1}, Case{"signed in", true, 1, 0}}) {
+    SCOPED_TRACE(c.start);
+    if (auto old = ServerTime::Instance()) old->GetNode().Destroy();
+    engine.Step();
+    backend.calls.clear();
+    Start(c.signedIn);
+    EXPECT_EQ(Fetches(), c.fetchesAtStart);
+    backend.online = true;
+    for (int signIn = 0; signIn < 2; ++signIn) {
+      backend.calls.clear();
+      backend.Authenticated.Raise("player");
+      EXPECT_EQ(Fetches(), c.fetchesPerSignIn);
+    }
+  }
 }
 
 }  // namespace

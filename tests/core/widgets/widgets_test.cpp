@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/widgets/context_button.h"
 #include "core/widgets/effects/effects_helper.h"
 #include "core/widgets/effects/fireworks_system.h"
@@ -10,6 +12,7 @@
 #include "core/widgets/text_feedback_manager.h"
 #include "core/widgets/typing_text_effect.h"
 #include "platform/animation/clip_player.h"
+#include "platform/data/prefs.h"
 #include "platform/kit/kit.h"
 #include "platform/render/screen.h"
 #include "support/popup_stage.h"
@@ -73,6 +76,49 @@ TEST_F(Widgets, AFoldoutRemembersItsState) {
     game.Step();
     EXPECT_EQ(foldout.content->ActiveSelf(), opensUnfolded);
     foldout.Toggle();
+  }
+}
+
+TEST_F(Widgets, AFoldoutFoldsOnlyWhenItsStateSaysSoAndAToggleCountsNothingStoredAsFolded) {
+  struct Look {
+    bool plus, minus, content;
+    bool operator==(const Look&) const = default;
+  };
+  constexpr Look scene{true, true, true}, folded{true, false, false}, unfolded{false, true, true};
+  struct Case {
+    std::optional<int> stored;
+    int startMinimized;
+    Look atStart;
+    Look afterToggle;
+    int storedAfterToggle;
+  };
+  const Case cases[] = {
+      {std::nullopt, 1, folded, unfolded, 0},
+      {std::nullopt, 0, scene, unfolded, 0},
+      {0, 1, scene, folded, 1},
+      {1, 0, folded, unfolded, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stored " << c.stored.value_or(-1) << ", startMinimized " << c.startMinimized);
+    if (c.stored) Prefs::SetInt("foldout.Section", *c.stored);
+    Node& section = canvas.AddChild("Section");
+    auto& foldout = section.Add<FoldoutHelper>();
+    foldout.btnPlus = section.AddChild("Plus").Add<Button>();
+    foldout.btnMinus = section.AddChild("Minus").Add<Button>();
+    foldout.content = section.AddChild("Content");
+    foldout.startMinimized = c.startMinimized;
+    const auto look = [&] {
+      return Look{foldout.btnPlus->GetNode().ActiveSelf(), foldout.btnMinus->GetNode().ActiveSelf(),
+                  foldout.content->ActiveSelf()};
+    };
+    game.Step();
+    EXPECT_EQ(look(), c.atStart);
+    foldout.Toggle();
+    EXPECT_EQ(look(), c.afterToggle);
+    EXPECT_EQ(Prefs::GetInt("foldout.Section", -1), c.storedAfterToggle);
+    section.Destroy();
+    Prefs::DeleteKey("foldout.Section");
+    game.Step();
   }
 }
 

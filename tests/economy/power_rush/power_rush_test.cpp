@@ -138,5 +138,29 @@ TEST_F(PowerRush, ThePopupShowsTheNewTierRiseAndCannotBeClosedBeforeItHas) {
   game->Until([] { return !Node::FindActive("TierBar"); }, "the popup to close");
 }
 
+TEST_F(PowerRush, TheTierChangeRaisesTheBarToTheTiersMarkAndFromTierZeroToTheFirst) {
+  const auto& marks = PowerRushPopup::sliderTierValue;
+  const struct {
+    int tier;
+    float from, to;
+    int lit;  // 0 for none
+  } CASES[] = {{0, 0, marks[0], 0}, {1, 0, marks[0], 1}, {3, marks[1], marks[2], 3}};
+  Launch();
+  const auto bar = [] { return Node::FindActive("TierBar")->Get<Slider>()->Value(); };
+  for (const auto& [tier, from, to, lit] : CASES) {
+    SCOPED_TRACE(tier);
+    PowerRushEventManager::Instance()->ChangeTier(tier);
+    OpenPopup(POWER_RUSH_EVENT, {true});
+    game->Until("TierBar");
+    EXPECT_FLOAT_EQ(bar(), from);
+    game->Wait(1.5);
+    EXPECT_FLOAT_EQ(bar(), to);
+    for (int each = 1; each <= 3; ++each)
+      EXPECT_EQ(game->IsShown(Format("Tier{0}/Selected", each)), each == lit) << each;
+    game->Back();
+    game->Until([] { return !Node::FindActive("TierBar"); }, "the popup to close");
+  }
+}
+
 }  // namespace
 }  // namespace Quindle

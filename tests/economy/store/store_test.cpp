@@ -1,10 +1,13 @@
 #include "platform/outside/store.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/player/player.h"
+#include "core/util/utility.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/offers/offers_manager.h"
 #include "economy/promotion/cross_promo_manager.h"
 #include "economy/store/iap_manager.h"
+#include "economy/store/shop_list.h"
+#include "economy/store/shop_screen.h"
 #include "economy/store/starter_pack.h"
 #include "platform/base/launch.h"
 #include "platform/data/files.h"
@@ -41,6 +44,39 @@ TEST_F(Store, ThePageGrantsABundleAndCoinsOnceAndACancelledPurchaseNothing) {
   game->Run("restart\nhome");
   EXPECT_EQ(Coins(), before + 1000);
   EXPECT_EQ(game->State()["boosters"]["Shovel"].AsInt(), shovels.AsInt() + 1);
+}
+
+TEST_F(Store, ThePageCelebratesOnlyASuccessOfAPackInTheStoresRecord) {
+  Launch({.level = 9});
+  game->Run("tap ShopTab\nwait 1");
+  const struct {
+    const char* productId;
+    bool toast;
+  } CASES[] = {{"not_in_the_record", false}, {"coins_250", true}};
+  for (const auto& [productId, toast] : CASES) {
+    SCOPED_TRACE(productId);
+    ShopScreen::Instance()->list->PurchaseResult(productId, true, {});
+    game->Wait(0.5);
+    EXPECT_EQ(game->IsShown("Purchase complete!"), toast);
+    EXPECT_EQ(PopupManager::Instance()->TopPopup(), nullptr);
+  }
+}
+
+TEST_F(Store, ThePacksOfTheShopAndOfAnOfferSpellTheirInfiniteLivesOutInHoursAndMinutes) {
+  const struct {
+    const char* way;
+    std::vector<std::string> times;
+  } CASES[] = {
+      {"tap ShopTab", {"01h 00m", "03h 00m", "12h 00m"}},
+      {"until SaleIconUniversal\ntap SaleIconUniversal", {"01h 00m", "06h 00m"}},
+  };
+  for (const auto& [way, times] : CASES) {
+    SCOPED_TRACE(way);
+    Launch({.level = 26});
+    game->Run(std::string(way) + "\nwait 2");
+    for (const std::string& time : times) EXPECT_TRUE(game->IsShown(time)) << time;
+    for (const char* rounded : {"1h", "3h", "6h", "12h"}) EXPECT_FALSE(game->IsShown(rounded)) << rounded;
+  }
 }
 
 TEST_F(Store, TheWayHomeLeadsPastAStoreSheetOverTheHomePage) {
@@ -93,6 +129,11 @@ TEST_F(Store, TheStarterPackStaysThroughALevelAndGoesAtItsGrant) {
   Player().InitStarterPack();
   // The home page made before the sale began had no icon.
   game->Run("enter\nhome\nuntil StarterPackIcon\nenter\nhome\ntap StarterPackIcon\nwait 1");
+  // It grants infinite lives too, but shows only its coins and boosters.
+  const int lives = IAPManager::PacksOfType(eStoreIAPItemType::STARTER_PACK).front().Contents().InfiniteLivesDuration;
+  ASSERT_GT(lives, 0);
+  EXPECT_FALSE(game->IsShown(Utility::FormatTime(lives)));
+  EXPECT_FALSE(game->IsShown(Utility::FormatTimeToRound(lives)));
   const int before = Coins();
   Buy("Content/Buy");
   game->Run("home");

@@ -1,8 +1,10 @@
 // The tutorials of the meta screens, followed by their pointer.
 
+#include "core/popups/popup_manager.h"
 #include "core/texts/language_manager.h"
 #include "driver/level/tutorial_follower.h"
 #include "platform/data/files.h"
+#include "platform/data/resources.h"
 #include "platform/data/strings.h"
 #include "platform/render/screen.h"
 #include "support/meta_test.h"
@@ -123,6 +125,53 @@ TEST_F(MetaTutorial, ThePointerTouchesItsControlAndPointsAtTheGoalsPopupsPlayFro
   EXPECT_GE(beside.min.x, play.max.x - 0.01f);
   EXPECT_LT(beside.min.x, play.max.x + 0.3f);
   EXPECT_TRUE(Node::FindActive("LEVEL_GOALS(Clone)/Window")->WorldRect().Contains(beside.Center()));
+}
+
+// Home's Play has been tapped, and the pointer shows the goals popup's Play.
+class MetaTutorialInTheGoals : public MetaTutorial, public testing::WithParamInterface<bool> {
+ protected:
+  void PointIntoTheGoals() {
+    const bool dummy = GetParam();
+    game.emplace(HarnessOptions{.offline = true, .level = 1, .tutorialFromStart = true, .beforeBoot = [dummy] {
+                                  // The step may cover the button with the runner's own.
+                                  const std::string path = "ExternalSystem/DefaultConfigs/FTUE_SCRIPT_CONFIG";
+                                  const std::string script = Resources::Text(path).value();
+                                  if (dummy) {
+                                    Resources::Override(path,
+                                                        ReplaceAll(script, R"("Window/Content/Play", "0", "-90")",
+                                                                   R"("Window/Content/Play", "0", "-90", "True")"));
+                                  }
+                                }});
+    game->Until([this] { return game->CanTap("playBtn") || game->State()["scene"] == Json("mainui"); });
+    if (game->CanTap("playBtn")) game->Tap("playBtn");
+    game->Run("follow\nfollow\nfollow\nuntil Window/Content/Play\nuntil TutorialPointer");
+    EXPECT_EQ(Node::FindActive("DummyButton") != nullptr, dummy);
+  }
+
+  // At once, and the player, free, opens the goals again: the step points there once more and ends with the tap.
+  void ExpectLetGoAndPointedAgain() {
+    // From the frame after the node went or the closing began, to beyond the end of the closing.
+    game->Step();
+    for (int frame = 0; frame < 60; ++frame) {
+      game->Step();
+      ASSERT_FALSE(Node::FindActive("TutorialPointer")) << frame;
+      ASSERT_FALSE(DarkLayerBlocks()) << frame;
+    }
+    game->Run("until PlayButton\ntap PlayButton\nuntil TutorialPointer\nfollow\nuntil Pause");
+  }
+};
+INSTANTIATE_TEST_SUITE_P(WithOrWithoutDummy, MetaTutorialInTheGoals, testing::Bool());
+
+TEST_P(MetaTutorialInTheGoals, ThePointerLetsGoOfAControlThatIsGone) {
+  PointIntoTheGoals();
+  Node::FindActive("LEVEL_GOALS(Clone)")->Destroy();
+  ExpectLetGoAndPointedAgain();
+}
+
+TEST_P(MetaTutorialInTheGoals, ThePointerLetsGoAsSoonAsThePlayerClosesTheGoals) {
+  PointIntoTheGoals();
+  PopupManager::Instance()->TopPopup()->ClosePopup(true);
+  ExpectLetGoAndPointedAgain();
 }
 
 TEST_F(MetaTutorial, APlayButtonThatSlidesPastIsNotPointedInto) {

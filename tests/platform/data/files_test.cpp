@@ -31,6 +31,29 @@ TEST_F(FilesTest, NoPathLeadsOutOfTheDataFolder) {
   }
 }
 
+// A database with its journal: the two move together, to the first number free for both, or not at all.
+TEST_F(FilesTest, AFileIsSetAsideWithItsCompanionsOrNotAtAll) {
+  const auto make = [] {
+    ASSERT_TRUE(Files::Write("db", "pages"));
+    ASSERT_TRUE(Files::Write("db-wal", "commits"));
+  };
+  make();
+  ASSERT_TRUE(Files::Write("db.damaged-1-wal", "an orphan"));
+  EXPECT_EQ(Files::SetAside("db", {"-wal", "-shm"}), "db.damaged-2");
+  EXPECT_EQ(Files::Read("db.damaged-2"), "pages");
+  EXPECT_EQ(Files::Read("db.damaged-2-wal"), "commits");
+  EXPECT_FALSE(Files::Exists("db-wal"));
+  EXPECT_FALSE(Files::Exists("db.damaged-2-shm"));
+
+  make();
+  Files::SetFaultHook(
+      [](FileStep step, std::string_view path) { return step == FileStep::Rename && path.ends_with("-wal"); });
+  EXPECT_EQ(Files::SetAside("db", {"-wal"}), std::nullopt);
+  EXPECT_EQ(Files::Read("db"), "pages");
+  EXPECT_EQ(Files::Read("db-wal"), "commits");
+  EXPECT_FALSE(Files::Exists("db.damaged-3"));
+}
+
 TEST(Prefs, KeepTheirTypesAcrossLaunchesAndSurviveADamagedFile) {
   const std::string folder = testing::TempDir() + "quindle-prefs-" + std::to_string(getpid());
   const auto launch = [&](const auto& body) {

@@ -3,6 +3,7 @@
 #include "core/texts/language_manager.h"
 #include "driver/other_players.h"
 #include "driver/temporary_folder.h"
+#include "platform/device/device.h"
 #include "platform/ui/text.h"
 #include "social/clan_chest/clan_chest_event_manager.h"
 #include "social/clans/clan_manager.h"
@@ -145,6 +146,26 @@ TEST_F(ClanChest, OfflineStarsArePostedOnceAndNeverToAnotherWeek) {
   game->Clock(WEEK);
   game->Run("network on\nrestart\nhome");
   EXPECT_EQ(Fetch().CurrentStars(), 0);
+  EXPECT_EQ(Kept(), 0);
+}
+
+// A report carries the kept stars; before its answer comes, the network drops and another level is won.
+TEST_F(ClanChest, StarsKeptWhileAReportIsOnItsWayStayForTheNext) {
+  Start(16, 10);
+  game->Run("network off");
+  Won(3);
+  game->Run("network on\nwait 3");
+  Fetch();
+  Won(1);
+  // No frame has passed: the report waits to be sent.
+  Device::Instance().SetReachable(false);
+  Won(2);
+  Device::Instance().SetReachable(true);
+  EXPECT_EQ(Fetch().CurrentStars(), 14);
+  EXPECT_EQ(Kept(), 2);
+
+  Won(1);
+  EXPECT_EQ(Fetch().CurrentStars(), 17);
   EXPECT_EQ(Kept(), 0);
 }
 
