@@ -1,3 +1,4 @@
+#include "driver/sight.h"
 #include "level/ads/free_booster_ad_panel.h"
 #include "level/level_fixture.h"
 #include "level/popups/level_reward_popup.h"
@@ -250,6 +251,16 @@ TEST_F(LevelPlay, ChosenBoostersAreSpentAndPlacedAndTheFreeOneIsOnlyPlaced) {
   EXPECT_EQ(Player().BoosterQuantity(BoostType::Stripes_Explosive), combos - 1);
   EXPECT_EQ(Player().BoosterQuantity(BoostType::Rainbow), rainbows);
   EXPECT_FALSE(Level().preBoosts.HasPreBoosts());
+}
+
+// What the toast tells of is on the board, so the toast must leave every cell in sight.
+TEST_F(LevelPlay, TheToastOfAFreeBoosterCoversNoCell) {
+  Launch(LevelText("0/9", OUT_OF_REACH));
+  MetaIngameDataBridge::Instance().FreeBooster = BoostType::Rainbow;
+  JumpIntoLevel(*game);
+  game->Until("FeedbackItem/Toast");
+  const Rect toast = Sight::Find("FeedbackItem/Toast").at(0)->WorldRect();
+  for (const Ref<Square>& cell : Level().GetSquaresArray()) EXPECT_FALSE(toast.Contains(cell->Position()));
 }
 
 TEST_F(LevelPlay, ThePlaneDropsWhatTheBoardHasRoomForAndHandsItBack) {
