@@ -12,6 +12,13 @@
 namespace Quindle {
 namespace {
 
+// Before the data folder is made: with no display there is nothing to play in.
+void RequireDisplay(std::string_view program) try {
+  Window::RequireDisplay();
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(fmt::format("{}; run it as xvfb-run {}, or set DISPLAY", error.what(), program));
+}
+
 void Play(const AppOptions& options, const Window::Options& windowOptions) {
   App app(options);
   CrashReport::Install();
@@ -29,7 +36,8 @@ int Main(int argc, char** argv) {
   std::string size;
 
   // As the player called it: "./run" passes its own name on.
-  CLI::App line(settings.productName, argc > 0 ? argv[0] : "quindle");
+  const std::string program = argc > 0 ? argv[0] : "quindle";
+  CLI::App line(settings.productName, program);
   line.set_version_flag("--version", settings.productName + " " + settings.version);
   auto* offline = line.add_flag("--offline", options.offline, "Play with no network");
   line.add_option("--backend", options.backendUrl, "A quindle-server, in place of the embedded backend")
@@ -46,6 +54,7 @@ int Main(int argc, char** argv) {
     return line.exit(done);
   }
 
+  RequireDisplay(program);
   Play(options, {settings.productName, size.empty() ? std::nullopt : std::optional(ParseScreenSize(size))});
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/music_base.h"
 #include "core/transition/scene_names.h"
+#include "level/ads/free_booster_ad_panel.h"
 #include "level/flow/level_match_host.h"
 #include "level/flow/level_roles.h"
 #include "level/hud/in_game_character_controller.h"
@@ -56,6 +57,7 @@ void LevelManager::SetGameStatus(GameState state) {
     case GameState::Pause: Time::SetScale(0); break;
     case GameState::PreWinAnimations:
       MovesLeft = Limit;
+      if (const auto adPanel = FreeBoosterAdPanel::Instance()) adPanel->Withdraw();
       Pet().ForceState(CharacterStates::BonusReaction);
       bonus.Start();
       break;

@@ -147,6 +147,21 @@ TEST_F(Boosters, AChoiceLocksTheOthersAndIsCancelledForFree) {
   EXPECT_EQ(Player().BoosterQuantity(Shovel), 3);
 }
 
+// The outline shows a move, while the player has chosen to aim at a cell instead.
+TEST_F(Boosters, AnAimedBoosterTakesTheHintAwayUntilItIsLetGo) {
+  Enter(10);
+  // The board's striped piece would be the hint, which has no outline.
+  Level().GetSquare(6, 6)->item->currentType = ItemsTypes::NONE;
+  const auto outlined = [] { return Node::FindActive("HintBorder(Clone)") != nullptr; };
+  game->Until(outlined, "the hint");
+  Press(Shovel);
+  EXPECT_FALSE(outlined());
+  game->Wait(15);
+  EXPECT_FALSE(outlined());
+  Press(Shovel);
+  game->Until(outlined, "the hint again", 10);
+}
+
 TEST_F(Boosters, TheClockStandsStillDuringAnEffectAndNotAfterLeavingOne) {
   Enter(ALL_UNLOCKED, LevelText("1/60", OUT_OF_REACH));
   Match();

@@ -1,8 +1,12 @@
+#include "driver/sight.h"
+#include "level/ads/free_booster_ad_panel.h"
 #include "level/level_fixture.h"
 #include "level/popups/level_reward_popup.h"
 #include "match/match_engine.h"
 #include "platform/data/prefs.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 namespace Quindle {
 namespace {
@@ -32,6 +36,44 @@ TEST_F(LevelPlay, TheLastGoalOnTheLastMoveWinsAndPaysOnce) {
   game->Run("until +" + std::to_string(Level().bonus.bonusCount));
   const LevelRewardPopup& popup = *Level().objects.rewardPopup;
   EXPECT_EQ(popup.rewardParent->Find("CoinRewardLine(Clone)")->Position(), popup.objlayoutRef->Child(0).Position());
+}
+
+// The board's cells, in pixels, as the screen shows them.
+Rect BoardOnScreen() {
+  const LevelManager& level = CurrentLevel();
+  const Vec2 half = Vec2(level.squareWidth, level.squareHeight) / 2.f;
+  Rect board{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Ref<Square>& square : level.GetSquaresArray()) {
+    board.min = glm::min(board.min, Camera::WorldToScreen(square->Position() - half));
+    board.max = glm::max(board.max, Camera::WorldToScreen(square->Position() + half));
+  }
+  return board;
+}
+
+// Shrinking, widening and growing by much, as a person drags a window's corner.
+TEST_F(LevelPlay, TheBoardFitsTheWindowInTheFrameOfAResize) {
+  std::string nineByNine = "SIZE 9/9\nLIMIT 0/10\nSTARS 300/600/900\nTARGETS ITEM1:900\nCOLOR LIMIT 5\n";
+  for (int row = 0; row < 9; ++row) nineByNine += "10 10 10 10 10 10 10 10 10\n";
+  for (int row = 0; row < 9; ++row) nineByNine += "9,0 9,0 9,0 9,0 9,0 9,0 9,0 9,0 9,0\n";
+  Launch(nineByNine, {.offline = true, .level = 2, .noTutorial = true, .size = {640, 900}});
+  JumpIntoLevel(*game);
+  for (const Vec2 size : {Vec2(540, 960), Vec2(720, 1100), Vec2(420, 960), Vec2(421, 961), Vec2(720, 1100)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    Screen::SetSize(size);
+    game->Step();
+    const Rect board = BoardOnScreen();
+    const Rect room = Level().objects.boardArea->WorldRect();
+    const Rect roomOnScreen{Camera::WorldToScreen(room.min), Camera::WorldToScreen(room.max)};
+    EXPECT_GE(board.min.x, 0);
+    EXPECT_LE(board.max.x, size.x);
+    EXPECT_GE(board.min.y, roomOnScreen.min.y - 1);
+    EXPECT_LE(board.max.y, roomOnScreen.max.y + 1);
+    // Not the size that the window before had room for: framing it again, once all has settled, changes nothing.
+    const Camera& camera = *Level().objects.camera;
+    const float viewSize = camera.orthographicSize;
+    Level().camera.FrameLevel();
+    EXPECT_NEAR(camera.orthographicSize, viewSize, 1e-3f);
+  }
 }
 
 TEST_F(LevelPlay, GoalsWeighInTheCompletionOnlyAsTheLevelSetsThem) {
@@ -87,6 +129,37 @@ TEST_F(LevelPlay, LeftOverSecondsBecomePowerupsAndASkipStillPaysForThem) {
   EXPECT_EQ(Level().score.Score(), score + 100 * conversions);
   EXPECT_GE(Level().bonus.bonusCount, 5 + conversions + 1);
   EXPECT_EQ(coins, UserData::DEF_COINS + Level().bonus.bonusCount);
+}
+
+// Late in a level a video offers a powerup for the board; a win ends the offer, also while it is flying in.
+TEST_F(LevelPlay, TheWinTakesTheVideoOfferAway) {
+  Launch(LevelText("0/10", "ITEM1:3"), {.level = 30, .noTutorial = true, .language = "German"});
+  JumpIntoLevel(*game);
+  const Node& offer = *FreeBoosterAdPanel::Instance()->powerUpPanel;
+  const int panels = offer.Parent()->ChildCount();
+  Level().Limit = 4;
+  game->Until([&] { return offer.Parent()->ChildCount() > panels; }, "the offer to fly in");
+  Match();
+  Await(GameState::PreWinAnimations);
+  game->Until("Zum Überspringen tippen");
+  EXPECT_FALSE(offer.ActiveInHierarchy());
+  Await(GameState::Win);
+  EXPECT_FALSE(offer.ActiveInHierarchy());
+}
+
+TEST_F(LevelPlay, TheFirstLevelTurnsItsSpareMovesIntoPowerupsToo) {
+  game.emplace(HarnessOptions{.offline = true, .level = 1, .noTutorial = true, .beforeServices = [] {
+                                Resources::Override("Levels/1", LevelText("0/10", "ITEM1:3"));
+                              }});
+  JumpIntoLevel(*game);
+  Match();
+  Await(GameState::PreWinAnimations);
+  const int spare = Level().MovesLeft;
+  const int score = Level().score.Score();
+  Await(GameState::Win);
+  EXPECT_EQ(spare, 9);
+  EXPECT_EQ(Level().Limit, 0);
+  EXPECT_GE(Level().score.Score(), score + 100 * spare);
 }
 
 TEST_F(LevelPlay, ABadSwapIsFreeAndADoubleTapOnAPowerupCostsAMove) {
@@ -178,6 +251,16 @@ TEST_F(LevelPlay, ChosenBoostersAreSpentAndPlacedAndTheFreeOneIsOnlyPlaced) {
   EXPECT_EQ(Player().BoosterQuantity(BoostType::Stripes_Explosive), combos - 1);
   EXPECT_EQ(Player().BoosterQuantity(BoostType::Rainbow), rainbows);
   EXPECT_FALSE(Level().preBoosts.HasPreBoosts());
+}
+
+// What the toast tells of is on the board, so the toast must leave every cell in sight.
+TEST_F(LevelPlay, TheToastOfAFreeBoosterCoversNoCell) {
+  Launch(LevelText("0/9", OUT_OF_REACH));
+  MetaIngameDataBridge::Instance().FreeBooster = BoostType::Rainbow;
+  JumpIntoLevel(*game);
+  game->Until("FeedbackItem/Toast");
+  const Rect toast = Sight::Find("FeedbackItem/Toast").at(0)->WorldRect();
+  for (const Ref<Square>& cell : Level().GetSquaresArray()) EXPECT_FALSE(toast.Contains(cell->Position()));
 }
 
 TEST_F(LevelPlay, ThePlaneDropsWhatTheBoardHasRoomForAndHandsItBack) {

@@ -100,6 +100,16 @@ TEST_F(LevelPopups, ARetryTakesAnotherLifeAndNeedsOne) {
   game->Run("tap Content/Play\nwait 4\nexpect gameState PreFailed");
 }
 
+// Once the stars have come, a tap anywhere round the window leaves the way its hint says; one on the window does not.
+TEST_F(LevelPopups, TheRewardsHintToSkipIsATapAroundTheWindow) {
+  Start(LevelText("0/1", "ITEM1:3"));
+  Match();
+  Await(GameState::Win);
+  // Pixels count from the bottom left: the window, then beside it.
+  game->Run("until Skip/Label\ntouch 270,400\nwait 1\nexpect scene game\ntouch 16,600");
+  game->Until([this] { return game->State()["scene"] == Json("mainui"); }, "home");
+}
+
 TEST_F(LevelPopups, TheWayHomeWaitsOutAPauseMenuThatCloses) {
   Start(LevelText("0/9", OUT_OF_REACH));
   game->Run("tap BottomBar/Pause\ntap Content/Resume\nhome");

@@ -84,7 +84,12 @@ TEST_F(LevelTutorial, NoMenuOpensOverAStep) {
   EXPECT_FALSE(game->IsShown("GotIt"));
   EXPECT_EQ(Level().gameStatus(), GameState::Playing);
   FollowTutorial(*game);
-  game->Run("settle\ntap HelpButton\nuntil GotIt");
+  // Once the lesson is over, the key pauses as ever, and again resumes.
+  game->Run("settle\nback\nwait 1");
+  EXPECT_EQ(Level().gameStatus(), GameState::Pause);
+  game->Run("back\nwait 1");
+  EXPECT_EQ(Level().gameStatus(), GameState::Playing);
+  game->Run("tap HelpButton\nuntil GotIt");
 }
 
 // A piece's sprites keep their distances in order, so that its overlay stays on it; a cell's keep their orders, but

@@ -8,11 +8,26 @@ namespace {
 // The game keeps a topic's id as a key of the player's save, where it must meet none of the game's own.
 constexpr char TOPIC_PREFIX[] = "news_";
 
-// The file gives pictures by name, and a topic's age in place of its date, so that the shipped news never grow old.
-Json Published(const Request& request, Json topic) {
+constexpr Sql SCHEMA = R"(
+  CREATE TABLE IF NOT EXISTS news_readers (
+    user_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    since INTEGER NOT NULL))";
+
+// When the player was first given the news.
+DateTime ReaderSince(Request& request) {
+  const Json since = request.db.Value("SELECT since FROM news_readers WHERE user_id = ?", {request.userId});
+  if (!since.IsNull()) return DateTime::FromUnixMilliseconds(since.AsInt64());
+  request.db.Execute("INSERT INTO news_readers VALUES (?, ?)", {request.userId, request.now.ToUnixMilliseconds()});
+  return request.now;
+}
+
+// The file gives pictures by name, and a topic's age in days in place of its date. The age counts from the player's
+// first news, so that a welcome is as old as the player's first start, and the shipped news never grow old for
+// newcomers.
+Json Published(const DateTime& since, Json topic) {
   topic.Set("topic_id", TOPIC_PREFIX + topic["topic_id"].AsString());
   if (!topic.Has("created_on")) {
-    topic.Set("created_on", request.now.Date().AddDays(-topic["age_days"].AsInt()).ToString("M/d/yyyy H:mm:ss"));
+    topic.Set("created_on", since.AddDays(-topic["age_days"].AsInt()).ToString("M/d/yyyy H:mm:ss"));
   }
   Json contents = Json::Array();
   for (Json element : topic["contents"].Items()) {
@@ -24,16 +39,19 @@ Json Published(const Request& request, Json topic) {
   return topic;
 }
 
-Json Records(const Request& request) {
+Json Records(Request& request) {
   Json records = Json::Array();
   const Json topics = request.Data("news");
-  for (const Json& topic : topics.Items()) records.Push(Json::Object({{"jsonData", Published(request, topic)}}));
+  if (topics.Items().empty()) return records;
+  const DateTime since = ReaderSince(request);
+  for (const Json& topic : topics.Items()) records.Push(Json::Object({{"jsonData", Published(since, topic)}}));
   return records;
 }
 
 }  // namespace
 
 void AddNews(Catalogue& catalogue) {
+  catalogue.schemas.push_back(SCHEMA);
   catalogue.Handle(
       "GetNewsAndAnnouncements", [](Request& request) { return Json::Object({{"result", Records(request)}}); },
       Access::Player, Effect::ReadsOnly);

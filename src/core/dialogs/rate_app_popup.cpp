@@ -1,5 +1,7 @@
 #include "core/dialogs/rate_app_popup.h"
 
+#include <utility>
+
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/rewards_data.h"
@@ -53,7 +55,14 @@ void RateAppPopup::GiveReward() {
   UserData& player = LocalDataManager::Instance().UserData();
   player.UserDataBooleans().SetRateAppRewardGiven(true);
   player.AddCoins(rewardedCoins, /*dontUpdateMainUI=*/true, /*forceSync=*/true);
-  OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {rewardedCoins});
+  m_coinsToShow = rewardedCoins;
+}
+
+// A queued reward would wait behind the settings that offered the rating, and the coins would come unexplained.
+void RateAppPopup::OnPopupCloseComplete() {
+  const int coins = std::exchange(m_coinsToShow, 0);
+  BasePopup::OnPopupCloseComplete();
+  if (coins > 0) OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {coins}, false, /*forceOpen=*/true);
 }
 
 }  // namespace Quindle

@@ -24,7 +24,9 @@ PopupManager& PopupManager::AddToScene(Node& canvas, PopupScenes scene) {
   auto& manager = root.Add<PopupManager>(scene);
   manager.popupParentObj = root.AddChild("Popups").Stretch().SetSorting(Layer::Popups);
   manager.ftueParentObj = root.AddChild("FtuePopups").Stretch().SetSorting(Layer::TopPopups);
-  Node::Build("TextFeedback", &canvas, TextFeedbackLayout);
+  // A level's toasts tell of what happens on the board, so they must not hide it.
+  Node::Build("TextFeedback", &canvas,
+              [scene](Node& toast) { TextFeedbackLayout(toast, scene == PopupScenes::Level); });
   return manager;
 }
 

@@ -13,6 +13,9 @@ namespace Quindle {
 namespace {
 
 constexpr std::string_view LANGUAGE_PREFERENCE = "UserLanguage";
+// The table says how its language writes numbers; a language that does not write them as English does.
+constexpr std::string_view GROUP_MARK_ID = "strNumberGroupMark";
+constexpr std::string_view DECIMAL_MARK_ID = "strNumberDecimalMark";
 
 const LangTextData* FindEntry(const LanguagesData& table, std::string_view name) {
   const auto found = std::ranges::find(table.languages, name, &LangTextData::language);
@@ -22,6 +25,8 @@ const LangTextData* FindEntry(const LanguagesData& table, std::string_view name)
 }  // namespace
 
 LanguageManager& LanguageManager::Instance() { return PerLaunch<LanguageManager>(); }
+
+LanguageManager::~LanguageManager() { SetNumberMarks({}); }
 
 void LanguageManager::LoadEmbeddedTable() {
   if (m_LanguageData) return;
@@ -57,6 +62,10 @@ void LanguageManager::LoadTranslatedText() {
   if (const LangTextData* entry = FindEntry(*m_LanguageData, name)) {
     auto& texts = m_TranslatedTextData.emplace();
     for (const auto& key : entry->keys) texts.emplace(key.text_id, key.text_val);
+    NumberMarks marks;
+    if (const auto group = texts.find(GROUP_MARK_ID); group != texts.end()) marks.group = group->second;
+    if (const auto decimal = texts.find(DECIMAL_MARK_ID); decimal != texts.end()) marks.decimal = decimal->second;
+    SetNumberMarks(std::move(marks));
   } else {
     Log::Warning("Translation Data for language: {} isn't available.", name);
   }

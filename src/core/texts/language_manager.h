@@ -18,12 +18,15 @@ struct LanguagesData;
 class LanguageManager {
  public:
   static LanguageManager& Instance();
+  // Numbers go back to English's marks with the launch.
+  ~LanguageManager();
 
   // Installs the table that is built into the game, unless one is held already.
   void LoadEmbeddedTable();
   // Chooses the stored language, else the device's, else English, and stores that choice.
   void SetLangData(LanguagesData data);
   void ChangeLanguage(SystemLanguage language);
+  // Also sets the language's marks for numbers (platform/data/format.h).
   void LoadTranslatedText();
 
   // An id that the language lacks is its own text. Before there is a table, every id gives a warning and none.

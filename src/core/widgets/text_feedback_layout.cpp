@@ -6,9 +6,11 @@
 
 namespace Quindle {
 
-void TextFeedbackLayout(Node& root) {
+void TextFeedbackLayout(Node& root, bool clearOfTheMiddle) {
   root.Stretch().SetSorting(Layer::System).SetClock(Clock::Real);
-  const auto item = Kit::Group(root, "FeedbackItem", {.at = {0, 180}, .size = {920, 190}});
+  const Kit::Place middle{.at = {0, 180}, .size = {920, 190}};
+  const Kit::Place top{.at = {0, -150}, .size = {920, 190}, .anchor = Kit::Top};
+  const auto item = Kit::Group(root, "FeedbackItem", clearOfTheMiddle ? top : middle);
   const auto toast = Kit::Card(item, "Toast", Kit::Gold, Kit::Fill());
   TextQuindle::Of(*Kit::Heading(toast, "Text", Kit::Fill(44, 20, 44, 30), {}, {.size = 52}));
   toast->GetNode().SetActive(false);

@@ -28,7 +28,9 @@ class TextFeedbackManager : public Singleton<TextFeedbackManager> {
   Ref<TextQuindle> m_text;
 };
 
-void TextFeedbackLayout(Node& root);
+// Over the middle of the screen; with `clearOfTheMiddle`, near the top, where in a level it covers the goals and
+// leaves the board to be seen.
+void TextFeedbackLayout(Node& root, bool clearOfTheMiddle = false);
 
 // Nothing happens in a scene without a toast.
 void ShowToast(std::string textId, const std::vector<FormatArgument>& param = {});

@@ -4,6 +4,7 @@
 #include "core/dialogs/dialogs.h"
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
+#include "core/texts/language_manager.h"
 #include "core/util/utility.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/offers/offers_manager.h"
@@ -19,6 +20,14 @@ constexpr char GRANTED_KEY[] = "GrantedTransactions";
 constexpr std::size_t GRANTED_KEPT_BYTES = 2000;
 
 IStore& Store() { return Service<IStore>(); }
+
+// As the shop's rows name a pack: by its title, coins by their count, and an offer's pack as an offer.
+std::function<std::string()> TitleOf(const StoreIAPItem& pack) {
+  if (pack.PackType == eStoreIAPItemType::COIN_PACK) {
+    return [coins = pack.Contents().CoinReward] { return Localized("strLocalStoreCoins", coins); };
+  }
+  return [id = pack.TitleStringId.empty() ? "strLocalStoreOffer" : pack.TitleStringId] { return Localized(id); };
+}
 
 // False when the transaction was known already.
 bool Remember(const std::string& transactionId) {
@@ -66,7 +75,8 @@ void IAPManager::Init() {
   std::vector<StoreProductDefinition> products;
   const auto config = LoadedGameConfigurations::Instance().StoreIAPConfig();
   for (const StoreIAPItem& pack : config->IAPItemsList) {
-    products.push_back({pack.ProductIDAndroid, static_cast<StoreProductType>(pack.ProductType), pack.DefaultPrice});
+    products.push_back(
+        {pack.ProductIDAndroid, static_cast<StoreProductType>(pack.ProductType), pack.DefaultPrice, TitleOf(pack)});
   }
   Store().Initialize(products);
 }

@@ -95,7 +95,7 @@ void FreeBoosterAdPanel::EnableFreePowerUp() {
       .SetEase(Ease::InOutQuad)
       .OnComplete(*this, [this, &copy] {
         copy.Destroy();
-        powerUpPanel->SetActive(true);
+        powerUpPanel->SetActive(!m_withdrawn);
       });
 }
 
@@ -109,6 +109,13 @@ void FreeBoosterAdPanel::OnClick() {
 void FreeBoosterAdPanel::OnPowerupClick() {
   WatchFor(*powerUpPanel, powerupConfig.PowerupReward, AdsManager::FreePowerup,
            [](BoostType type) { Level().preBoosts.SetAdRewardPowerups({&type, 1}); });
+}
+
+void FreeBoosterAdPanel::Withdraw() {
+  m_withdrawn = true;
+  Tick().Remove(*this);
+  mainPanel->SetActive(false);
+  powerUpPanel->SetActive(false);
 }
 
 void FreeBoosterAdPanel::DisableIfNoAdAvailibilty() {

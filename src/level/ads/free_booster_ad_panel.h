@@ -14,6 +14,8 @@ class FreeBoosterAdPanel : public Singleton<FreeBoosterAdPanel> {
   void OnClick();
   void OnPowerupClick();
   void DisableIfNoAdAvailibilty();
+  // A won level has no use for an offer: it goes, and does not come.
+  void Withdraw();
 
   void OnCreate() override { ClaimInstance(); }
 
@@ -31,6 +33,7 @@ class FreeBoosterAdPanel : public Singleton<FreeBoosterAdPanel> {
   BoosterRewardConfig configToUse;
   FreePowerUpConfig powerupConfig;
   int minNumOfMovesReq = 0;
+  bool m_withdrawn = false;
 };
 
 // For the HUD's row above the bottom bar.

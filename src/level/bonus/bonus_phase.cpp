@@ -52,6 +52,8 @@ float Draw(Vec2 range) { return Random::Visual().Range(range.x, range.y); }
 }  // namespace
 
 BonusPhase::BonusPhase(LevelManager& level) : m_level(level) {
+  // The first level turns its spare moves into powerups and coins too, as the loading screen's tips promise.
+  bonusGameActivationLevel = 1;
   using enum ItemsTypes;
   bonusPowerupProb[Index(VERTICAL_STRIPPED)] = bonusPowerupProb[Index(HORIZONTAL_STRIPPED)] = 35;
   bonusPowerupProb[Index(FIRECRACKER)] = 20;

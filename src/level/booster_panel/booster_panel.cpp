@@ -10,6 +10,8 @@
 #include "level/booster_panel/boost_icon.h"
 #include "level/current_level.h"
 #include "level/rules/boost_kinds.h"
+#include "match/hints/ai.h"
+#include "match/match_engine.h"
 #include "platform/data/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -94,6 +96,7 @@ void BoosterPanel::CancelActivatedBoost() { Choose(nullptr); }
 void BoosterPanel::Choose(BoostIcon* icon) {
   if (activatedBoost) activatedBoost->ShowChosen(false);
   activatedBoost = icon;
+  if (const auto& match = Level().match) match->ai.Hold(icon != nullptr);
   if (!icon) return UnLockBoosts();
   icon->ShowChosen(true);
   LockBoosts();

@@ -112,9 +112,14 @@ LevelRewardPopup& LevelRewardPopupLayout(Node& root) {
               "strRewardCollect")
       ->onClick.Add(popup, &LevelRewardPopup::OnCollectButton);
 
-  popup.skipButton = Kit::Group(frame.window, "Skip", {.at = {0, -90}, .size = {500, 120}, .anchor = Kit::Bottom});
+  // A tap anywhere round the window, which says so under it as the bonus phase's hint does.
+  popup.skipButton = Kit::Group(*frame.window->Parent(), "Skip");
+  popup.skipButton->SetSiblingIndex(frame.window->SiblingIndex());
   Kit::Tappable(popup.skipButton)->onClick.Add(popup, &LevelRewardPopup::OnSkipBtn);
-  popup.skipText = Kit::Caption(popup.skipButton, "Label", Kit::Fill(), "strRewardSkip", {.size = 56})->GetNode();
+  const auto hint = Kit::Caption(popup.skipButton, "Label", {.at = {0, 230}, .size = {900, 90}, .anchor = Kit::Bottom},
+                                 "strTapToSkip", {.size = 56});
+  Kit::Pulse(hint);
+  popup.skipText = hint->GetNode();
   AddClips(popup, root.Add<Animator>());
   return popup;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/cells/outline.h"
 #include "board/cells/square.h"
@@ -120,6 +121,12 @@ float AI::GetHintDelay() const {
   return hintDelay02 * (bUseExponentialBackoff ? std::pow(exponentialBackoffBase, static_cast<float>(showCount)) : 1);
 }
 
-bool AI::MayShow() const { return allowShowTip && TakesInput(m_engine.board); }
+void AI::Hold(bool held) {
+  if (std::exchange(m_held, held) == held) return;
+  if (held) return OnMove();
+  if (allowShowTip) CheckPossibleCombines();
+}
+
+bool AI::MayShow() const { return allowShowTip && !m_held && TakesInput(m_engine.board); }
 
 }  // namespace Quindle

@@ -27,6 +27,8 @@ class AI : public Singleton<AI> {
   void OnNPCPlaneAnimFinish() { OnMove(); }
   void ClearHintBorder();
   float GetHintDelay() const;
+  // While a booster is aimed the hint stays away, as after a move; letting go starts the wait for it anew.
+  void Hold(bool held);
 
   // While this is false a timed search that wakes ends without searching.
   bool allowShowTip = false;
@@ -50,6 +52,7 @@ class AI : public Singleton<AI> {
   std::optional<Coord> tipOSq;
   Coord vDirection;
   int showCount = 0;
+  bool m_held = false;
   RoutineHandle corCheckPossibleCombines;
   RoutineHandle corShowTip;
   RoutineHandle corCreateHintBorder;

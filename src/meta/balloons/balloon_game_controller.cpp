@@ -74,7 +74,8 @@ void BalloonGameController::DestroyBalloon(Node& balloon) {
 
 void BalloonGameController::CheckGameEnd() {
   if (!m_activeBalloons.empty() || m_gameTime > 0) return;
-  ShowToast(Succeeded() ? "strPopBalloonFinish" : "strPopBalloonMissed");
+  // What the game came to: the balloons popped, and the coins that have already flown to the bar.
+  ShowToast(Succeeded() ? "strPopBalloonFinish" : "strPopBalloonMissed", {m_popingCount, m_totalReward});
   EndGame();
 }
 

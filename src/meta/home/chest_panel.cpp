@@ -1,9 +1,9 @@
 #include "meta/home/chest_panel.h"
 
+#include "core/texts/language_manager.h"
 #include "meta/shell/count_badge.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
-#include "platform/data/format.h"
 #include "platform/ui/slider.h"
 
 namespace Quindle {
@@ -11,7 +11,7 @@ namespace Quindle {
 void ChestPanel::ShowProgress(int progress, int goal) {
   const Node& bar = GetNode().Child("StarProgress");
   bar.Get<Slider>()->SetValue(goal > 0 ? static_cast<float>(progress) / goal : 0);
-  bar.GetInChildren<Text>()->SetText(Format(m_format, progress, goal));
+  bar.GetInChildren<Text>()->SetText(Localized(m_textId, progress, goal));
 }
 
 void ChestPanel::ShowWaiting(int count) {

@@ -11,8 +11,8 @@ namespace Quindle {
 
 class ChestPanel : public Component {
  public:
-  // The format takes the progress as {0} and the goal as {1}.
-  explicit ChestPanel(std::string format) : m_format(std::move(format)) {}
+  // The text id of the bar's text, which takes the progress as {0} and the goal as {1}.
+  explicit ChestPanel(std::string textId) : m_textId(std::move(textId)) {}
 
   void ShowProgress(int progress, int goal);
   // A chest that waits wobbles.
@@ -27,12 +27,12 @@ class ChestPanel : public Component {
  private:
   void Wobble();
 
-  std::string m_format;
+  std::string m_textId;
   bool m_waiting = false;
 };
 
 // The panel is a button. `token` is the small picture of what fills the bar.
 ChestPanel& AddChestPanel(Node& parent, std::string_view name, const Kit::Place& place, std::string_view chestSprite,
-                          std::string_view token, std::string format);
+                          std::string_view token, std::string textId);
 
 }  // namespace Quindle

@@ -6,7 +6,7 @@
 namespace Quindle {
 
 ChestPanel& AddChestPanel(Node& parent, std::string_view name, const Kit::Place& place, std::string_view chestSprite,
-                          std::string_view token, std::string format) {
+                          std::string_view token, std::string textId) {
   Node& panel = *Kit::Group(parent, name, place);
   Kit::ProgressBar(panel, "StarProgress", Kit::Gold, {.at = {-30, -6}, .size = {290, 62}});
   Kit::Picture(panel, "Token", token, {.at = {-172, -2}, .size = {92, 92}});
@@ -24,7 +24,7 @@ ChestPanel& AddChestPanel(Node& parent, std::string_view name, const Kit::Place&
       .AddState(Clip("Idle").Scale("Jump", {{0, 1}}))
       .AddState(Clip("StarCollected").Scale("Jump", {{0, 1}, {0.08f, 1.35f}, {0.2f, 0.92f}, {0.3f, 1}}))
       .OnTrigger("StarCollected", "StarCollected");
-  return panel.Add<ChestPanel>(std::move(format));
+  return panel.Add<ChestPanel>(std::move(textId));
 }
 
 }  // namespace Quindle

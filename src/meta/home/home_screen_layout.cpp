@@ -29,8 +29,10 @@ void AddScenery(HomeScreen& home, Node& panel) {
 
 void AddChests(HomeScreen& home, Node& panel) {
   const auto place = [](float x) { return Kit::Place{.at = {x, CHESTS_Y}, .size = {450, 140}, .anchor = Kit::Top}; };
-  home.starGiftBoxPanel = AddChestPanel(panel, "StarGiftBox", place(-275), "meta/chest_silver", "kit/star", "{0}/{1}");
-  home.levelChestPanel = AddChestPanel(panel, "LevelChest", place(265), "meta/chest_gold", "kit/paw", "Lvl {0}/{1}");
+  home.starGiftBoxPanel =
+      AddChestPanel(panel, "StarGiftBox", place(-275), "meta/chest_silver", "kit/star", "strStarBoxProgress");
+  home.levelChestPanel =
+      AddChestPanel(panel, "LevelChest", place(265), "meta/chest_gold", "kit/paw", "strLevelChestProgress");
   home.starGiftBoxPanel->GetNode().Get<Button>()->onClick.Add(home, &HomeScreen::OnStarBoxClicked);
   home.levelChestPanel->GetNode().Get<Button>()->onClick.Add(home, &HomeScreen::OnLevelChestClicked);
 }

@@ -1,9 +1,14 @@
 #include "meta/map/episode_panel_info.h"
 
 #include "core/player/local_data_manager.h"
+#include "core/shell/shell_roles.h"
 #include "core/texts/language_manager.h"
+#include "core/widgets/text_feedback_manager.h"
 #include "meta/map/episode_pictures.h"
+#include "meta/map/map_screen.h"
+#include "platform/base/launch.h"
 #include "platform/data/format.h"
+#include "platform/kit/effects.h"
 
 namespace Quindle {
 
@@ -21,6 +26,18 @@ void EpisodePanelInfo::UpdateLockStatus() {
   episodeFg->GetNode().SetActive(!locked);
   lockIcon->SetActive(locked);
   m_hereMark->SetActive(current == m_episodeInfo.EpisodeNumber);
+}
+
+void EpisodePanelInfo::OnCardTapped() {
+  const UserData& player = LocalDataManager::Instance().UserData();
+  const int current = player.CurrentEpisodeNumber();
+  if (m_episodeInfo.EpisodeNumber > current) {
+    Kit::Punch(lockIcon);
+    return ShowToast("strMapEpisodeLocked", {m_episodeInfo.LevelFrom});
+  }
+  if (m_episodeInfo.EpisodeNumber < current) return ShowToast("strMapEpisodeDone", {player.CurrentMatchThreeLevel()});
+  MapScreen::Instance()->OnClose();
+  if (const auto& home = Role<IHomePage>::Get()) home->Play();
 }
 
 }  // namespace Quindle

@@ -11,6 +11,8 @@ class EpisodePanelInfo : public Component {
  public:
   void UpdateInfo(const EpisodeInfo& info);
   void UpdateLockStatus();
+  // The player's own episode leads into the current level; another one says where the player stands.
+  void OnCardTapped();
 
  private:
   friend void EpisodePanelLayout(Node& root);

@@ -12,6 +12,7 @@ void EpisodePanelLayout(Node& root) {
   const EpisodeView view = AddEpisodeView(card, {0, 34}, 850);
 
   auto& panel = root.Add<EpisodePanelInfo>();
+  Kit::Tappable(card)->onClick.Add(panel, &EpisodePanelInfo::OnCardTapped);
   panel.episodeBg = view.background;
   panel.episodeFg = view.characters;
   panel.lockIcon = view.lock;

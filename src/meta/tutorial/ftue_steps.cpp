@@ -160,6 +160,9 @@ void FtueOnButtonClick::Point(Node& target) {
   Runner().pointerObj->SetLocalRotation(m_turn).SetActive(true);
   PlacePointer();
   m_dummy ? CoverWithDummy(target) : ListenTo(target);
+  if (const BasePopup* popup = PopupManager::Instance()->TopPopup(); popup && target.IsInside(popup->GetNode())) {
+    if (const Ref<Node> close = popup->GetNode().FindDescendant("Close")) m_liftedClose.emplace(*close);
+  }
 }
 
 // Until it can point again, the player is left free, to close what covers the node or to find its page.

@@ -84,6 +84,8 @@ class FtueOnButtonClick : public FtueStep {
   Ref<Node> objToSelect;
   bool m_pointing = false;
   std::optional<Lifted> m_lifted;
+  // The cross of the popup that holds the node, which closes it as ever.
+  std::optional<Lifted> m_liftedClose;
   // Where the node was at the end of the last frame, while it could be tapped.
   Ref<const Node> m_seen;
   std::optional<Vec2> m_seenAt;

@@ -1,6 +1,7 @@
 #include "platform/data/format.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,8 @@
 
 namespace Quindle {
 namespace {
+
+std::atomic<std::shared_ptr<const NumberMarks>> numberMarks{std::make_shared<const NumberMarks>()};
 
 struct NumberStyle {
   std::size_t wholeDigits = 1;
@@ -66,12 +69,15 @@ std::string WriteNumber(std::string_view number, const NumberStyle& style) {
   decimals = digits.substr(whole.size());
   while (decimals.size() > style.minDecimals && decimals.back() == '0') decimals.pop_back();
   if (whole.size() < style.wholeDigits) whole.insert(0, style.wholeDigits - whole.size(), '0');
-  for (std::size_t end = whole.size(); style.grouped && end > 3; end -= 3) whole.insert(end - 3, ",");
+  const std::shared_ptr<const NumberMarks> marks = numberMarks.load();
+  for (std::size_t end = whole.size(); style.grouped && end > 3; end -= 3) whole.insert(end - 3, marks->group);
   const bool showSign = negative && digits.find_first_not_of('0') != std::string::npos;
-  return (showSign ? "-" : "") + whole + (decimals.empty() ? "" : "." + decimals);
+  return (showSign ? "-" : "") + whole + (decimals.empty() ? "" : marks->decimal + decimals);
 }
 
 }  // namespace
+
+void SetNumberMarks(NumberMarks marks) { numberMarks.store(std::make_shared<const NumberMarks>(std::move(marks))); }
 
 FormatArgument::FormatArgument(float value) : m_text(PlainDigits(value)), m_isNumber(std::isfinite(value)) {}
 FormatArgument::FormatArgument(double value) : m_text(PlainDigits(value)), m_isNumber(std::isfinite(value)) {}

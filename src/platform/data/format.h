@@ -4,12 +4,13 @@
 //   {0:n2}  groups of thousands and two decimals          {0:f1}, {0:d3}           {{ and }}  braces
 //
 // Halves round away from zero and a bool is "True" or "False". A placeholder without an argument stays as it is
-// written.
+// written. Numbers take the marks of the player's language between groups and before decimals.
 #pragma once
 
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,15 @@
 #include "platform/data/enum_names.h"
 
 namespace Quindle {
+
+// How a language writes numbers: the mark between groups of three digits, and the one before the decimals.
+struct NumberMarks {
+  std::string group = ",";
+  std::string decimal = ".";
+};
+
+// For every format from now on, on any thread. Until it is called, the marks are English's.
+void SetNumberMarks(NumberMarks marks);
 
 class FormatArgument {
  public:

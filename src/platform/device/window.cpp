@@ -155,6 +155,8 @@ struct Window::State {
 
 Window::Window(Engine& engine, const Options& options) : m_state(std::make_unique<State>(engine, options)) {}
 
+void Window::RequireDisplay() { const Video video; }
+
 Window::~Window() = default;
 
 void Window::Run(const std::function<void(double)>& step) {

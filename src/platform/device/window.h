@@ -25,6 +25,8 @@ class Window {
 
   // Throws std::runtime_error, with one line for the person, when there is no display.
   Window(Engine& engine, const Options& options);
+  // The same test alone, so that a program can refuse before it changes anything.
+  static void RequireDisplay();
   ~Window();
 
   // Calls `step` with each frame's seconds and draws, until the window is closed, the process is told to end or the

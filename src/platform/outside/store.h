@@ -1,6 +1,7 @@
 // In-app purchasing: `Service<IStore>()`. Its events are raised on the main thread, never inside a call.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct StoreProductDefinition {
   StoreProductType type = StoreProductType::Consumable;
   // In dollars, for a store that keeps no prices of its own.
   std::string listPrice{};
+  // What the product is called in the player's language, for a store that keeps no names of its own.
+  std::function<std::string()> title{};
 };
 
 struct StorePurchase {

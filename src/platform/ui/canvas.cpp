@@ -11,6 +11,9 @@ namespace Quindle {
 Canvas::Canvas() {
   if (!GetNode().OwnSortingLayer()) GetNode().SetSortingLayer(Layer::Hud);
   Fit();
+  // Before the frame's updates too, so that whatever measures a widget in the frame of a resize measures it for the
+  // screen as it is now.
+  Engine::On(Phase::Input).Add(*this, &Canvas::Fit);
   Engine::On(Phase::Layout).Add(*this, &Canvas::Fit);
 }
 

@@ -30,8 +30,8 @@ bool Write(const StoreLedger& ledger) { return Files::Write(LEDGER_FILE, ToJsonT
 }  // namespace
 
 void LocalStore::Initialize(const std::vector<StoreProductDefinition>& products) {
-  m_prices.clear();
-  for (const StoreProductDefinition& product : products) m_prices[product.id] = product.listPrice;
+  m_products.clear();
+  for (const StoreProductDefinition& product : products) m_products[product.id] = product;
   MainThread::Post(BoundTo(*this, [this] {
     Initialized.Raise();
     for (const StorePurchase& purchase : ReadLedger().unfinished) Purchased.Raise(purchase);
@@ -39,15 +39,15 @@ void LocalStore::Initialize(const std::vector<StoreProductDefinition>& products)
 }
 
 std::string LocalStore::LocalizedPrice(const std::string& productId) const {
-  const auto price = m_prices.find(productId);
-  return price == m_prices.end() ? "" : price->second;
+  const auto product = m_products.find(productId);
+  return product == m_products.end() ? "" : product->second.listPrice;
 }
 
 void LocalStore::InitiatePurchase(const std::string& productId) {
   MainThread::Post(BoundTo(*this, [this, productId] {
-    if (!m_prices.contains(productId))
-      return PurchaseFailed.Raise(productId, PurchaseFailureReason::ProductUnavailable);
-    ShowStoreSheet(LocalizedPrice(productId), BoundTo(*this, [this, productId](bool confirmed) {
+    const auto product = m_products.find(productId);
+    if (product == m_products.end()) return PurchaseFailed.Raise(productId, PurchaseFailureReason::ProductUnavailable);
+    ShowStoreSheet(product->second, BoundTo(*this, [this, productId](bool confirmed) {
                      confirmed ? Pay(productId) : PurchaseFailed.Raise(productId, PurchaseFailureReason::UserCancelled);
                    }));
   }));

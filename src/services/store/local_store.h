@@ -19,7 +19,7 @@ class LocalStore final : public Object, public IStore {
  private:
   void Pay(const std::string& productId);
 
-  std::map<std::string, std::string> m_prices;
+  std::map<std::string, StoreProductDefinition> m_products;
 };
 
 }  // namespace Quindle

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <string>
+
+#include "platform/outside/store.h"
 
 namespace Quindle {
 
-// Calls back once.
-void ShowStoreSheet(const std::string& price, std::function<void(bool confirmed)> done);
+// Names the product and its price in the player's language. Calls back once.
+void ShowStoreSheet(const StoreProductDefinition& product, std::function<void(bool confirmed)> done);
 
 }  // namespace Quindle

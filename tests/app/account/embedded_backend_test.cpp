@@ -99,12 +99,20 @@ TEST_F(EmbeddedBackend, ADamagedDatabaseIsKeptTogetherWithTheCommitsOfItsJournal
   const std::string file = folder.Path() + "/backend/backend.db";
   std::optional<Backend::Database> writer{std::in_place, file, false};
   writer->Value("PRAGMA wal_autocheckpoint = 0");
+  // The saves' triggers recount clans by the campaign's bound, which a server defines on its connections.
+  writer->Define("highest_level", [] { return 101; });
   writer->Execute("UPDATE player_data SET value = '9' WHERE key = 'CurrentMatchThreeLevel'");
   const std::int64_t pageSize = writer->Value("PRAGMA page_size").AsInt64();
   const std::int64_t torn = writer->Value("SELECT rootpage FROM sqlite_master WHERE name = 'accounts'").AsInt64();
+  // A sudden end leaves the files as they are now; a clean close would fold the journal in and empty it.
+  for (const char* part : {"", "-wal"}) {
+    std::filesystem::copy_file(file + part, file + part + ".left", std::filesystem::copy_options::overwrite_existing);
+  }
+  writer.reset();
+  for (const char* part : {"", "-wal"}) std::filesystem::rename(file + part + ".left", file + part);
+  std::filesystem::remove(file + "-shm");
   Backend::Database reader = Backend::Database::Reader(file);
   reader.Value("SELECT count(*) FROM player_data");
-  writer.reset();
   std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((torn - 1) * pageSize)
       << std::string(64, '\xff');
   ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);

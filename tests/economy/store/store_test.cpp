@@ -82,8 +82,22 @@ TEST_F(Store, ThePacksOfTheShopAndOfAnOfferSpellTheirInfiniteLivesOutInHoursAndM
 TEST_F(Store, TheWayHomeLeadsPastAStoreSheetOverTheHomePage) {
   Launch({.level = 9});
   game->Run("home");
-  ShowStoreSheet("$4.99", [](bool) {});
+  ShowStoreSheet({.id = "coins_700", .listPrice = "$4.99"}, [](bool) {});
   game->Run("home\nenter");
+}
+
+TEST_F(Store, TheSheetNamesWhatIsBoughtInThePlayersLanguage) {
+  Launch({.level = 9, .language = "Spanish"});
+  game->Run("home");
+  for (const auto& [product, name, price] : {std::tuple("bundle_kitten", "Lote Gatito", "$2.99"),
+                                             {"coins_1500", "1.500 monedas", "$9.99"},
+                                             {"offer_small", "Oferta especial", "$2.99"}}) {
+    IAPManager::Instance()->OnPurchaseClicked(product, [](const std::string&, bool, PurchaseFailureReason) {});
+    game->Run("until CancelPurchase");
+    EXPECT_TRUE(game->IsShown(name)) << product;
+    EXPECT_TRUE(game->IsShown(price)) << product;
+    game->Run("tap CancelPurchase\nhome");
+  }
 }
 
 TEST_F(Store, AnEmptyBoosterButtonSellsItAndSendsAPoorPlayerToTheShopOverThePausedLevel) {

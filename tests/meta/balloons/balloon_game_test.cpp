@@ -1,3 +1,4 @@
+#include "core/texts/language_manager.h"
 #include "meta/balloons/balloon_clock.h"
 #include "meta/balloons/balloon_game_controller.h"
 #include "meta/home/home_screen.h"
@@ -56,10 +57,13 @@ TEST_F(BalloonGame, TheTabsTakeNoTapWhileTheyFoldAway) {
   game->Run("home\ntap ShopTab");
 }
 
-TEST_F(BalloonGame, FourPopsEndWithTheLastBalloonAndAShortPause) {
+TEST_F(BalloonGame, FourPopsEndWithTheLastBalloonTheirResultAndAShortPause) {
   StartAndPop(4);
+  const int won = Game().TotalReward();
   game->Swipe({500, 500}, {40, 500});
   game->Until([] { return HomeScreen::Instance()->IsHomeScreenModeActive(); });
+  EXPECT_TRUE(game->IsShown(Localized("strPopBalloonMissed", 4, won)));
+  EXPECT_EQ(Player().CoinsCount(), coinsBefore + won);
   game->Wait(0.5);
   EXPECT_TRUE(game->CanTap("PlayButton"));
   EXPECT_EQ(Game().balloonParent->ChildCount(), 0);

@@ -6,6 +6,7 @@
 #include "economy/offers/offers_manager.h"
 #include "meta/home/home_screen.h"
 #include "meta/map/map_screen.h"
+#include "platform/data/format.h"
 #include "platform/ui/image.h"
 #include "support/meta_test.h"
 
@@ -44,6 +45,19 @@ TEST_F(MainRoad, AWinIsShownAtHomeAndOutlastsARelaunch) {
     EXPECT_EQ(TextOf("StarGiftBox/StarProgress"), "3/20");
     EXPECT_EQ(TextOf("LevelChest/StarProgress"), "Lvl 1/10");
     ExpectCoins(COINS + LEVEL_COINS);
+  }
+}
+
+// Scores, as the reward popup writes them, group their digits as the language does.
+TEST_F(MainRoad, TheChestBarAndNumbersReadAsThePlayersLanguageWritesThem) {
+  for (const auto& [language, chest, score] : {std::tuple("Spanish", "Niv. 1/10", "10.920"),
+                                               {"German", "Lvl 1/10", "10.920"},
+                                               {"English", "Lvl 1/10", "10,920"}}) {
+    Launch({.level = 2, .language = language});
+    WinALevel();
+    game->Until("PlayButton");
+    EXPECT_EQ(TextOf("LevelChest/StarProgress"), chest);
+    EXPECT_EQ(Format("{0:n0}", 10920), score) << language;
   }
 }
 

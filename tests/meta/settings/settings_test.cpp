@@ -63,6 +63,16 @@ TEST_P(Settings, HelpCreditsMailAndPrivacyOpen) {
   game->Run("home");
 }
 
+// The settings stay open under the rating, and the coins must not wait, unexplained, until they close.
+TEST_P(Settings, TheRatingsGiftIsShownAtOnceOverTheSettings) {
+  const int coins = Player().CoinsCount();
+  game->Run("tap RateButton\ntap Rate");
+  AwaitPopup(eGamePopups::GENERIC_PREMIUM_REWARD);
+  game->Until("+50");
+  EXPECT_EQ(Player().CoinsCount(), coins + 50);
+  game->Run("until SupportButton");
+}
+
 TEST_P(Settings, ALinkThatNothingOpensIsShownWithItsAddress) {
   Device::Instance().SetOpensLinks(false);
   Player().UserDataBooleans().SetRateAppRewardGiven(true);

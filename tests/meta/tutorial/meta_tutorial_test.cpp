@@ -98,7 +98,9 @@ TEST_F(MetaTutorial, OnlyTheLiftedControlAnswers) {
   EXPECT_FALSE(game->CanTap("MapButton"));
   EXPECT_FALSE(game->CanTap("InboxTab"));
   game->Run("follow\nwait 1");
-  EXPECT_FALSE(game->CanTap("Window/Close"));
+  // Beside the lifted Play, the goals popup's own cross, which closes it as ever.
+  EXPECT_TRUE(game->CanTap("Window/Close"));
+  EXPECT_FALSE(game->CanTap("MapButton"));
   game->Run("back\ntap No\nfollow\nuntil Pause");
 }
 
@@ -217,6 +219,27 @@ TEST_F(MetaTutorial, TheQuestLessonSurvivesAResumeAndShowsOnce) {
   Relaunch();
   game->Run("home\ntap InboxTab\ntap QuestsTab\nwait 1");
   EXPECT_FALSE(TutorialAsks());
+}
+
+// While the first lesson points at the goals popup's Play, its cross still closes it, and the back key asks whether
+// to leave, over the popup, and then leaves it as it was.
+TEST_F(MetaTutorial, OnTheFirstGoalsTheCrossClosesAndTheBackKeyAsksToLeave) {
+  StartAfterStages(0, 1);
+  game->Run("follow\nfollow\nfollow\nuntil Window/Content/Play\nwait 1");
+  ASSERT_TRUE(game->IsShown("TutorialPointer"));
+  const auto popups = [this] { return game->State()["popups"].Dump(); };
+  game->Back();
+  game->Wait(1.5);
+  EXPECT_EQ(popups(), R"(["LEVEL_GOALS","QUIT_CONFIRMATION"])");
+  game->Back();
+  game->Wait(1.5);
+  EXPECT_EQ(popups(), R"(["LEVEL_GOALS"])");
+
+  game->Tap("Window/Close");
+  game->Wait(1.5);
+  EXPECT_EQ(popups(), "[]");
+  game->Run("enter");
+  EXPECT_EQ(game->State()["scene"], Json("game"));
 }
 
 }  // namespace

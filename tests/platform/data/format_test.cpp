@@ -14,6 +14,14 @@ TEST(Format, WritesNumberStyles) {
   EXPECT_EQ(Format("{0:0.00} {1:0.0} {2:0} {3:0.##} {4:0}", 1.005, 9.96f, 2.5, 1.5, -0.2), "1.01 10.0 3 1.5 0");
 }
 
+TEST(Format, WritesNumbersWithTheLanguagesMarks) {
+  SetNumberMarks({".", ","});
+  EXPECT_EQ(Format("{0:n0} {1:n2} {2:0.0} {3:00} {4:0}", 10920, 1234.5f, 1.5f, 1234, 2.5),
+            "10.920 1.234,50 1,5 1234 3");
+  SetNumberMarks({});
+  EXPECT_EQ(Format("{0:n0} {1:0.0}", 10920, 1.5f), "10,920 1.5");
+}
+
 TEST(Format, SurvivesATranslatorsMistakes) {
   EXPECT_EQ(Format("{1} of {0}, {2}, {x}, {{0}}, {", "a", "{0}"), "{0} of a, {2}, {x}, {0}, {");
 }

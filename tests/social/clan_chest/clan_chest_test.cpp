@@ -110,6 +110,8 @@ TEST_F(ClanChest, TwoGamesOnOneServerFillItAndEachIsPaid) {
   game->Run("tap LeaderboardTab\nuntil WorldPanel/OwnRow");
   EXPECT_EQ(LeaderboardDBManager::Instance()->WorldLbList().size(), 2u);
   open();
+  // A game saves as it quits, and would make its folder again.
+  game.reset();
 }
 
 TEST_F(ClanChest, OfflineStarsArePostedOnceAndNeverToAnotherWeek) {
