@@ -125,7 +125,16 @@ Json Server::Exchange(const Json& batch, DateTime now, const std::string& addres
   const Json& requests = batch["requests"];
   if (!requests.IsArray() || requests.Size() > BACKEND_MAX_BATCH_REQUESTS) return ErrorAnswer("requests", "INVALID");
   Json answers = Json::Array();
-  for (const Json& message : requests.Items()) answers.Push(Answer(message, batch["device"], now, address));
+  std::size_t answered = 0;
+  for (const Json& message : requests.Items()) {
+    if (answered >= BACKEND_MAX_BATCH_ANSWER_BYTES) {
+      answers.Push(ErrorAnswer("server", "BUSY"));
+      continue;
+    }
+    Json answer = Answer(message, batch["device"], now, address);
+    answered += answer.Dump().size();
+    answers.Push(std::move(answer));
+  }
   return Json::Object({{"answers", std::move(answers)}});
 }
 

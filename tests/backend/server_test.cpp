@@ -6,6 +6,7 @@
 
 #include "platform/data/checksum.h"
 #include "platform/net/bundle_cache.h"
+#include "platform/outside/backend_protocol.h"
 #include "support/backend_test.h"
 
 namespace Quindle::Backend {
@@ -38,6 +39,37 @@ TEST_F(ServerTest, ARefusedRequestChangesNothing) {
   }
   EXPECT_EQ(ErrorOf(ann, "NoSuchRequest")["name"], "UNKNOWN");
   EXPECT_EQ(Ask(ann, "AccountDetails")["scriptData"], Json::Object());
+}
+
+// A batch that asks for more than its answers may hold gets the rest refused, unhandled, and the next batch is served.
+TEST_F(ServerTest, ABatchsAnswersStopAtTheirBound) {
+  const Player ann = NewPlayer("Ann");
+  Ask(ann, "UpdatePlayerJSONData",
+      Json::Object({{"jsonData", Json::Object({{"a", std::string(450'000, 'a')}, {"b", std::string(450'000, 'b')}})}}));
+  const Json device = Json::Object({{"id", ann.deviceId}, {"secret", ann.deviceSecret}});
+  const auto batch = [&](std::size_t count) {
+    Json requests = Json::Array();
+    for (std::size_t index = 0; index < count; ++index) {
+      requests.Push(Json::Object({{"name", "AccountDetails"}, {"token", ann.token}}));
+    }
+    return server->Exchange(Json::Object({{"device", device}, {"requests", std::move(requests)}}), now, address);
+  };
+
+  const Json answers = batch(BACKEND_MAX_BATCH_REQUESTS)["answers"];
+  ASSERT_EQ(answers.Size(), BACKEND_MAX_BATCH_REQUESTS);
+  std::size_t bytes = 0, served = 0;
+  for (std::size_t index = 0; index < answers.Size(); ++index) {
+    const Json& answer = answers.At(index);
+    if (answer.Has("error")) {
+      EXPECT_EQ(answer["error"]["server"], "BUSY");
+      continue;
+    }
+    EXPECT_EQ(served++, index) << "a refused request is followed by a served one";
+    bytes += answer.Dump().size();
+  }
+  EXPECT_GE(bytes, BACKEND_MAX_BATCH_ANSWER_BYTES);
+  EXPECT_LT(bytes, BACKEND_MAX_BATCH_ANSWER_BYTES + (1 << 20));
+  EXPECT_FALSE(batch(1)["answers"].At(0).Has("error"));
 }
 
 TEST_F(ServerTest, ARepeatedDurableRequestDoesNotUndoALaterOne) {

@@ -33,5 +33,8 @@ constexpr const char* BACKEND_FILES_ADDRESS = "http://backend.invalid/files/";
 // The most that one exchange with the backend may carry.
 constexpr std::size_t BACKEND_MAX_BATCH_BYTES = 2 << 20;
 constexpr std::size_t BACKEND_MAX_BATCH_REQUESTS = 32;
+// The answers of one batch, together: once they reach it, the batch's later requests are answered `server: BUSY`
+// without being handled, and are to be sent again.
+constexpr std::size_t BACKEND_MAX_BATCH_ANSWER_BYTES = 4 << 20;
 
 }  // namespace Quindle
