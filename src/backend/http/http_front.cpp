@@ -67,6 +67,7 @@ constexpr std::size_t ADDRESS_SHARE_DIVISOR = 8;
 // connection before the refusal is read.
 constexpr std::chrono::milliseconds REFUSAL_TIME{1000};
 constexpr std::size_t MAX_DRAINED_BYTES = BACKEND_MAX_BATCH_BYTES + MAX_HEAD_BYTES;
+constexpr std::size_t DRAIN_BYTES = 256 * 1024;
 // Descriptors kept from connections: for the database, the refusals, and the refusal of last resort.
 constexpr int DESCRIPTOR_RESERVE = 256;
 constexpr int REFUSALS_AT_ONCE = DESCRIPTOR_RESERVE / 2;
@@ -777,10 +778,13 @@ awaitable<void> HttpFront::Loop::Drain(Connection& connection) {
   error_code error;
   connection.stream.socket().shutdown(tcp::socket::shutdown_send, error);
   connection.stream.expires_after(REFUSAL_TIME);
-  std::array<char, READ_BYTES> ignored;
+  // What is drained is never looked at: every connection reads it into the same place, and the system discards it
+  // there without copying, so that refusing a flood of large bodies costs the loop little.
+  static std::array<char, DRAIN_BYTES> ignored;
   for (std::size_t drained = 0; !error && drained < MAX_DRAINED_BYTES;) {
     std::size_t count = 0;
-    std::tie(error, count) = co_await connection.stream.async_read_some(asio::buffer(ignored), ON_LOOP);
+    std::tie(error, count) = co_await connection.stream.socket().async_receive(
+        asio::buffer(ignored), static_cast<asio::socket_base::message_flags>(MSG_TRUNC), ON_LOOP);
     drained += count;
   }
 }
