@@ -9,6 +9,7 @@ import os
 import resource
 import signal
 import subprocess
+import sys
 
 # Longer than any head of the server's answers.
 MOST_HEAD_BYTES = 64 * 1024
@@ -62,6 +63,11 @@ class Server:
 def resident_megabytes(pid):
     with open(f"/proc/{pid}/status") as status:
         return next(int(line.split()[1]) / 1024 for line in status if line.startswith("VmRSS:"))
+
+
+def stop_servers_when_terminated():
+    """A `kill` of the bench leaves its `with` blocks as an error would, so that no server it started stays behind."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
 
 
 def raise_descriptor_limit():
