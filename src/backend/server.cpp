@@ -138,6 +138,11 @@ Json Server::Exchange(const Json& batch, DateTime now, const std::string& addres
   return Json::Object({{"answers", std::move(answers)}});
 }
 
+Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const std::string& address) {
+  const Json answer = Exchange(batch, now, address);
+  return {answer.Dump(), answer.Has("error")};
+}
+
 Json Server::Answer(const Json& message, const Json& device, DateTime now, const std::string& address) {
   Attempt attempt{message, device, now, address};
   for (int hashes = 0;; ++hashes) {

@@ -26,6 +26,13 @@ class Server {
   // Answers a batch of requests, in order. The caller supplies the UTC time, which is how tests move it, and the
   // sender's network address, by which some requests are limited; none for a request made in process.
   Json Exchange(const Json& batch, DateTime now, const std::string& address = {});
+  // The same answer as text, byte for byte what a dump of Exchange's answer gives, as the front sends it. `refused`
+  // when the batch as a whole was refused, {"error": …}.
+  struct AnswerText {
+    std::string text;
+    bool refused = false;
+  };
+  AnswerText ExchangeText(const Json& batch, DateTime now, const std::string& address = {});
   // Answers {"token", "cursor"} with that account's newer pushes, waiting up to `patience` for the first.
   Json CollectPushes(const Json& query, std::chrono::milliseconds patience);
   // Empty for a token that the backend has not issued.

@@ -22,6 +22,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <list>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -219,6 +220,10 @@ class HttpFront::Loop {
   ~Loop() { Stop(); }
 
   std::optional<int> Listen(const std::string& host, int port);
+  FrontCounts Counts() const {
+    const std::lock_guard lock(m_countsMutex);
+    return m_counts;
+  }
 
  private:
   // A connection's socket, its input, and its place among its address's connections.
@@ -306,6 +311,9 @@ class HttpFront::Loop {
   // Held polls by account, to be woken by pushes.
   std::multimap<std::string, asio::steady_timer*> m_parked;
   bool m_released = false;
+  // Kept by the loop's thread, read by any.
+  mutable std::mutex m_countsMutex;
+  FrontCounts m_counts;
 };
 
 std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
@@ -685,7 +693,10 @@ Outcome HttpFront::Loop::Handle(Route route, const std::string& body, const std:
   }
   const std::optional<Json> message = Json::Parse(body);
   if (!message) return ErrorAnswer(400, "body", "INVALID");
-  if (route == Route::Requests) return JsonAnswer(m_server.Exchange(*message, WallClock::SystemUtcNow(), address));
+  if (route == Route::Requests) {
+    Server::AnswerText answer = m_server.ExchangeText(*message, WallClock::SystemUtcNow(), address);
+    return MakeAnswer(answer.refused ? http::status::bad_request : http::status::ok, std::move(answer.text));
+  }
 
   const std::string token = (*message)["token"].AsString();
   std::string userId = m_server.AccountOfToken(token);
@@ -794,5 +805,7 @@ HttpFront::HttpFront(Server& server, FrontLimits limits) : m_loop(std::make_uniq
 HttpFront::~HttpFront() = default;
 
 std::optional<int> HttpFront::Listen(const std::string& host, int port) { return m_loop->Listen(host, port); }
+
+FrontCounts HttpFront::Counts() const { return m_loop->Counts(); }
 
 }  // namespace Quindle::Backend

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,19 @@ struct FrontLimits {
   TrustedProxies trustedProxies;
 };
 
+// What the front has done since it started, and what it holds now: for the server's log, and for tests, which wait
+// for the state that they check.
+struct FrontCounts {
+  // Requests answered, and refused by reason ("503 server BUSY").
+  std::uint64_t answered = 0;
+  std::map<std::string, std::uint64_t> refusals;
+  // Connections open now, and those of them that are draining after their last answer or a refusal.
+  int connections = 0;
+  int draining = 0;
+  // Long polls held now.
+  int polls = 0;
+};
+
 class HttpFront {
  public:
   HttpFront(Server& server, FrontLimits limits = {});
@@ -53,6 +68,8 @@ class HttpFront {
   // Serves on its own threads until it is destroyed. Returns the port, which 0 leaves to the system; none when the
   // address cannot be bound. "::" listens on IPv6 and IPv4 alike.
   std::optional<int> Listen(const std::string& host, int port);
+  // Safe on every thread.
+  FrontCounts Counts() const;
 
  private:
   class Loop;
