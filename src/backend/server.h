@@ -23,16 +23,21 @@ class Server {
   // Throws when the database cannot be opened, DamagedDatabase when it is not one.
   explicit Server(ServerOptions options, Catalogue catalogue = Catalogue::OfEveryTopic());
 
-  // Answers a batch of requests, in order. The caller supplies the UTC time, which is how tests move it, and the
-  // sender's network address, by which some requests are limited; none for a request made in process.
-  Json Exchange(const Json& batch, DateTime now, const std::string& address = {});
-  // The same answer as text, byte for byte what a dump of Exchange's answer gives, as the front sends it. `refused`
-  // when the batch as a whole was refused, {"error": …}.
+  // Answers a batch of requests, in order, as the text that the front sends: {"answers": […]}, or {"error": …} with
+  // `refused` when the batch as a whole was refused. The caller supplies the UTC time, which is how tests move it, and
+  // the sender's network address, by which some requests are limited; none for a request made in process. The
+  // answers together stay within BACKEND_MAX_BATCH_ANSWER_BYTES: past that, requests are answered `server: BUSY`.
   struct AnswerText {
     std::string text;
     bool refused = false;
   };
   AnswerText ExchangeText(const Json& batch, DateTime now, const std::string& address = {});
+  // The same answer as a tree, for callers in process.
+  Json Exchange(const Json& batch, DateTime now, const std::string& address = {});
+  // Whether a batch may ask for a password's hash, which it waits for: the front serves such batches on workers of
+  // their own, at most `HashingBatches()` at once, so that they never keep ordinary requests waiting.
+  bool MayHash(const Json& batch) const;
+  int HashingBatches() const { return m_hashPool.Capacity(); }
   // Answers {"token", "cursor"} with that account's newer pushes, waiting up to `patience` for the first.
   Json CollectPushes(const Json& query, std::chrono::milliseconds patience);
   // Empty for a token that the backend has not issued.
@@ -46,6 +51,7 @@ class Server {
  private:
   struct Attempt;
 
+  bool IsHashing(const Json& message) const;
   Json Answer(const Json& message, const Json& device, DateTime now, const std::string& address);
   std::optional<Json> TryAnswer(Attempt& attempt);
   std::optional<Json> TryReading(Attempt& attempt);
