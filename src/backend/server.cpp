@@ -94,6 +94,11 @@ Server::Server(ServerOptions options, Catalogue catalogue)
   } catch (const DatabaseFailure& failure) {
     if (!failure.IsDiskFull()) throw;
     Log::Warning("The disk is full: the backend serves what it has, and starts writing once there is room");
+    try {
+      m_startedEmpty = m_database.IsEmpty();
+    } catch (const DatabaseFailure&) {
+      // A journal with no room for its index: there is something to read once there is.
+    }
     m_setUpPending = true;
   }
 }
@@ -195,6 +200,7 @@ Json Server::Answer(const Json& message, const Json& device, DateTime now, const
 }
 
 std::optional<Json> Server::TryAnswer(Attempt& attempt) {
+  if (IsEmptyAndPending() && !CatchUpSetUp()) return AnswerAsEmpty(attempt);
   const auto found = m_catalogue.handlers.find(attempt.message["name"].AsString());
   const bool reads = found != m_catalogue.handlers.end() && found->second.effect == Effect::ReadsOnly &&
                      attempt.message["durableId"].AsString().empty() && m_readers.HasReaders();
@@ -262,6 +268,33 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
   return answer;
 }
 
+// What an empty database answers, unless the request would write, which must wait for room on the disk.
+Json Server::AnswerAsEmpty(const Attempt& attempt) {
+  const std::lock_guard lock(m_standInMutex);
+  if (!m_standIn) {
+    Database& standIn = m_standIn.emplace(":memory:", false);
+    DefineCampaign(standIn, m_campaign);
+    SetUp(standIn);
+  }
+  Database& db = *m_standIn;
+  const std::int64_t before = db.Changes();
+  // Never committed.
+  const Transaction transaction(db);
+  Request request = RequestOn(db, attempt);
+  try {
+    Json answer = Json::Object({{"scriptData", Perform(request, attempt.message, false)}});
+    return db.Changes() == before ? answer : ErrorAnswer("server", "FAILED");
+  } catch (const Refusal& refusal) {
+    if (refusal.keepsWrites && db.Changes() != before) return ErrorAnswer("server", "FAILED");
+    return Json::Object({{"error", refusal.errors}});
+  } catch (const HashNeeded&) {
+    // Only to store it, or to check it against one stored.
+    return ErrorAnswer("server", "FAILED");
+  } catch (const std::exception& failure) {
+    return FailedAnswer(attempt.message, failure);
+  }
+}
+
 Request Server::RequestOn(Database& db, const Attempt& attempt) {
   return {.db = db,
           .options = m_options,
@@ -306,6 +339,7 @@ Json Server::Perform(Request& request, const Json& message, bool writing) {
 }
 
 std::string Server::AccountOfToken(const std::string& token) {
+  if (IsEmptyAndPending()) return {};
   if (m_readers.HasReaders()) {
     if (const std::optional<ReaderPool::Lease> reader = m_readers.Acquire()) {
       return Backend::AccountOfToken(**reader, token);

@@ -55,6 +55,9 @@ class Server {
   Json Answer(const Json& message, const Json& device, DateTime now, const std::string& address);
   std::optional<Json> TryAnswer(Attempt& attempt);
   std::optional<Json> TryReading(Attempt& attempt);
+  Json AnswerAsEmpty(const Attempt& attempt);
+  // Whether the database is still fresh, with no room to set it up.
+  bool IsEmptyAndPending() const { return m_startedEmpty && m_setUpPending; }
   // The request as its handler sees it, on `db`.
   Request RequestOn(Database& db, const Attempt& attempt);
   Json Perform(Request& request, const Json& message, bool writing);
@@ -75,6 +78,11 @@ class Server {
   ReaderPool m_readers;
   std::atomic<bool> m_setUpPending = false;
   std::mutex m_setUpMutex;
+  // A fresh database that a full disk keeps from being set up holds nothing: until it is, requests are answered by a
+  // database in memory that stays empty.
+  bool m_startedEmpty = false;
+  std::mutex m_standInMutex;
+  std::optional<Database> m_standIn;
 };
 
 }  // namespace Quindle::Backend
