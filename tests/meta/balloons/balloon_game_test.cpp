@@ -71,5 +71,17 @@ TEST_F(BalloonGame, FourPopsEndWithTheLastBalloonTheirResultAndAShortPause) {
   EXPECT_FALSE(Prefs::HasKey("BalloonMGFinishTime"));
 }
 
+// Popping, a player taps on for a moment after the last balloon has gone: the result stays to be read.
+TEST_F(BalloonGame, TheResultOutlastsTheTapsThatFollowTheLastBalloon) {
+  StartAndPop(1);
+  const std::string result = Localized("strPopBalloonMissed", 1, Game().TotalReward());
+  game->Until([] { return HomeScreen::Instance()->IsHomeScreenModeActive(); }, "the end");
+  for (int tap = 0; tap < 3; ++tap) {
+    game->TapAt({270, 480});
+    game->Wait(0.5);
+    EXPECT_TRUE(game->IsShown(result)) << tap;
+  }
+}
+
 }  // namespace
 }  // namespace Quindle
