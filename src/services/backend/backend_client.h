@@ -35,12 +35,21 @@ class BackendClient final : public IBackendClient, public Object {
   void OnUnreachable();
 
   void SendBatch();
-  void Deliver(const PendingRequest& request, const Json& answer);
+  // Whether the answer failed: a refusal, or one that carried what it should not.
+  bool Deliver(const PendingRequest& request, const Json& answer);
   void Authenticate(const Json& session, const std::string& token);
   void ExpireRequests(float realSeconds);
 
+  void NoteStrayToken(const PendingRequest& request);
+  // After a batch whose every answer failed, the next waits, longer each time.
+  void BackOff(bool failed);
+
   void ListenForPushes();
   void OnPushes(const Json& answer);
+  bool HasPushesWaiting() const;
+  // For a time, and the rest in the next frames.
+  void DeliverPushes();
+  void DropPushes();
 
   std::unique_ptr<BackendTransport> m_transport;
   Outbox m_outbox;
@@ -50,11 +59,20 @@ class BackendClient final : public IBackendClient, public Object {
   bool m_exchanging = false;
   bool m_lastAttemptFailed = false;
   float m_secondsUntilConnect = 0;
+  float m_secondsUntilBatch = 0;
+  float m_backoffSeconds = 0;
+  // A session offered where none may be is logged once.
+  bool m_warnedOfStrayToken = false;
 
   // The token with which a query for pushes is under way.
   std::string m_listeningToken;
   std::int64_t m_pushCursor = 0;
   float m_secondsUntilListen = 0;
+  // The pushes of the last answer, from the next to deliver: no more are asked for until they have all gone.
+  Json m_pushes;
+  std::size_t m_nextPush = 0;
+  // Grows whenever the waiting pushes are dropped.
+  int m_pushGeneration = 0;
 };
 
 }  // namespace Quindle
