@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
@@ -20,6 +21,7 @@ constexpr float MOST_BACKOFF_SECONDS = 8;
 // delivered as it came whatever the processor's speed.
 constexpr auto PUSH_TIME_A_FRAME = std::chrono::milliseconds(3);
 constexpr std::size_t PUSHES_A_FRAME_AT_LEAST = 250;
+constexpr float SECONDS_BETWEEN_PUSHES = 0.5;
 // Leaves room for the batch's own fields.
 constexpr std::size_t MAX_MESSAGES_BYTES = BACKEND_MAX_BATCH_BYTES - 4096;
 
@@ -105,7 +107,7 @@ void BackendClient::Exchange(Json messages, float timeoutSeconds,
       Json::Object(
           {{"device", Json::Object({{"id", device.Id()}, {"secret", device.Secret()}, {"country", device.Country()}})},
            {"requests", std::move(messages)}}),
-      timeoutSeconds, [this, count, onAnswers](const std::optional<Json>& reply) {
+      timeoutSeconds, [this, count, onAnswers](std::optional<Json> reply) {
         m_exchanging = false;
         const bool complete = reply && (*reply)["answers"].Items().size() == count;
         if (!complete) OnUnreachable();
@@ -243,48 +245,53 @@ void BackendClient::ListenForPushes() {
   if (!IsSignedIn() || m_listeningToken == token || m_secondsUntilListen > 0 || HasPushesWaiting()) return;
   m_listeningToken = token;
   m_transport->CollectPushes(Json::Object({{"token", token}, {"cursor", m_pushCursor}}),
-                             [this, token](const std::optional<Json>& answer) {
+                             [this, token](std::optional<Json> answer) {
                                if (token != m_listeningToken) return;
                                m_listeningToken.clear();
                                if (!answer || !answer->Has("cursor")) {
                                  m_secondsUntilListen = RETRY_SECONDS;
                                } else if (token == m_outbox.Account().token) {
-                                 OnPushes(*answer);
+                                 OnPushes(std::move(*answer));
                                }
                              });
 }
 
-void BackendClient::OnPushes(const Json& answer) {
+void BackendClient::OnPushes(Json answer) {
   m_pushCursor = answer["cursor"].AsInt64();
-  m_pushes = answer["pushes"];
+  // Not asked for again at once: however fast a backend answers, reading its answers takes some of a few frames a
+  // second.
+  m_secondsUntilListen = SECONDS_BETWEEN_PUSHES;
+  m_pushAnswer = std::move(answer);
   m_nextPush = 0;
 }
 
-bool BackendClient::HasPushesWaiting() const { return m_nextPush < m_pushes.Items().size(); }
+bool BackendClient::HasPushesWaiting() const { return m_nextPush < m_pushAnswer["pushes"].Items().size(); }
 
 void BackendClient::DeliverPushes() {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   // A listener may sign another account in, which drops the rest.
-  Json pushes = std::exchange(m_pushes, Json());
+  Json answer = std::exchange(m_pushAnswer, Json());
   const int generation = m_pushGeneration;
-  const std::vector<Json>& items = pushes.Items();
-  for (std::size_t next = m_nextPush, delivered = 0; next < items.size(); ++delivered) {
+  const std::vector<Json>& pushes = answer["pushes"].Items();
+  for (std::size_t next = m_nextPush, delivered = 0; next < pushes.size(); ++delivered) {
     if (delivered >= PUSHES_A_FRAME_AT_LEAST && Clock::now() - start > PUSH_TIME_A_FRAME) {
-      m_pushes = std::move(pushes);
+      m_pushAnswer = std::move(answer);
       m_nextPush = next;
       return;
     }
-    const Json& push = items[next++];
+    const Json& push = pushes[next++];
     auto& event = push["kind"] == BackendPushes::TEAM_CHAT_MESSAGE ? TeamChatMessage : ScriptMessage;
     Guarded("A push", [&] { event.Raise(push["data"]); });
     if (generation != m_pushGeneration) return;
   }
   m_nextPush = 0;
+  // Freeing a large answer takes as long as reading it did.
+  m_freeing = std::async(std::launch::async, [answer = std::move(answer)] {});
 }
 
 void BackendClient::DropPushes() {
-  m_pushes = Json();
+  m_pushAnswer = Json();
   m_nextPush = 0;
   ++m_pushGeneration;
 }

@@ -2,6 +2,7 @@
 // listens for pushes while signed in. A failed exchange makes it unavailable until a later attempt connects again.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/outside/backend_client.h"
@@ -45,7 +46,7 @@ class BackendClient final : public IBackendClient, public Object {
   void BackOff(bool failed);
 
   void ListenForPushes();
-  void OnPushes(const Json& answer);
+  void OnPushes(Json answer);
   bool HasPushesWaiting() const;
   // For a time, and the rest in the next frames.
   void DeliverPushes();
@@ -68,9 +69,10 @@ class BackendClient final : public IBackendClient, public Object {
   std::string m_listeningToken;
   std::int64_t m_pushCursor = 0;
   float m_secondsUntilListen = 0;
-  // The pushes of the last answer, from the next to deliver: no more are asked for until they have all gone.
-  Json m_pushes;
+  // The last answer's pushes, from the next to deliver: no more are asked for until they have all gone.
+  Json m_pushAnswer;
   std::size_t m_nextPush = 0;
+  std::future<void> m_freeing;
   // Grows whenever the waiting pushes are dropped.
   int m_pushGeneration = 0;
 };

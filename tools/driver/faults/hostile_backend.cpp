@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "platform/data/files.h"
 #include "platform/data/resources.h"
 #include "platform/outside/backend_protocol.h"
@@ -71,7 +73,20 @@ Json HostileBackend::CollectPushes(const Json& query) {
   const Hostility hostility = Current();
   Json answer = m_server.CollectPushes(query, {});
   if (hostility.chatPushes <= 0) return answer;
+  Json flood = Flood(hostility);
+  if (answer["pushes"].Size() == 0) {
+    answer.Set("pushes", std::move(flood));
+    return answer;
+  }
   Json pushes = answer["pushes"];
+  for (const Json& push : flood.Items()) pushes.Push(push);
+  answer.Set("pushes", std::move(pushes));
+  return answer;
+}
+
+Json HostileBackend::Flood(const Hostility& hostility) {
+  const auto start = std::chrono::steady_clock::now();
+  Json pushes = Json::Array();
   const std::int64_t first = m_pushesMade.fetch_add(hostility.chatPushes);
   const std::int64_t when = WallClock::UtcNow().ToUnixMilliseconds();
   for (std::int64_t number = first; number < first + hostility.chatPushes; ++number) {
@@ -83,8 +98,8 @@ Json HostileBackend::CollectPushes(const Json& query) {
     if (!hostility.chatTeamId.empty()) message.Set("teamId", hostility.chatTeamId);
     pushes.Push(Json::Object({{"kind", BackendPushes::TEAM_CHAT_MESSAGE}, {"data", std::move(message)}}));
   }
-  answer.Set("pushes", std::move(pushes));
-  return answer;
+  m_secondsMaking += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return pushes;
 }
 
 }  // namespace Quindle

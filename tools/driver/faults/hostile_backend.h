@@ -29,6 +29,8 @@ class HostileBackend final : public EmbeddedBackend {
   void Become(Hostility hostility);
   // All the requests that it has answered, `Connect` among them.
   int Requests() const { return m_requests; }
+  // Spent making floods: in lockstep that is time of the game's frames, which a backend elsewhere would not take.
+  double SecondsMaking() const { return m_secondsMaking; }
   // The account whose session the stray tokens open.
   const std::string& StrayUserId() const { return m_strayUserId; }
 
@@ -39,6 +41,7 @@ class HostileBackend final : public EmbeddedBackend {
  private:
   Hostility Current() const;
   Json Spoilt(Json answer, const Hostility& hostility) const;
+  Json Flood(const Hostility& hostility);
 
   Backend::Server m_server;
   mutable std::mutex m_mutex;
@@ -47,6 +50,7 @@ class HostileBackend final : public EmbeddedBackend {
   std::string m_strayUserId;
   std::atomic<int> m_requests = 0;
   std::atomic<std::int64_t> m_pushesMade = 0;
+  std::atomic<double> m_secondsMaking = 0;
 };
 
 }  // namespace Quindle

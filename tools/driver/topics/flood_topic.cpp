@@ -1,5 +1,5 @@
 // What a backend that floods the game with team-chat pushes costs it: the frames' times and the memory while they
-// come, and how long the way home takes through them.
+// come, and how long the way home takes through them. A frame's time leaves out the backend's making of the flood.
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "core/player/local_data_manager.h"
+#include "core/save/custom_data_manager.h"
 #include "driver/faults/hostile_backend.h"
 #include "driver/other_players.h"
 #include "driver/script.h"
@@ -44,20 +45,22 @@ std::string JoinAClan(Harness& game) {
   const std::string clan = others.FoundClan(mia, "Night Owls");
   others.Say(mia, clan, "Hoot");
   LocalDataManager::Instance().UserData().JoinClanBonusGiven();
+  CustomDataManager::Instance()->SetInt("PlayerNamePopupShown", 1);
   game.Run("tap ClanTab\ntap ViewClan\ntap JoinClan\nuntil ChatPanel\nuntil Hoot");
   return clan;
 }
 
 class Watch {
  public:
-  explicit Watch(Harness& game) : m_game(game) {
+  Watch(Harness& game, const HostileBackend& backend) : m_game(game), m_backend(backend) {
     Service<IBackendClient>().TeamChatMessage.Add(m_listener, [this](const Json&) { ++m_heard; });
   }
 
   void Frame() {
     const auto start = SteadyClock::now();
+    const double making = m_backend.SecondsMaking();
     m_game.Step();
-    m_frameMs.push_back(SecondsSince(start) * 1000);
+    m_frameMs.push_back((SecondsSince(start) - (m_backend.SecondsMaking() - making)) * 1000);
     if (m_frameMs.size() % FRAMES_A_REPORT == 0) fmt::print("{}\n", Report().Dump());
   }
 
@@ -81,6 +84,7 @@ class Watch {
 
  private:
   Harness& m_game;
+  const HostileBackend& m_backend;
   Object m_listener;
   int m_heard = 0;
   std::vector<double> m_frameMs;
@@ -102,7 +106,7 @@ void RunFlood(HarnessOptions options, const Command::Arguments& arguments) {
   const std::string clan = arguments.at("--member") == "1" ? JoinAClan(game) : "";
   fmt::print("{}\n", Json::Object({{"before", true}, {"rssMb", ResidentMb()}}).Dump());
 
-  Watch watch(game);
+  Watch watch(game, *backend);
   backend->Become({.chatPushes = pushes, .chatTeamId = clan});
   const auto start = SteadyClock::now();
   for (int frame = 0; frame < frames && SecondsSince(start) < patience; ++frame) watch.Frame();
