@@ -25,7 +25,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int LEVEL = 24;
+// A line comes after so many frames, or sooner after so many real seconds.
 constexpr int FRAMES_A_REPORT = 60;
+constexpr double SECONDS_A_REPORT = 5;
 
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -61,7 +63,10 @@ class Watch {
     const double making = m_backend.SecondsMaking();
     m_game.Step();
     m_frameMs.push_back((SecondsSince(start) - (m_backend.SecondsMaking() - making)) * 1000);
-    if (m_frameMs.size() % FRAMES_A_REPORT == 0) fmt::print("{}\n", Report().Dump());
+    if (m_frameMs.size() % FRAMES_A_REPORT == 0 || SecondsSince(m_lastReport) > SECONDS_A_REPORT) {
+      m_lastReport = SteadyClock::now();
+      fmt::print("{}\n", Report().Dump());
+    }
   }
 
   Json Report() const {
@@ -88,6 +93,7 @@ class Watch {
   Object m_listener;
   int m_heard = 0;
   std::vector<double> m_frameMs;
+  SteadyClock::time_point m_lastReport = SteadyClock::now();
 };
 
 void RunFlood(HarnessOptions options, const Command::Arguments& arguments) {
