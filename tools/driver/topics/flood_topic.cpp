@@ -2,16 +2,15 @@
 // come, and how long the way home takes through them. A frame's time leaves out the backend's making of the flood.
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <numeric>
 
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "driver/faults/hostile_backend.h"
+#include "driver/measures.h"
 #include "driver/other_players.h"
 #include "driver/script.h"
 #include "driver/topics.h"
@@ -22,24 +21,12 @@
 namespace Quindle {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr int LEVEL = 24;
 // A line comes after so many frames, or sooner after so many real seconds.
 constexpr int FRAMES_A_REPORT = 60;
 constexpr double SECONDS_A_REPORT = 5;
 
-double SecondsSince(SteadyClock::time_point start) {
-  return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-double Rounded(double value) { return std::round(value * 100) / 100; }
-
-long ResidentMb() {
-  long pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
+double SecondsSince(SteadyClock::time_point start) { return MillisecondsSince(start) / 1000; }
 
 std::string JoinAClan(Harness& game) {
   OtherPlayers others;
