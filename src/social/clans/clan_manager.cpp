@@ -189,11 +189,15 @@ void ClanManager::GetChatMessages(Done callback) {
       MainThread::Post([this] { OnConnection(true); });
     });
   }
+  // One load at a time: the chat is drawn again as often as every frame.
+  const bool underWay = !m_chatWaiters.empty();
+  m_chatWaiters.push_back(std::move(callback));
+  if (underWay) return;
   const std::string clanId = m_myClan->ClanId();
-  Client().ListTeamChat(clanId, CHAT_LENGTH, [this, callback, clanId](const BackendResponse& response) {
-    if (!Succeeded("The chat list", response) || !m_myClan || m_myClan->ClanId() != clanId) return callback(false);
-    RebuildMessages(response.scriptData["messages"].Items());
-    callback(true);
+  Client().ListTeamChat(clanId, CHAT_LENGTH, [this, clanId](const BackendResponse& response) {
+    const bool loaded = Succeeded("The chat list", response) && m_myClan && m_myClan->ClanId() == clanId;
+    if (loaded) RebuildMessages(response.scriptData["messages"].Items());
+    for (const Done& waiter : std::exchange(m_chatWaiters, {})) waiter(loaded);
   });
 }
 

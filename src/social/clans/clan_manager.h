@@ -96,6 +96,8 @@ class ClanManager : public Object, public ClanRules {
   bool m_chatMissedPushes = false;
   ChatMessageList m_messageList;
   std::vector<std::string> m_lifeSendToList;
+  // Of the chat's load under way.
+  std::vector<Done> m_chatWaiters;
   // Grows at a removal and at a reset, so that an answer that was on its way cannot bring the clan back.
   int m_epoch = 0;
 };
