@@ -5,6 +5,7 @@
 #include "platform/base/main_thread.h"
 #include "platform/data/json.h"
 #include "platform/data/strings.h"
+#include "platform/outside/backend_client.h"
 #include "social/chat/clan_chat_panel.h"
 #include "social/clans/clan_manager.h"
 #include "social/clans/clan_reports.h"
@@ -131,11 +132,15 @@ void Apply(ChatMessageInfo message) {
 }  // namespace
 
 void ClanChatMessageListner(const Json& record) {
-  // A player in no clan has no chat to keep. Pushes travel apart from answers: one can follow a switch of clans, or a
-  // list that already held it.
-  const ClanInfo* clan = Clans().MyClan();
-  if (!clan || (record.Has("teamId") && record["teamId"] != clan->ClanId())) return;
   ChatMessageInfo message(record);
+  const ClanInfo* clan = Clans().MyClan();
+  if (!clan) {
+    // A player in no clan has no chat to keep; the notice of their own admission makes them a member.
+    if (message.MessageType() == JoinedClan && message.SenderId() == Service<IBackendClient>().UserId()) ReloadClan();
+    return;
+  }
+  // Pushes travel apart from answers: one can follow a switch of clans, or a list that already held it.
+  if (record.Has("teamId") && record["teamId"] != clan->ClanId()) return;
   if (Clans().MessageList().Find(message.MessageID())) return;
 
   Apply(std::move(message));
