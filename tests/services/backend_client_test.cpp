@@ -185,7 +185,7 @@ TEST_F(BackendClientTest, OnlyASignInsAnswerChangesTheAccount) {
   EXPECT_EQ(Client().UserId(), bob["userId"].AsString());
 }
 
-TEST_F(BackendClientTest, AnswersThatAllFailOrCarryASessionSlowTheRequestsToAFewASecond) {
+TEST_F(BackendClientTest, FailuresAndStraySessionsSlowTheRequestsToAFewASecondAndRefusalsByRuleDoNot) {
   SignInByDevice();
   const std::string ann = Client().UserId();
   const Json bob = Ask({.deviceId = "Bob's", .deviceSecret = std::string(32, 'b')}, "DeviceAuthentication",
@@ -221,6 +221,16 @@ TEST_F(BackendClientTest, AnswersThatAllFailOrCarryASessionSlowTheRequestsToAFew
     EXPECT_TRUE(answered);
     EXPECT_EQ(Client().UserId(), ann);
   }
+
+  // A refusal by one of the backend's rules is an answer like any other, however many come in a row.
+  int refused = 0;
+  std::function<void(const BackendResponse&)> next = [&](const BackendResponse& answer) {
+    refused += answer.errors["clanId"] == "UNKNOWN";
+    if (refused < 20) Client().SendEvent("GetClanDetail", R"({"clanId": "none"})"_json, next);
+  };
+  Client().SendEvent("GetClanDetail", R"({"clanId": "none"})"_json, next);
+  RunFor(25);
+  EXPECT_EQ(refused, 20);
 }
 
 TEST_F(BackendClientTest, GetsPushesFilesAndRefusalsOverHttp) {

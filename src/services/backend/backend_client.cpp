@@ -31,6 +31,13 @@ bool SignsIn(const std::string& name) {
          name == BackendRequests::FACEBOOK_CONNECT;
 }
 
+// Refusals that say that the backend cannot serve the game, as against one of its rules, which a player meets in
+// ordinary play: only these slow the next batch.
+bool SaysTheBackendFails(const Json& errors) {
+  return errors.Has("server") || errors.Has("authentication") || errors["name"] == "UNKNOWN" ||
+         errors["address"] == "TOO_MANY";
+}
+
 void FailLater(BackendCallback callback, const char* reason) {
   if (!callback) return;
   MainThread::Post([callback = std::move(callback), reason] { callback({Json::Object({{"client", reason}})}); });
@@ -192,9 +199,10 @@ bool BackendClient::Deliver(const PendingRequest& request, const Json& answer) {
   const bool stray = response.scriptData.Has("authToken") && !SignsIn(request.name);
   if (response.scriptData.IsObject()) response.scriptData.Erase("authToken");
   if (stray) NoteStrayToken(request);
-  const bool failed = response.HasErrors() || stray;
+  const bool damaged = !answer.Has("error") && !answer.Has("scriptData");
+  const bool failed = stray || damaged || SaysTheBackendFails(response.errors);
   if (request.abandoned) return failed;
-  if (!answer.Has("error") && !answer.Has("scriptData")) {
+  if (damaged) {
     response = {Json::Object({{"client", "DAMAGED_ANSWER"}})};
   } else if (!token.empty() && !stray) {
     Authenticate(response.scriptData, token);
@@ -205,7 +213,7 @@ bool BackendClient::Deliver(const PendingRequest& request, const Json& answer) {
     Reset();
   }
   if (request.callback) request.callback(response);
-  return failed || response.HasErrors();
+  return failed;
 }
 
 void BackendClient::NoteStrayToken(const PendingRequest& request) {
@@ -286,7 +294,7 @@ void BackendClient::DeliverPushes() {
     if (generation != m_pushGeneration) return;
   }
   m_nextPush = 0;
-  // Freeing a large answer takes as long as reading it did.
+  // Freeing a large answer costs about as much as reading it did, so it is freed away from the frames.
   m_freeing = std::async(std::launch::async, [answer = std::move(answer)] {});
 }
 

@@ -36,7 +36,7 @@ class BackendClient final : public IBackendClient, public Object {
   void OnUnreachable();
 
   void SendBatch();
-  // Whether the answer failed: a refusal, or one that carried what it should not.
+  // Whether the answer failed: the backend could not serve it, or it carried what it should not.
   bool Deliver(const PendingRequest& request, const Json& answer);
   void Authenticate(const Json& session, const std::string& token);
   void ExpireRequests(float realSeconds);
