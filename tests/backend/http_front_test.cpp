@@ -18,7 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto SHORT_DEADLINE = 300ms;
 constexpr const char* PROXY = "127.0.0.9";
-constexpr std::size_t BIG_ANSWER_BYTES = 8 << 20;
+// Within a batch's bound, and more than the budget of the test that holds one.
+constexpr std::size_t BIG_ANSWER_BYTES = (4 << 20) - 4096;
 
 // One answer read off a connection that may carry more.
 struct Heard {
@@ -428,7 +429,10 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
 
   // An answer that its client does not take holds the budget until its deadline, and then frees it. Its address's
   // requests that wait meanwhile are refused before they are made.
-  Serve([](FrontLimits& limits) { limits.answerDeadline = 1s; });
+  Serve([](FrontLimits& limits) {
+    limits.answerDeadline = 1s;
+    limits.memoryBudget = std::size_t{2} << 20;
+  });
   std::vector<int> readers;
   for (int count = 0; count < 2; ++count) {
     readers.push_back(client->Connect("127.0.0.6"));

@@ -190,7 +190,12 @@ struct Park {
   std::string token;
 };
 
-using Outcome = std::variant<HttpAnswer, Park>;
+// A batch that may wait for password hashes, to be answered on the hashing lane.
+struct Hashing {
+  Json batch;
+};
+
+using Outcome = std::variant<HttpAnswer, Park, Hashing>;
 
 // What a worker made of a request, and the answer's bytes counted against the budget from the moment they exist.
 struct Done {
@@ -275,10 +280,11 @@ class HttpFront::Loop {
   awaitable<std::optional<Ending>> ReadHead(Connection& connection, RequestParser& parser);
   awaitable<std::optional<Ending>> ReadBody(Connection& connection, RequestParser& parser, Reservation& body);
   std::optional<HttpAnswer> TakeClient(Connection& connection, const HttpRequest& request);
-  awaitable<Done> OnWorker(const std::string& address, std::function<Outcome()> task);
+  awaitable<Done> OnWorker(WorkQueue& lane, const std::string& address, std::function<Outcome()> task);
   // When bodies and answers in flight leave no room for another request: in all, or of the address's share.
   std::optional<HttpAnswer> RefusalOfBudget(const std::string& address) const;
   Outcome Handle(Route route, const std::string& body, const std::string& address);
+  HttpAnswer Exchange(const Json& batch, const std::string& address);
   // The answer to a long poll, none when the client leaves first.
   awaitable<std::optional<HttpAnswer>> Hold(Connection& connection, const Park& park);
   awaitable<bool> WatchPeer(Connection& connection);
@@ -294,6 +300,8 @@ class HttpFront::Loop {
   std::optional<asio::io_context> m_io;
   std::optional<tcp::acceptor> m_acceptor;
   std::optional<WorkQueue> m_work;
+  // Sign-ins, whose hashes would otherwise fill the workers above.
+  std::optional<WorkQueue> m_hashing;
   std::thread m_thread;
   // A descriptor kept to be given up when there are no others, to refuse a connection with.
   int m_spare = -1;
@@ -350,6 +358,7 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
   m_spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
 
   m_work.emplace(m_limits.workers, m_limits.workingPerAddress, static_cast<std::size_t>(m_limits.waitingRequests));
+  m_hashing.emplace(m_server.HashingBatches(), 1, static_cast<std::size_t>(m_limits.waitingRequests));
   m_server.Pushes().SetListener(
       [this](const std::string& userId) { asio::post(*m_io, [this, userId] { Wake(userId); }); });
   asio::co_spawn(*m_io, Accept(), asio::detached);
@@ -364,6 +373,7 @@ void HttpFront::Loop::Stop() {
   m_thread.join();
   // The jobs under way end, and the waiting ones go with the connections that wait for them.
   m_work.reset();
+  m_hashing.reset();
   m_acceptor.reset();
   m_io.reset();
   if (m_spare >= 0) close(m_spare);
@@ -530,9 +540,14 @@ awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& sha
 
   connection.stream.expires_never();
   Done done = co_await OnWorker(
-      connection.client,
+      *m_work, connection.client,
       [this, route = *route, content = route == Route::File ? std::move(fileName) : parser.release().body(),
        address = connection.client] { return Handle(route, content, address); });
+  if (Hashing* hashing = std::get_if<Hashing>(&done.outcome)) {
+    done = co_await OnWorker(
+        *m_hashing, connection.client,
+        [this, batch = std::move(hashing->batch), address = connection.client] { return Exchange(batch, address); });
+  }
   body.Release();
   std::optional<HttpAnswer> answer;
   if (const Park* park = std::get_if<Park>(&done.outcome)) {
@@ -649,12 +664,12 @@ std::optional<HttpAnswer> HttpFront::Loop::TakeClient(Connection& connection, co
   return std::nullopt;
 }
 
-awaitable<Done> HttpFront::Loop::OnWorker(const std::string& address, std::function<Outcome()> task) {
+awaitable<Done> HttpFront::Loop::OnWorker(WorkQueue& lane, const std::string& address, std::function<Outcome()> task) {
   co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(Done)>(
-      [this, &address](auto handler, std::function<Outcome()> work) {
+      [this, &lane, &address](auto handler, std::function<Outcome()> work) {
         auto waiting = std::make_shared<decltype(handler)>(std::move(handler));
         const auto executor = asio::get_associated_executor(*waiting, m_io->get_executor());
-        const bool queued = m_work->Push(address, [this, waiting, executor, holder = address, work = std::move(work)] {
+        const bool queued = lane.Push(address, [this, waiting, executor, holder = address, work = std::move(work)] {
           Done done;
           try {
             done.outcome = work();
@@ -694,14 +709,19 @@ Outcome HttpFront::Loop::Handle(Route route, const std::string& body, const std:
   const std::optional<Json> message = Json::Parse(body);
   if (!message) return ErrorAnswer(400, "body", "INVALID");
   if (route == Route::Requests) {
-    Server::AnswerText answer = m_server.ExchangeText(*message, WallClock::SystemUtcNow(), address);
-    return MakeAnswer(answer.refused ? http::status::bad_request : http::status::ok, std::move(answer.text));
+    if (m_server.MayHash(*message)) return Hashing{std::move(*message)};
+    return Exchange(*message, address);
   }
 
   const std::string token = (*message)["token"].AsString();
   std::string userId = m_server.AccountOfToken(token);
   if (userId.empty()) return ErrorAnswer(400, "authentication", "NOTAUTHORIZED");
   return Park{std::move(userId), (*message)["cursor"].AsInt64(), token};
+}
+
+HttpAnswer HttpFront::Loop::Exchange(const Json& batch, const std::string& address) {
+  Server::AnswerText answer = m_server.ExchangeText(batch, WallClock::SystemUtcNow(), address);
+  return MakeAnswer(answer.refused ? http::status::bad_request : http::status::ok, std::move(answer.text));
 }
 
 awaitable<std::optional<HttpAnswer>> HttpFront::Loop::Hold(Connection& connection, const Park& park) {

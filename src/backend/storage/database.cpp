@@ -93,6 +93,10 @@ void Database::Open(const std::string& file, int flags) {
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(m_connection.get()) == 0; }
 
+std::int64_t Database::Changes() const { return sqlite3_total_changes64(m_connection.get()); }
+
+bool Database::IsEmpty() { return Value("SELECT count(*) FROM sqlite_schema").AsInt64() == 0; }
+
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   const int primary = result & 0xff;
@@ -119,8 +123,8 @@ void Database::Define(const char* name, std::function<std::int64_t()> value) {
   const auto call = [](sqlite3_context* context, int, sqlite3_value**) {
     sqlite3_result_int64(context, (*static_cast<std::function<std::int64_t()>*>(sqlite3_user_data(context)))());
   };
-  Check(sqlite3_create_function_v2(m_connection.get(), name, 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, function.get(), call,
-                                   nullptr, nullptr, nullptr));
+  Check(sqlite3_create_function_v2(m_connection.get(), name, 0, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC,
+                                   function.get(), call, nullptr, nullptr, nullptr));
 }
 
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }
