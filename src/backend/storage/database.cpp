@@ -34,9 +34,12 @@ Json Column(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 // A writer empties the journal that it keeps, so that no old page in it can be read over a file that was put back or
-// replaced meanwhile. Should that fail, as on a full disk, what remains is what a killed process leaves.
+// replaced meanwhile. Should that fail, as on a full disk, what remains is what a killed process leaves. A connection
+// that found its file damaged writes nothing as it closes, so that the file and its journal stay as they were found.
 void Database::Closer::operator()(sqlite3* connection) const {
-  if (sqlite3_db_readonly(connection, "main") == 0) {
+  int leftAsFound = 0;
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, -1, &leftAsFound);
+  if (leftAsFound == 0 && sqlite3_db_readonly(connection, "main") == 0) {
     sqlite3_wal_checkpoint_v2(connection, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   }
   sqlite3_close(connection);
@@ -103,9 +106,15 @@ void Database::Check(int result) const {
 }
 
 void Database::Verify() {
-  const Json verdict = Value("PRAGMA quick_check");
-  if (verdict != "ok") {
-    throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
+  try {
+    const Json verdict = Value("PRAGMA quick_check");
+    if (verdict != "ok") {
+      throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
+    }
+  } catch (const DamagedDatabase&) {
+    // Its journal is not folded into it on closing, nor emptied.
+    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    throw;
   }
 }
 

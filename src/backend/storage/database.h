@@ -67,7 +67,8 @@ class Database {
   // Whether the file holds no table, view or index yet.
   bool IsEmpty();
 
-  // Reads every page, and throws DamagedDatabase unless all is sound.
+  // Reads every page, and throws DamagedDatabase unless all is sound. A connection that finds its file damaged leaves
+  // the file and its journal as they are when it closes.
   void Verify();
 
   // A function of no arguments that statements, views and triggers may call as `name()`; it must not touch the
