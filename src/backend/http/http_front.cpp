@@ -293,6 +293,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
         asio::buffer(ignored), static_cast<asio::socket_base::message_flags>(MSG_TRUNC), Bound());
     co_return std::pair(error, count);
   }
+  // Drops what has come, without waiting for more, so that closing resets nothing that is already here.
+  void DiscardWaiting() {
+    for (std::size_t dropped = 0; dropped < MAX_DRAINED_BYTES;) {
+      const ssize_t count = recv(socket.native_handle(), nullptr, DRAIN_BYTES, MSG_TRUNC | MSG_DONTWAIT);
+      if (count <= 0) return;
+      dropped += static_cast<std::size_t>(count);
+    }
+  }
   template <typename Message>
   awaitable<error_code> Write(Message& message) {
     if (Stopped()) co_return asio::error::operation_aborted;
@@ -956,6 +964,8 @@ awaitable<void> HttpFront::Loop::Drain(Connection& connection) {
     std::tie(error, count) = co_await connection.Discard();
     drained += count;
   }
+  // Cut short, or its time is up.
+  if (error == asio::error::operation_aborted) connection.DiscardWaiting();
 }
 
 void HttpFront::Loop::Add(int FrontCounts::* count, int change) {
