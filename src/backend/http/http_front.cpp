@@ -357,11 +357,17 @@ void Complete(Errand& errand, Outcome outcome) {
 // A request being read: its parser and what the front has judged of it.
 struct Asked {
   Asked() {
-    parser.header_limit(MAX_HEAD_BYTES);
-    parser.body_limit(BACKEND_MAX_BATCH_BYTES);
+    parser.emplace();
+    parser->header_limit(MAX_HEAD_BYTES);
+    parser->body_limit(BACKEND_MAX_BATCH_BYTES);
+  }
+  // Gives back what the request holds, so that its refusal holds nothing.
+  void Drop() {
+    parser.reset();
+    body.reset();
   }
 
-  RequestParser parser;
+  std::optional<RequestParser> parser;
   bool keepAlive = true;
   Route route = Route::Requests;
   std::string fileName;
@@ -629,15 +635,13 @@ awaitable<bool> HttpFront::Loop::ServeOne(Connection& connection, bool first) {
   // From the connection, or from the first byte of a later request.
   connection.For(m_limits.headDeadline);
   Asked asked;
-  if (const std::optional<Ending> ending = co_await ReadHead(connection, asked)) {
-    if (ending->refusal) co_await Refuse(connection, *ending->refusal);
-    co_return false;
+  std::optional<Ending> ending = co_await ReadHead(connection, asked);
+  if (!ending) {
+    if (const std::optional<Refused> refusal = Admit(connection, asked)) ending = Ending{refusal};
   }
-  if (const std::optional<Refused> refusal = Admit(connection, asked)) {
-    co_await Refuse(connection, *refusal);
-    co_return false;
-  }
-  if (const std::optional<Ending> ending = co_await ReadBody(connection, asked)) {
+  if (!ending) ending = co_await ReadBody(connection, asked);
+  if (ending) {
+    asked.Drop();
     if (ending->refusal) co_await Refuse(connection, *ending->refusal);
     co_return false;
   }
@@ -674,7 +678,7 @@ awaitable<bool> HttpFront::Loop::Idle(Connection& connection) {
 }
 
 awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connection, Asked& asked) {
-  RequestParser& parser = asked.parser;
+  RequestParser& parser = *asked.parser;
   // Given to the parser so far: a head is refused once it is longer than its bound, however it arrives.
   std::size_t given = 0;
   while (true) {
@@ -705,7 +709,7 @@ awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connectio
 }
 
 std::optional<Refused> HttpFront::Loop::Admit(Connection& connection, Asked& asked) {
-  const HttpRequest& head = asked.parser.get();
+  const HttpRequest& head = asked.parser->get();
   if (std::optional<Refused> refusal = RefusalOfHead(head)) return refusal;
   const std::optional<Route> route = RouteOf(head, asked.fileName);
   if (!route) return PATH_UNKNOWN;
@@ -713,7 +717,7 @@ std::optional<Refused> HttpFront::Loop::Admit(Connection& connection, Asked& ask
   if (std::optional<Refused> refusal = TakeClient(connection, head)) return refusal;
   if (std::optional<Refused> refusal = RefusalOfBudget(connection.client)) return refusal;
   asked.body = std::make_shared<Reservation>(m_budget, connection.client);
-  if (!asked.body->TryGrow(asked.parser.content_length().value_or(0))) return SERVER_BUSY;
+  if (!asked.body->TryGrow(asked.parser->content_length().value_or(0))) return SERVER_BUSY;
   return std::nullopt;
 }
 
@@ -740,7 +744,7 @@ std::optional<Refused> HttpFront::Loop::RefusalOfBudget(const std::string& addre
 }
 
 awaitable<std::optional<Ending>> HttpFront::Loop::ReadBody(Connection& connection, Asked& asked) {
-  RequestParser& parser = asked.parser;
+  RequestParser& parser = *asked.parser;
   connection.For(m_limits.bodyDeadline);
   if (beast::iequals(parser.get()[http::field::expect], "100-continue") && !parser.is_done()) {
     http::response<http::empty_body> proceed(http::status::continue_, 11);
@@ -783,7 +787,7 @@ awaitable<Outcome> HttpFront::Loop::Work(Connection& connection, Asked& asked) {
   Outcome outcome = co_await OnWorker(
       connection,
       [this, route = asked.route,
-       content = asked.route == Route::File ? std::move(asked.fileName) : std::move(asked.parser.release().body()),
+       content = asked.route == Route::File ? std::move(asked.fileName) : std::move(asked.parser->release().body()),
        address = connection.client, body = asked.body]() mutable {
         Outcome made = Handle(route, std::move(content), address, *body);
         // The answer counts before the body and its parse are given back, so that neither goes uncounted.
