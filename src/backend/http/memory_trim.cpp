@@ -7,7 +7,11 @@
 namespace Quindle::Backend {
 namespace {
 
-// Below this the allocator's own thresholds give memory back well enough.
+// Blocks of this size or more are mapped for themselves, and given back when they are freed: bodies and answers.
+constexpr int MAPPED_BYTES = 256 * 1024;
+// Free memory at the end of an arena beyond this is given back as it is freed.
+constexpr int KEPT_BYTES = 4 << 20;
+// Below this the allocator's thresholds give memory back well enough.
 constexpr std::size_t WORTH_TRIMMING = std::size_t{16} << 20;
 // What is still held is at most this part of the peak.
 constexpr std::size_t QUIET_DIVISOR = 8;
@@ -15,7 +19,12 @@ constexpr std::size_t QUIET_DIVISOR = 8;
 }  // namespace
 
 MemoryTrim::MemoryTrim(std::function<Held()> held, std::chrono::milliseconds period)
-    : m_held(std::move(held)), m_period(period), m_thread([this] { Watch(); }) {}
+    : m_held(std::move(held)), m_period(period) {
+  // Set, they no longer rise to the largest block freed so far, which would let every arena keep its peak.
+  mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
+  mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+  m_thread = std::thread([this] { Watch(); });
+}
 
 MemoryTrim::~MemoryTrim() {
   {

@@ -1,5 +1,7 @@
-// Gives the allocator's free memory back to the system once the front, having held much, holds little again: the
-// allocator keeps what its threads have freed otherwise, and the process would stay at its peak after every load.
+// Gives the allocator's free memory back to the system, so that the process returns to its base after every load.
+// Left to itself the allocator keeps, in each thread's arena, as much as that thread ever held at once, and gives back
+// only what a trim finds in its lists; its thresholds are therefore fixed, and the whole is trimmed once the front,
+// having held much, holds little again. The thresholds are the process's own: only the server has a front.
 #pragma once
 
 #include <chrono>
