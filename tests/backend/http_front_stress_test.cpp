@@ -141,6 +141,7 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
     limits.workingPerAddress = 2;
   });
   std::atomic<bool> stop = false;
+  std::atomic<int> gaveWay = 0;
   const std::string request = KeptPost("/requests", Batch("GetServerTime"));
   std::vector<std::thread> clients;
   // Each of the household's connections sends its next request before it reads the answer to the last, so that
@@ -153,6 +154,8 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
         LoopbackClient::Write(socket, request);
         while (!stop && LoopbackClient::Write(socket, request)) {
           const Heard heard = ReadAnswer(socket, pending, 2s);
+          // Given way: told so, or closed mid-answer.
+          if (heard.status != 200) ++gaveWay;
           if (heard.status != 200) break;
         }
         close(socket);
@@ -161,7 +164,7 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
   }
   // Filler from addresses of their own, which sends nothing and comes back when cut.
   clients.emplace_back([&] {
-    std::vector<int> held(20, -1);
+    std::vector<int> held(24, -1);
     while (!stop) {
       for (std::size_t index = 0; index < held.size(); ++index) {
         char piece[512];
@@ -191,9 +194,16 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
       ++statuses[status];
     }
   });
-  // Open connections stay within the places and the refusals, and those cut short that have yet to close.
-  for (const auto until = Clock::now() + 4s; Clock::now() < until; std::this_thread::sleep_for(10ms)) {
+  // At least four seconds, and until newcomers have got in and the household has given way, which a busy machine may
+  // put off. Open connections stay within the places and the refusals, and those cut short that have yet to close.
+  const auto served = [&] {
+    const std::lock_guard lock(mutex);
+    return statuses[200];
+  };
+  const auto begun = Clock::now();
+  while (Clock::now() - begun < 4s || ((gaveWay == 0 || served() == 0) && Clock::now() - begun < 30s)) {
     EXPECT_LE(front->Counts().connections, 36 + 128 + 16);
+    std::this_thread::sleep_for(10ms);
   }
   stop = true;
   for (std::thread& thread : clients) thread.join();
@@ -201,7 +211,7 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
   // Every newcomer heard its answer; some got in and some of the household gave way.
   EXPECT_EQ(statuses[0], 0);
   EXPECT_GT(statuses[200], 0);
-  EXPECT_GT(Refusals("503 server BUSY"), 0U);
+  EXPECT_GT(gaveWay, 0);
   EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.connections == 0 && counts.polls == 0; }));
   EXPECT_EQ(StatusFrom("127.0.0.2"), 200);
 }

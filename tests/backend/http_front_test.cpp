@@ -190,7 +190,7 @@ TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheLargestHousehol
   Serve([](FrontLimits& limits) {
     limits.connections = 5;
     // Long enough that no connection here is cut for its time.
-    limits.headDeadline = limits.bodyDeadline = 20s;
+    limits.headDeadline = limits.bodyDeadline = limits.idleTimeout = 20s;
   });
   const std::string ordinary = KeptPost("/requests", Batch("GetServerTime"));
   // One that connects and is in place before the next.
@@ -382,12 +382,11 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
   EXPECT_EQ(costly.status, 503);
   EXPECT_EQ(costly.body["error"], R"({"server": "BUSY"})"_json);
 
-  // An answer that its client does not take holds the budget until its deadline, and then frees it. Its address's
-  // requests are refused meanwhile; a large answer of another that finds no room is refused, while small answers
-  // keep their share.
+  // An answer that its client does not take holds the budget. Its address's requests are refused meanwhile; a large
+  // answer of another that finds no room is refused, while small answers keep their share.
   Serve([](FrontLimits& limits) {
     limits.memoryBudget = std::size_t{16} << 20;
-    limits.answerDeadline = 3s;
+    limits.answerDeadline = 60s;
   });
   const auto recite = [&](const char* from, int bytes) {
     const int socket = client->Connect(from);
@@ -397,10 +396,11 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
     LoopbackClient::Write(socket, LoopbackClient::Post("/requests", Batch("Recite", Json::Object({{"bytes", bytes}}))));
     return socket;
   };
-  std::vector<int> readers{recite("127.0.0.6", 6 << 20)};
-  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held > std::size_t{6} << 20; }));
-  readers.push_back(recite("127.0.0.7", 6 << 20));
-  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held > std::size_t{12} << 20; }));
+  const auto held = [&](std::size_t bytes) {
+    return Await([bytes](const FrontCounts& counts) { return counts.held >= bytes; }, 30s);
+  };
+  const std::vector<int> readers{recite("127.0.0.6", 6 << 20), recite("127.0.0.7", 6 << 20)};
+  ASSERT_TRUE(held(std::size_t{12} << 20));
   const struct {
     const char* from;
     int bytes;
@@ -418,10 +418,20 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
     EXPECT_EQ(heard.status, status);
     EXPECT_EQ(heard.body["error"], error);
   }
-  // Not taken in time: dropped with its connection, which frees the budget.
+  // Its client gone, the answer gives its room back.
+  for (const int socket : readers) shutdown(socket, SHUT_RDWR);
   EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
-  for (const int socket : readers) EXPECT_TRUE(ClosedWithin(socket, PATIENCE));
   EXPECT_EQ(StatusFrom("127.0.0.6"), 200);
+
+  // One not taken within its deadline is dropped with its connection, and frees the budget as well.
+  Serve([](FrontLimits& limits) {
+    limits.memoryBudget = std::size_t{16} << 20;
+    limits.answerDeadline = 1s;
+  });
+  const int unread = recite("127.0.0.6", 6 << 20);
+  ASSERT_TRUE(held(std::size_t{6} << 20));
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
+  EXPECT_TRUE(ClosedWithin(unread, PATIENCE));
 }
 
 TEST_F(HttpFrontTest, BehindATrustedProxyEachForwardedClientIsLimitedAlone) {
