@@ -264,6 +264,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       connection->Interrupt();
     });
   }
+  // Begins a phase of `time` from now.
   void For(std::chrono::milliseconds time) { Until(Clock::now() + time); }
   bool Late() const { return m_late; }
   bool Stopped() const { return m_late || place.Cut(); }
