@@ -34,6 +34,9 @@ std::vector<Control> ControlsInReach() {
 
 bool PopupShows() { return PopupManager::Instance() && PopupManager::Instance()->IsPopupOpenedOrOpening(); }
 
+// Something in front of the board, such as the pause menu or the help page, stopped game time until it is closed.
+bool PausedBehindPage() { return LevelManager::THIS() && LevelManager::THIS()->gameStatus() == GameState::Pause; }
+
 bool BoardIsOpen() {
   const LevelManager* level = LevelManager::THIS();
   return level && level->TakesInput() && !PopupShows();
@@ -192,10 +195,12 @@ void Monkey::SignIn() {
   if (const auto point = Sight::TapPoint("signInButton")) m_game.TapAt(*point);
 }
 
-// A spell of patience, which is what wins levels and shows a board that never comes to rest.
+// A spell of patience, which is what wins levels and shows a board that never comes to rest. It ends where the board
+// is no longer the thing to act on: a popup or a page in front of it, or the level over or gone.
 void Monkey::PlayOn() {
   const auto waits = [] {
-    return !LevelManager::THIS() || PopupShows() || IsLevelOver() || CurrentLevel().IsBoardAtRest();
+    return !LevelManager::THIS() || PopupShows() || PausedBehindPage() || IsLevelOver() ||
+           CurrentLevel().IsBoardAtRest();
   };
   for (int moves = m_whim.Range(1, 30); moves > 0 && BoardIsOpen(); --moves) {
     Progress();
