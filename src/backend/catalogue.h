@@ -24,6 +24,9 @@ enum class Effect {
   // Served on a connection of its own, beside other readers and the writer. Should it write after all, it is handled
   // again as a writer.
   ReadsOnly,
+  // Writes, and may ask for a password's hash: its batches are served on workers of their own, so that sign-ins never
+  // keep the others' requests waiting.
+  Hashes,
 };
 
 class Catalogue {

@@ -5,13 +5,19 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 
 #include "backend/http/http_front.h"
 #include "backend/server.h"
+#include "backend/status_lines.h"
+#include "platform/base/log.h"
 
 namespace Quindle::Backend {
 namespace {
+
+constexpr auto STATUS_EVERY = std::chrono::minutes(1);
 
 struct Arguments {
   std::string host = "127.0.0.1";
@@ -63,15 +69,29 @@ void Serve(Arguments arguments) {
   limits.trustedProxies = TrustedProxies(std::move(proxies));
 
   Server server(std::move(options));
-  HttpFront front(server, std::move(limits));
+  HttpFront front(server, limits);
   const std::optional<int> port = front.Listen(arguments.host, arguments.port);
   if (!port) throw std::runtime_error(fmt::format("cannot listen on {}:{}", arguments.host, arguments.port));
   const bool ip6 = arguments.host.find(':') != std::string::npos;
-  fmt::print("Listening on http://{}{}{}:{}\n", ip6 ? "[" : "", arguments.host, ip6 ? "]" : "", *port);
+  const std::string url = fmt::format("http://{}{}{}:{}", ip6 ? "[" : "", arguments.host, ip6 ? "]" : "", *port);
+  fmt::print("Listening on {}\n", url);
   std::fflush(stdout);
+  Log::Info("{}", StartLine(url, limits));
 
-  int received = 0;
-  sigwait(&stopSignals, &received);
+  // A line a minute until a signal ends the server.
+  FrontCounts before = front.Counts();
+  for (auto next = std::chrono::steady_clock::now() + STATUS_EVERY;;) {
+    const auto wait = std::max(next - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero());
+    const timespec patience{
+        .tv_sec = static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(wait).count()),
+        .tv_nsec = static_cast<long>((wait % std::chrono::seconds(1)) / std::chrono::nanoseconds(1))};
+    if (sigtimedwait(&stopSignals, nullptr, &patience) >= 0) return;
+    if (errno != EAGAIN) continue;
+    const FrontCounts now = front.Counts();
+    Log::Info("{}", MinuteLine(before, now, server.Pushes().ConnectedPlayers()));
+    before = now;
+    next += STATUS_EVERY;
+  }
 }
 
 }  // namespace

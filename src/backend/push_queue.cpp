@@ -1,5 +1,7 @@
 #include "backend/push_queue.h"
 
+#include <algorithm>
+
 #include "platform/time/wall_clock.h"
 
 namespace Quindle::Backend {
@@ -41,6 +43,13 @@ bool PushQueue::IsConnected(const std::string& userId) {
   ForgetAbsentPlayers();
   const auto mailbox = m_mailboxes.find(userId);
   return mailbox != m_mailboxes.end() && Clock::now() - mailbox->second.lastSeen < ABSENT_AFTER;
+}
+
+std::size_t PushQueue::ConnectedPlayers() {
+  const std::lock_guard lock(m_mutex);
+  const Clock::time_point limit = Clock::now() - ABSENT_AFTER;
+  return static_cast<std::size_t>(
+      std::ranges::count_if(m_mailboxes, [limit](const auto& entry) { return entry.second.lastSeen >= limit; }));
 }
 
 void PushQueue::Publish(const Push& push) {

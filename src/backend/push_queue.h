@@ -28,6 +28,8 @@ class PushQueue {
   // Marks the player as connected, and returns the cursor from which only later messages follow.
   std::int64_t Connect(const std::string& userId);
   bool IsConnected(const std::string& userId);
+  // The players connected now: those who asked within the last minute.
+  std::size_t ConnectedPlayers();
   // Dropped for a player who is not connected.
   void Publish(const Push& push);
   // {"cursor": ..., "pushes": [{"kind", "data"}]}, as soon as there is a message after `cursor` or `patience` is over.

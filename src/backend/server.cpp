@@ -21,6 +21,8 @@ constexpr int MOST_HASHES = 2;
 // Hashes wait in line for at most this many times the hashing threads, so that a burst of sign-ins is refused at once
 // rather than answered late, and so that requests waiting for hashes leave most of the front's workers free.
 constexpr int HASH_LINE_PER_THREAD = 1;
+// What a batch keeps free for each answer that it handles: any answer but a cloud save, a clan or a ranking fits.
+constexpr std::size_t ORDINARY_ANSWER_BYTES = 64 << 10;
 
 constexpr Sql DURABLE_SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS durable_answers (
@@ -92,6 +94,11 @@ Server::Server(ServerOptions options, Catalogue catalogue)
   } catch (const DatabaseFailure& failure) {
     if (!failure.IsDiskFull()) throw;
     Log::Warning("The disk is full: the backend serves what it has, and starts writing once there is room");
+    try {
+      m_startedEmpty = m_database.IsEmpty();
+    } catch (const DatabaseFailure&) {
+      // A journal with no room for its index: there is something to read once there is.
+    }
     m_setUpPending = true;
   }
 }
@@ -121,26 +128,49 @@ bool Server::CatchUpSetUp() {
   return true;
 }
 
-Json Server::Exchange(const Json& batch, DateTime now, const std::string& address) {
+// The answers are dumped one by one as they are made, so that the bound counts the very text that is sent. Once the
+// room left is less than an ordinary answer needs, the later requests are not handled; a larger answer that would
+// cross the bound all the same is dropped, after its work was done, and answered as they are.
+Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const std::string& address) {
   const Json& requests = batch["requests"];
-  if (!requests.IsArray() || requests.Size() > BACKEND_MAX_BATCH_REQUESTS) return ErrorAnswer("requests", "INVALID");
-  Json answers = Json::Array();
-  std::size_t answered = 0;
-  for (const Json& message : requests.Items()) {
-    if (answered >= BACKEND_MAX_BATCH_ANSWER_BYTES) {
-      answers.Push(ErrorAnswer("server", "BUSY"));
-      continue;
-    }
-    Json answer = Answer(message, batch["device"], now, address);
-    answered += answer.Dump().size();
-    answers.Push(std::move(answer));
+  if (!requests.IsArray() || requests.Size() > BACKEND_MAX_BATCH_REQUESTS) {
+    return {ErrorAnswer("requests", "INVALID").Dump(), true};
   }
-  return Json::Object({{"answers", std::move(answers)}});
+  static const std::string BUSY = ErrorAnswer("server", "BUSY").Dump();
+  static constexpr std::string_view OPENING = R"({"answers":[)", CLOSING = "]}";
+  const std::size_t count = requests.Size();
+  std::string text(OPENING);
+  bool full = false;
+  for (std::size_t index = 0; index < count; ++index) {
+    if (index > 0) text += ',';
+    // What this answer may take, leaving room for the refusals of every request after it.
+    const std::size_t bound = BACKEND_MAX_BATCH_ANSWER_BYTES - CLOSING.size() - (count - index - 1) * (BUSY.size() + 1);
+    full = full || text.size() + ORDINARY_ANSWER_BYTES > bound;
+    if (!full) {
+      std::string answer = Answer(requests.At(index), batch["device"], now, address).Dump();
+      full = text.size() + answer.size() > bound;
+      if (!full) {
+        text += answer;
+        continue;
+      }
+    }
+    text += BUSY;
+  }
+  text += CLOSING;
+  return {std::move(text), false};
 }
 
-Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const std::string& address) {
-  const Json answer = Exchange(batch, now, address);
-  return {answer.Dump(), answer.Has("error")};
+Json Server::Exchange(const Json& batch, DateTime now, const std::string& address) {
+  return Json::Parse(ExchangeText(batch, now, address).text).value();
+}
+
+bool Server::MayHash(const Json& batch) const {
+  return std::ranges::any_of(batch["requests"].Items(), [this](const Json& message) { return IsHashing(message); });
+}
+
+bool Server::IsHashing(const Json& message) const {
+  const auto found = m_catalogue.handlers.find(message["name"].AsString());
+  return found != m_catalogue.handlers.end() && found->second.effect == Effect::Hashes;
 }
 
 Json Server::Answer(const Json& message, const Json& device, DateTime now, const std::string& address) {
@@ -153,6 +183,10 @@ Json Server::Answer(const Json& message, const Json& device, DateTime now, const
       return std::move(*answer);
     }
     if (!attempt.hashNeeded || hashes == MOST_HASHES) break;
+    if (!IsHashing(message)) {
+      // Its batch is on a worker that ordinary requests wait for.
+      Log::Error("The backend hashed for {}, which is not registered as hashing", message["name"].Dump());
+    }
     try {
       if (!m_hashPool.Run(*attempt.hashNeeded, attempt.hashes)) return ErrorAnswer("server", "BUSY");
     } catch (const std::exception& failure) {
@@ -166,6 +200,7 @@ Json Server::Answer(const Json& message, const Json& device, DateTime now, const
 }
 
 std::optional<Json> Server::TryAnswer(Attempt& attempt) {
+  if (IsEmptyAndPending() && !CatchUpSetUp()) return AnswerAsEmpty(attempt);
   const auto found = m_catalogue.handlers.find(attempt.message["name"].AsString());
   const bool reads = found != m_catalogue.handlers.end() && found->second.effect == Effect::ReadsOnly &&
                      attempt.message["durableId"].AsString().empty() && m_readers.HasReaders();
@@ -233,6 +268,33 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
   return answer;
 }
 
+// What an empty database answers, unless the request would write, which must wait for room on the disk.
+Json Server::AnswerAsEmpty(const Attempt& attempt) {
+  const std::lock_guard lock(m_standInMutex);
+  if (!m_standIn) {
+    Database& standIn = m_standIn.emplace(":memory:", false);
+    DefineCampaign(standIn, m_campaign);
+    SetUp(standIn);
+  }
+  Database& db = *m_standIn;
+  const std::int64_t before = db.Changes();
+  // Never committed.
+  const Transaction transaction(db);
+  Request request = RequestOn(db, attempt);
+  try {
+    Json answer = Json::Object({{"scriptData", Perform(request, attempt.message, false)}});
+    return db.Changes() == before ? answer : ErrorAnswer("server", "FAILED");
+  } catch (const Refusal& refusal) {
+    if (refusal.keepsWrites && db.Changes() != before) return ErrorAnswer("server", "FAILED");
+    return Json::Object({{"error", refusal.errors}});
+  } catch (const HashNeeded&) {
+    // Only to store it, or to check it against one stored.
+    return ErrorAnswer("server", "FAILED");
+  } catch (const std::exception& failure) {
+    return FailedAnswer(attempt.message, failure);
+  }
+}
+
 Request Server::RequestOn(Database& db, const Attempt& attempt) {
   return {.db = db,
           .options = m_options,
@@ -277,6 +339,7 @@ Json Server::Perform(Request& request, const Json& message, bool writing) {
 }
 
 std::string Server::AccountOfToken(const std::string& token) {
+  if (IsEmptyAndPending()) return {};
   if (m_readers.HasReaders()) {
     if (const std::optional<ReaderPool::Lease> reader = m_readers.Acquire()) {
       return Backend::AccountOfToken(**reader, token);

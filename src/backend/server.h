@@ -23,16 +23,21 @@ class Server {
   // Throws when the database cannot be opened, DamagedDatabase when it is not one.
   explicit Server(ServerOptions options, Catalogue catalogue = Catalogue::OfEveryTopic());
 
-  // Answers a batch of requests, in order. The caller supplies the UTC time, which is how tests move it, and the
-  // sender's network address, by which some requests are limited; none for a request made in process.
-  Json Exchange(const Json& batch, DateTime now, const std::string& address = {});
-  // The same answer as text, byte for byte what a dump of Exchange's answer gives, as the front sends it. `refused`
-  // when the batch as a whole was refused, {"error": …}.
+  // Answers a batch of requests, in order, as the text that the front sends: {"answers": […]}, or {"error": …} with
+  // `refused` when the batch as a whole was refused. The caller supplies the UTC time, which is how tests move it, and
+  // the sender's network address, by which some requests are limited; none for a request made in process. The
+  // answers together stay within BACKEND_MAX_BATCH_ANSWER_BYTES: past that, requests are answered `server: BUSY`.
   struct AnswerText {
     std::string text;
     bool refused = false;
   };
   AnswerText ExchangeText(const Json& batch, DateTime now, const std::string& address = {});
+  // The same answer as a tree, for callers in process.
+  Json Exchange(const Json& batch, DateTime now, const std::string& address = {});
+  // Whether a batch may ask for a password's hash, which it waits for: the front serves such batches on workers of
+  // their own, at most `HashingBatches()` at once, so that they never keep ordinary requests waiting.
+  bool MayHash(const Json& batch) const;
+  int HashingBatches() const { return m_hashPool.Capacity(); }
   // Answers {"token", "cursor"} with that account's newer pushes, waiting up to `patience` for the first.
   Json CollectPushes(const Json& query, std::chrono::milliseconds patience);
   // Empty for a token that the backend has not issued.
@@ -46,9 +51,13 @@ class Server {
  private:
   struct Attempt;
 
+  bool IsHashing(const Json& message) const;
   Json Answer(const Json& message, const Json& device, DateTime now, const std::string& address);
   std::optional<Json> TryAnswer(Attempt& attempt);
   std::optional<Json> TryReading(Attempt& attempt);
+  Json AnswerAsEmpty(const Attempt& attempt);
+  // Whether the database is still fresh, with no room to set it up.
+  bool IsEmptyAndPending() const { return m_startedEmpty && m_setUpPending; }
   // The request as its handler sees it, on `db`.
   Request RequestOn(Database& db, const Attempt& attempt);
   Json Perform(Request& request, const Json& message, bool writing);
@@ -69,6 +78,11 @@ class Server {
   ReaderPool m_readers;
   std::atomic<bool> m_setUpPending = false;
   std::mutex m_setUpMutex;
+  // A fresh database that a full disk keeps from being set up holds nothing: until it is, requests are answered by a
+  // database in memory that stays empty.
+  bool m_startedEmpty = false;
+  std::mutex m_standInMutex;
+  std::optional<Database> m_standIn;
 };
 
 }  // namespace Quindle::Backend

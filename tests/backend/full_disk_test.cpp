@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "driver/temporary_folder.h"
+#include "platform/base/log.h"
 #include "support/backend_test.h"
 
 namespace Quindle::Backend {
@@ -78,6 +79,37 @@ TEST_F(FullDisk, AServerStartsServesReadsAndWritesAgainOnceThereIsRoom) {
     EXPECT_EQ(Ask(ann, "AccountDetails")["scriptData"]["bag"].AsString().size(), 200'000u);
     EXPECT_EQ(Ask(NewPlayer("Bob"), "AccountDetails")["displayName"], Json("Bob"));
   }
+}
+
+// A new database that there is no room to set up holds nothing, and answers as an empty one does, until it can write.
+TEST_F(FullDisk, AFreshDatabaseAnswersWhatNeedsNoWrite) {
+  server.reset();
+  for (const char* file : {"", "-wal", "-shm"}) std::filesystem::remove(options.databaseFile + file);
+  Fill();
+  int errors = 0;
+  const Log::Hook hook([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+  ASSERT_NO_THROW(Restart());
+
+  const Player stranger{.deviceId = "a device", .token = "a token", .deviceSecret = "too short"};
+  EXPECT_EQ(ErrorOf(stranger, "GetServerTime"), R"({"authentication": "NOTAUTHORIZED"})"_json);
+  EXPECT_EQ(ErrorOf(stranger, "AccountDetails"), R"({"authentication": "NOTAUTHORIZED"})"_json);
+  EXPECT_EQ(Send(stranger, "Connect")["scriptData"]["stage"], Json("live"));
+  EXPECT_EQ(ErrorOf(stranger, "DeviceAuthentication"), R"({"deviceSecret": "INVALID"})"_json);
+  EXPECT_EQ(ErrorOf(stranger, "Authentication", R"({"userName": "ann", "password": "p", "providerToken": "t"})"_json),
+            R"({"DETAILS": "NOTAUTHENTICATED"})"_json);
+  EXPECT_TRUE(server->AccountOfToken("a token").empty());
+  // Whatever must write waits for room.
+  const Player newcomer{.deviceId = "a device", .deviceSecret = std::string(40, 's')};
+  EXPECT_EQ(ErrorOf(newcomer, "DeviceAuthentication", R"({"displayName": "Ann"})"_json),
+            R"({"server": "FAILED"})"_json);
+  EXPECT_EQ(ErrorOf(newcomer, "ProviderLogin", R"({"provider": "google", "name": "Ann", "passphrase": "woof"})"_json),
+            R"({"server": "FAILED"})"_json);
+  EXPECT_EQ(errors, 0);
+
+  MakeRoom();
+  const Player ann = SignIn(newcomer, "DeviceAuthentication", R"({"displayName": "Ann"})"_json);
+  EXPECT_EQ(Ask(ann, "GetServerTime")["time"], Json(now.ToUnixMilliseconds()));
+  EXPECT_EQ(Save(ann)["error"], Json());
 }
 
 // A full disk puts off what a start writes, but not the check of what it opens.

@@ -1,152 +1,14 @@
 // The HTTP front seen from raw connections: its framing, its deadlines and its limits, as a hostile client meets them.
-// Clients are told apart by their source address, and the whole of 127.0.0.0/8 is loopback; those behind a proxy by
-// the addresses that it forwards.
-#include <netinet/in.h>
+#include <sys/socket.h>
 
-#include <thread>
+#include <fstream>
 
-#include "backend/http/http_front.h"
-#include "driver/temporary_folder.h"
-#include "support/backend_test.h"
-#include "support/loopback_client.h"
+#include "support/front_test.h"
 
 namespace Quindle::Backend {
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-constexpr auto SHORT_DEADLINE = 300ms;
-constexpr const char* PROXY = "127.0.0.9";
-constexpr std::size_t BIG_ANSWER_BYTES = 8 << 20;
-
-// One answer read off a connection that may carry more.
-struct Heard {
-  int status = 0;
-  Json body;
-  bool closed = false;
-};
-
-class HttpFrontTest : public BackendTest {
- protected:
-  HttpFrontTest() {
-    // On a file, where requests that read are served beside one another.
-    options.databaseFile = folder.Path() + "/front.db";
-    Catalogue catalogue = Catalogue::OfEveryTopic();
-    catalogue.Handle("Wave", [](Request& request) {
-      request.PushTo(request.Text("to"), "ScriptMessage", request.userId);
-      return Json();
-    });
-    // A request that keeps its worker busy, and one whose answer is larger than a socket takes in.
-    catalogue.Handle(
-        "Ponder",
-        [](Request&) {
-          std::this_thread::sleep_for(400ms);
-          return Json();
-        },
-        Access::Player, Effect::ReadsOnly);
-    catalogue.Handle(
-        "Recite", [](Request&) { return Json::Object({{"text", std::string(BIG_ANSWER_BYTES, 'a')}}); }, Access::Player,
-        Effect::ReadsOnly);
-    Restart(std::move(catalogue));
-    Serve({});
-    ann = NewPlayer("Ann");
-  }
-
-  // The limits of these tests, with changes.
-  void Serve(const std::function<void(FrontLimits&)>& change, const char* host = "127.0.0.1") {
-    FrontLimits limits{.polls = 3,
-                       .pollsPerToken = 2,
-                       .pollsPerAddress = 2,
-                       .connections = 20,
-                       .connectionsPerAddress = 3,
-                       .workers = 3,
-                       .workingPerAddress = 1,
-                       .memoryBudget = std::size_t{4} << 20,
-                       .longPoll = 5s,
-                       .headDeadline = SHORT_DEADLINE,
-                       .bodyDeadline = SHORT_DEADLINE,
-                       .answerDeadline = SHORT_DEADLINE,
-                       .idleTimeout = SHORT_DEADLINE,
-                       .trustedProxies = TrustedProxies({AddressRange::Parse(PROXY).value()})};
-    if (change) change(limits);
-    client.reset();
-    front.reset();
-    front.emplace(*server, std::move(limits));
-    port = front->Listen(host, 0).value();
-    client.emplace(port);
-  }
-
-  Json Batch(const char* name, const Json& attributes = Json::Object()) const {
-    return LoopbackClient::Batch(ann.deviceId, ann.token, name, attributes);
-  }
-
-  // A POST that keeps its connection, with more fields in its head.
-  static std::string KeptPost(const char* path, const Json& body, const std::string& fields = {}) {
-    const std::string text = body.Dump();
-    return std::string("POST ") + path + " HTTP/1.1\r\nHost: x\r\n" + fields +
-           "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
-  }
-
-  std::string PollOf(const Player& player) const {
-    return LoopbackClient::Post("/pushes", Json::Object({{"token", player.token}, {"cursor", 0}}));
-  }
-
-  // The next answer on the connection, and whether the server closed it after that answer.
-  static Heard ReadAnswer(int socket, std::string& pending, std::chrono::milliseconds patience = 3s) {
-    Heard heard;
-    const auto until = Clock::now() + patience;
-    std::size_t end = std::string::npos;
-    std::size_t length = 0;
-    char piece[65536];
-    while (true) {
-      if (end == std::string::npos && (end = pending.find("\r\n\r\n")) != std::string::npos) {
-        const std::size_t field = pending.find("Content-Length: ");
-        if (field != std::string::npos && field < end) length = std::stoul(pending.substr(field + 16));
-      }
-      if (end != std::string::npos && pending.size() >= end + 4 + length) break;
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-      pollfd waiting{socket, POLLIN, 0};
-      if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) <= 0) return heard;
-      const ssize_t count = recv(socket, piece, sizeof piece, 0);
-      if (count <= 0) {
-        heard.closed = true;
-        return heard;
-      }
-      pending.append(piece, static_cast<std::size_t>(count));
-    }
-    std::tie(heard.status, heard.body) = LoopbackClient::Parse(pending.substr(0, end + 4 + length));
-    pending.erase(0, end + 4 + length);
-    // Closed at once after this answer, with nothing more to come.
-    pollfd waiting{socket, POLLIN, 0};
-    heard.closed = pending.empty() && poll(&waiting, 1, 50) > 0 && recv(socket, piece, sizeof piece, MSG_PEEK) == 0;
-    return heard;
-  }
-
-  static Heard Answer(int socket) {
-    std::string pending;
-    return ReadAnswer(socket, pending);
-  }
-
-  // The answer to a request of its own from `from`, and how long it took.
-  std::pair<Heard, std::chrono::milliseconds> Timed(const char* from, const std::string& request) {
-    const auto start = Clock::now();
-    const int socket = client->Connect(from);
-    LoopbackClient::Write(socket, request);
-    const Heard heard = Answer(socket);
-    // Ends it from this side too, so that the server need not wait for more.
-    shutdown(socket, SHUT_WR);
-    return {heard, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)};
-  }
-
-  bool Stored(const char* key) { return Ask(ann, "AccountDetails")["scriptData"].Has(key); }
-
-  TemporaryFolder folder;
-  Player ann;
-  std::optional<HttpFront> front;
-  std::optional<LoopbackClient> client;
-  int port = 0;
-};
+using HttpFrontTest = FrontTest;
 
 TEST_F(HttpFrontTest, MalformedFramingIsRefusedAtOnceByTheFieldAtFaultAndChangesNothing) {
   const std::string body = Batch("UpdatePlayerStringData", R"({"dataKey": "bad", "dataVal": "1"})"_json).Dump();
@@ -185,10 +47,14 @@ TEST_F(HttpFrontTest, MalformedFramingIsRefusedAtOnceByTheFieldAtFaultAndChanges
   };
   for (const auto& [what, sent, status, field, code] : cases) {
     SCOPED_TRACE(what);
+    const std::string reason = fmt::format("{} {} {}", status, field, code);
+    const std::uint64_t before = Refusals(reason.c_str());
     const auto [heard, took] = Timed("127.0.0.2", sent);
     EXPECT_EQ(heard.status, status);
     EXPECT_EQ(heard.body["error"], Json::Object({{field, code}}));
     EXPECT_LT(took, SHORT_DEADLINE);
+    // Each refusal is counted by its reason.
+    EXPECT_EQ(Refusals(reason.c_str()), before + 1);
   }
   EXPECT_FALSE(Stored("bad"));
 
@@ -198,6 +64,34 @@ TEST_F(HttpFrontTest, MalformedFramingIsRefusedAtOnceByTheFieldAtFaultAndChanges
                              "\r\n0\r\nX-Trailer: 1\r\n\r\n");
   EXPECT_EQ(heard.status, 200);
   EXPECT_TRUE(Stored("bad"));
+}
+
+TEST_F(HttpFrontTest, TheHeadLimitIsOneFigureHoweverTheHeadArrives) {
+  const std::string body = Batch("GetServerTime").Dump();
+  // A head of exactly `bytes`, its request line and fields together.
+  const auto head = [&](std::size_t bytes) {
+    const std::string start = "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\nConnection: close\r\n";
+    const std::string filler = "X-Filler: ";
+    return start + filler + std::string(bytes - start.size() - filler.size() - 4, 'a') + "\r\n\r\n";
+  };
+  for (const std::size_t piece : {std::size_t{0}, std::size_t{700}}) {
+    for (const auto& [bytes, status] : {std::pair(8192, 200), std::pair(8193, 400)}) {
+      SCOPED_TRACE(fmt::format("{} bytes in pieces of {}", bytes, piece));
+      const std::string sent = head(static_cast<std::size_t>(bytes)) + body;
+      const int socket = client->Connect("127.0.0.2");
+      const int immediately = 1;
+      setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &immediately, sizeof immediately);
+      for (std::size_t at = 0; at < sent.size(); at += piece ? piece : sent.size()) {
+        LoopbackClient::Write(socket, std::string_view(sent).substr(at, piece ? piece : sent.size()));
+        // Paced, so that the server reads the head piece by piece.
+        if (piece) std::this_thread::sleep_for(2ms);
+      }
+      const Heard heard = Answer(socket);
+      EXPECT_EQ(heard.status, status);
+      if (status == 400) EXPECT_EQ(heard.body["error"], R"({"head": "INVALID"})"_json);
+    }
+  }
 }
 
 TEST_F(HttpFrontTest, ASlowOrEndlessRequestIsCutOffWhileOthersAreServed) {
@@ -234,6 +128,7 @@ TEST_F(HttpFrontTest, ASlowOrEndlessRequestIsCutOffWhileOthersAreServed) {
       for (const int socket : slow) LoopbackClient::Write(socket, trickle);
       if (others.size() < 3)
         others.push_back(Timed("127.0.0.4", LoopbackClient::Post("/requests", Batch("GetServerTime"))).second);
+      // The trickle's pace.
       std::this_thread::sleep_for(20ms);
     }
     for (const auto took : others) EXPECT_LT(took, 200ms);
@@ -290,53 +185,78 @@ TEST_F(HttpFrontTest, AKeptConnectionAnswersPipelinedRequestsInOrderUntilAskedTo
   EXPECT_EQ(LoopbackClient::ReadAll(idle), "");
   EXPECT_GE(Clock::now() - start, SHORT_DEADLINE - 100ms);
   EXPECT_LT(Clock::now() - start, SHORT_DEADLINE + 1500ms);
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.connections == 0; }));
 }
 
 TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheLargestHouseholdMakesWay) {
-  Serve([](FrontLimits& limits) { limits.connections = 5; });
-  std::vector<int> idle;
-  for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3"}) idle.push_back(client->Connect(from));
+  Serve([](FrontLimits& limits) {
+    limits.connections = 5;
+    // Long enough that no connection here is cut for its time.
+    limits.headDeadline = limits.bodyDeadline = limits.idleTimeout = 20s;
+  });
+  const std::string ordinary = KeptPost("/requests", Batch("GetServerTime"));
+  // One that connects and is in place before the next.
+  const auto connect = [&](const char* from, const std::string& sent = {}) {
+    const int before = front->Counts().connections;
+    const int socket = client->Connect(from);
+    EXPECT_TRUE(Await([&](const FrontCounts& counts) { return counts.connections > before; }));
+    if (!sent.empty()) LoopbackClient::Write(socket, sent);
+    return socket;
+  };
+  // The largest household holds a connection in each phase: idle, in its head, in its body.
+  const int idle = connect("127.0.0.2");
+  const int head = connect("127.0.0.2", ordinary.substr(0, 20));
+  const int body = connect("127.0.0.2", ordinary.substr(0, ordinary.size() - 5));
+  const int other = connect("127.0.0.3");
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.idle == 2; }));
+
   // A refused request is answered, not reset, even with its body still unread.
   const std::string unread = KeptPost(
       "/requests",
       Batch("UpdatePlayerStringData", Json::Object({{"dataKey", "k"}, {"dataVal", std::string(300000, 'x')}})));
+  std::vector<int> served;
   const struct {
     const char* from;
     int status;
     Json error;
+    // The connection that gives way, and so hears `503 server BUSY`.
+    int gives;
   } cases[] = {
-      {"127.0.0.2", 429, R"({"address": "TOO_MANY"})"_json},
-      {"127.0.0.4", 200, Json()},
-      // All places are taken: the address with the most connections gives up its oldest idle one, twice.
-      {"127.0.0.5", 200, Json()},
-      {"127.0.0.6", 200, Json()},
-      // Then every address holds one.
-      {"127.0.0.7", 503, R"({"server": "BUSY"})"_json},
+      {"127.0.0.2", 429, R"({"address": "TOO_MANY"})"_json, -1},
+      {"127.0.0.4", 200, Json(), -1},
+      // All places are taken: the address with the most connections gives up its oldest, in whatever phase.
+      {"127.0.0.5", 200, Json(), idle},
+      {"127.0.0.6", 200, Json(), head},
+      // Every address now holds one: the connection longest idle gives way.
+      {"127.0.0.7", 200, Json(), other},
   };
-  for (const auto& [from, status, error] : cases) {
+  for (const auto& [from, status, error, gives] : cases) {
     SCOPED_TRACE(from);
     const int socket = client->Connect(from);
-    LoopbackClient::Write(socket, status == 200 ? KeptPost("/requests", Batch("GetServerTime")) : unread);
+    LoopbackClient::Write(socket, status == 200 ? ordinary : unread);
     const Heard heard = Answer(socket);
     EXPECT_EQ(heard.status, status);
     EXPECT_EQ(heard.body["error"], error);
-    if (status != 200) idle.push_back(socket);
+    if (status == 200) served.push_back(socket);
+    if (gives < 0) continue;
+    const Heard given = Answer(gives);
+    EXPECT_EQ(given.status, 503);
+    EXPECT_EQ(given.body["error"], R"({"server": "BUSY"})"_json);
+    EXPECT_TRUE(given.closed);
   }
   EXPECT_FALSE(Stored("k"));
-  for (const int given : {idle[0], idle[1]}) {
-    const Heard heard = Answer(given);
-    EXPECT_EQ(heard.status, 503);
-    EXPECT_TRUE(heard.closed);
-  }
+
+  // With every connection busy in a request, a newcomer is refused.
+  for (const int socket : served) LoopbackClient::Write(socket, ordinary.substr(0, 20));
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.idle == 0; }));
+  const Heard refused = Timed("127.0.0.8", unread).first;
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_EQ(refused.body["error"], R"({"server": "BUSY"})"_json);
 
   // Once one leaves, its address is served again.
-  for (const int socket : idle) shutdown(socket, SHUT_RDWR);
-  int served = 0;
-  for (int attempt = 0; attempt < 20 && served != 200; ++attempt) {
-    served = Timed("127.0.0.7", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status;
-    if (served != 200) std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_EQ(served, 200);
+  shutdown(body, SHUT_RDWR);
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.connections < 5; }));
+  EXPECT_EQ(StatusFrom("127.0.0.8"), 200);
 }
 
 TEST_F(HttpFrontTest, OneAddressKeepsOnlyItsShareOfTheWorkers) {
@@ -348,12 +268,30 @@ TEST_F(HttpFrontTest, OneAddressKeepsOnlyItsShareOfTheWorkers) {
       LoopbackClient::Write(costly.back(), LoopbackClient::Post("/requests", Batch("Ponder")));
     }
   }
-  std::this_thread::sleep_for(50ms);
+  // Each address has its one worker busy.
+  const auto until = Clock::now() + PATIENCE;
+  while (pondering < 2 && Clock::now() < until) std::this_thread::sleep_for(5ms);
   const auto [heard, took] = Timed("127.0.0.4", LoopbackClient::Post("/requests", Batch("GetServerTime")));
   EXPECT_EQ(heard.status, 200);
   EXPECT_LT(took, 300ms);
   // The costly ones are all answered, one after another for each address.
   for (const int socket : costly) EXPECT_EQ(Answer(socket).status, 200);
+}
+
+TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandled) {
+  Serve([](FrontLimits& limits) { limits.workDeadline = 200ms; });
+  const int first = client->Connect("127.0.0.2");
+  LoopbackClient::Write(first, LoopbackClient::Post("/requests", Batch("Ponder")));
+  const auto until = Clock::now() + PATIENCE;
+  while (pondering < 1 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+  // The address's one worker is busy for longer than the second may wait.
+  const Heard waited = Timed("127.0.0.2", LoopbackClient::Post("/requests", Batch("Ponder"))).first;
+  EXPECT_EQ(waited.status, 503);
+  EXPECT_EQ(waited.body["error"], R"({"server": "BUSY"})"_json);
+  EXPECT_EQ(Answer(first).status, 200);
+  // The worker that is free again finds the withdrawn request and leaves it.
+  EXPECT_EQ(StatusFrom("127.0.0.2"), 200);
+  EXPECT_EQ(pondering, 1);
 }
 
 TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
@@ -367,9 +305,19 @@ TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
     LoopbackClient::Write(socket, PollOf(player));
     return socket;
   };
-  std::vector<int> held{poll(ann, "127.0.0.2"), poll(ann, "127.0.0.3"), poll(bob, "127.0.0.4")};
-  // Each is parked before the next is judged.
-  std::this_thread::sleep_for(200ms);
+  const auto polls = [&](int count) {
+    return Await([count](const FrontCounts& counts) { return counts.polls == count; });
+  };
+  std::vector<int> held;
+  const struct {
+    const Player& player;
+    const char* from;
+  } first[] = {{ann, "127.0.0.2"}, {ann, "127.0.0.3"}, {bob, "127.0.0.4"}};
+  for (const auto& [player, from] : first) {
+    held.push_back(poll(player, from));
+    // Each is parked before the next is judged.
+    ASSERT_TRUE(polls(static_cast<int>(held.size())));
+  }
 
   const struct {
     const Player& player;
@@ -384,12 +332,14 @@ TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
     EXPECT_EQ(heard.body["error"], error);
   }
 
-  // A client that gives up its poll frees its place on the token and in all within moments.
-  shutdown(held.front(), SHUT_RDWR);
+  // A client that gives up its poll frees its place on the token and in all, even with much sent meanwhile: a close
+  // after 20,000 bytes, and a reset.
+  LoopbackClient::Write(held[0], std::string(20000, 'x'));
+  shutdown(held[0], SHUT_WR);
+  ASSERT_TRUE(polls(2));
   held.erase(held.begin());
-  std::this_thread::sleep_for(100ms);
   held.push_back(poll(ann, "127.0.0.6"));
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(polls(3));
   for (const Player* recipient : {static_cast<const Player*>(&ann), &bob})
     Ask(cid, "Wave", Json::Object({{"to", recipient->userId}}));
   for (const int socket : held) {
@@ -399,8 +349,9 @@ TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
   }
 
   // One address holds only so many polls.
+  ASSERT_TRUE(polls(0));
   held = {poll(dan, "127.0.0.7"), poll(eve, "127.0.0.7")};
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(polls(2));
   const Heard third = Answer(poll(fay, "127.0.0.7"));
   EXPECT_EQ(third.status, 429);
   EXPECT_EQ(third.body["error"], R"({"address": "TOO_MANY"})"_json);
@@ -414,79 +365,120 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
   std::vector<int> halves;
   for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
     halves.push_back(client->Connect(from));
-    LoopbackClient::Write(halves.back(), large(1500000));
+    LoopbackClient::Write(halves.back(), large(1200000));
   }
-  std::this_thread::sleep_for(50ms);
-  const auto [refused, took] = Timed("127.0.0.5", large(1000000));
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 3 * 1200000; }));
+  const auto [refused, took] = Timed("127.0.0.5", large(200000));
   EXPECT_EQ(refused.status, 503);
   EXPECT_EQ(refused.body["error"], R"({"server": "BUSY"})"_json);
   EXPECT_LT(took, 200ms);
   // ... while an ordinary request still fits.
-  EXPECT_EQ(Timed("127.0.0.5", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status, 200);
+  EXPECT_EQ(StatusFrom("127.0.0.5"), 200);
   for (const int socket : halves) shutdown(socket, SHUT_RDWR);
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
 
-  // An answer that its client does not take holds the budget until its deadline, and then frees it. Its address's
-  // requests that wait meanwhile are refused before they are made.
-  Serve([](FrontLimits& limits) { limits.answerDeadline = 1s; });
-  std::vector<int> readers;
-  for (int count = 0; count < 2; ++count) {
-    readers.push_back(client->Connect("127.0.0.6"));
-    // The system would otherwise take the whole answer in on the client's behalf.
-    const int window = 65536;
-    setsockopt(readers.back(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-    LoopbackClient::Write(readers.back(), LoopbackClient::Post("/requests", Batch("Recite")));
+  // What a body takes once parsed counts before it is parsed: a small body of many values does not fit.
+  std::string values = "[0";
+  while (values.size() < 60000) values += ",0";
+  const Heard costly = Timed("127.0.0.5", LoopbackClient::Post("/requests", *Json::Parse(values + "]"))).first;
+  EXPECT_EQ(costly.status, 503);
+  EXPECT_EQ(costly.body["error"], R"({"server": "BUSY"})"_json);
+
+  // An answer that its client does not take holds the budget. Its address's requests are refused meanwhile; a large
+  // answer of another that finds no room is refused, while small answers keep their share. The answers held are files,
+  // larger than the system takes in on a connection's behalf, which a batch's answers never are.
+  options.bundleFile = folder.Path() + "/bundle.zip";
+  std::ofstream(options.bundleFile, std::ios::binary) << std::string(std::size_t{6} << 20, 'b');
+  Restart(Handlers());
+  Serve([](FrontLimits& limits) {
+    limits.memoryBudget = std::size_t{16} << 20;
+    limits.answerDeadline = 60s;
+  });
+  const auto fetch = [&](const char* from) {
+    const int socket = client->Connect(from);
+    const int window = 4096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    LoopbackClient::Write(socket, "GET /files/bundle.zip HTTP/1.1\r\nHost: x\r\n\r\n");
+    return socket;
+  };
+  const auto held = [&](std::size_t bytes) {
+    return Await([bytes](const FrontCounts& counts) { return counts.held >= bytes; }, 30s);
+  };
+  const std::vector<int> readers{fetch("127.0.0.6"), fetch("127.0.0.7")};
+  ASSERT_TRUE(held(std::size_t{12} << 20));
+  const struct {
+    const char* from;
+    int bytes;
+    int status;
+    Json error;
+  } cases[] = {
+      {"127.0.0.6", 10, 429, R"({"address": "TOO_MANY"})"_json},
+      {"127.0.0.8", 2 << 20, 503, R"({"server": "BUSY"})"_json},
+      {"127.0.0.8", 30000, 200, Json()},
+  };
+  for (const auto& [from, bytes, status, error] : cases) {
+    SCOPED_TRACE(bytes);
+    const Heard heard =
+        Timed(from, LoopbackClient::Post("/requests", Batch("Recite", Json::Object({{"bytes", bytes}})))).first;
+    EXPECT_EQ(heard.status, status);
+    EXPECT_EQ(heard.body["error"], error);
   }
-  const Heard second = Answer(readers.back());
-  EXPECT_EQ(second.status, 429);
-  EXPECT_EQ(second.body["error"], R"({"address": "TOO_MANY"})"_json);
-  const auto statusNow = [&] {
-    return Timed("127.0.0.5", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status;
-  };
-  const auto awaitStatus = [&](int wanted, std::chrono::milliseconds patience) {
-    const auto until = Clock::now() + patience;
-    int status = statusNow();
-    for (; status != wanted && Clock::now() < until; status = statusNow()) std::this_thread::sleep_for(50ms);
-    return status;
-  };
-  EXPECT_EQ(awaitStatus(503, 3s), 503);
-  // The address that holds it is refused alone.
-  EXPECT_EQ(Timed("127.0.0.6", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status, 429);
-  EXPECT_EQ(awaitStatus(200, 2s), 200);
+  // Its client gone, the answer gives its room back.
+  for (const int socket : readers) shutdown(socket, SHUT_RDWR);
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
+  EXPECT_EQ(StatusFrom("127.0.0.6"), 200);
+
+  // One not taken within its deadline is dropped with its connection, and frees the budget as well.
+  Serve([](FrontLimits& limits) {
+    limits.memoryBudget = std::size_t{16} << 20;
+    limits.answerDeadline = 1s;
+  });
+  const int unread = fetch("127.0.0.6");
+  ASSERT_TRUE(held(std::size_t{6} << 20));
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
+  EXPECT_TRUE(ClosedWithin(unread, PATIENCE));
 }
 
 TEST_F(HttpFrontTest, BehindATrustedProxyEachForwardedClientIsLimitedAlone) {
-  const auto through = [&](const char* peer, const char* forwarded) {
-    const int socket = client->Connect(peer);
-    LoopbackClient::Write(socket, KeptPost("/requests", Batch("GetServerTime"),
-                                           fmt::format("X-Forwarded-For: 203.0.113.7, {}\r\n", forwarded)));
-    return std::pair(socket, Answer(socket).status);
-  };
-  // Requests for one client hold its connections, kept by the proxy; more for it are refused, and an IPv6 client
-  // counts by its /64.
-  const struct {
-    const char* what;
-    std::vector<const char*> held;
-    const char* refused;
-    const char* served;
-  } cases[] = {
-      {"IPv4", {"198.51.100.1", "198.51.100.1", "198.51.100.1"}, "198.51.100.1", "198.51.100.2"},
-      {"IPv6", {"2001:db8:1:2::1", "2001:db8:1:2::2", "2001:db8:1:2:ffff::"}, "2001:db8:1:2::3", "2001:db8:1:3::1"},
-  };
-  for (const auto& [what, held, refused, served] : cases) {
-    SCOPED_TRACE(what);
-    for (const char* forwarded : held) EXPECT_EQ(through(PROXY, forwarded).second, 200);
-    EXPECT_EQ(through(PROXY, refused).second, 429);
-    EXPECT_EQ(through(PROXY, served).second, 200);
+  // On either family: behind "::" the proxy's connections come as IPv4 addresses mapped into IPv6.
+  for (const char* host : {"127.0.0.1", "::"}) {
+    SCOPED_TRACE(host);
+    Serve({}, host);
+    const auto through = [&](const char* peer, const char* forwarded) {
+      const int socket = client->Connect(peer);
+      LoopbackClient::Write(socket,
+                            KeptPost("/requests", Batch("GetServerTime"),
+                                     forwarded ? fmt::format("X-Forwarded-For: 203.0.113.7, {}\r\n", forwarded) : ""));
+      return Answer(socket).status;
+    };
+    // Requests for one client hold its connections, kept by the proxy; more for it are refused, and an IPv6 client
+    // counts by its /64.
+    const struct {
+      const char* what;
+      std::vector<const char*> held;
+      const char* refused;
+      const char* served;
+    } cases[] = {
+        {"IPv4", {"198.51.100.1", "198.51.100.1", "198.51.100.1"}, "198.51.100.1", "198.51.100.2"},
+        {"IPv6", {"2001:db8:1:2::1", "2001:db8:1:2::2", "2001:db8:1:2:ffff::"}, "2001:db8:1:2::3", "2001:db8:1:3::1"},
+    };
+    for (const auto& [what, held, refused, served] : cases) {
+      SCOPED_TRACE(what);
+      for (const char* forwarded : held) EXPECT_EQ(through(PROXY, forwarded), 200);
+      EXPECT_EQ(through(PROXY, refused), 429);
+      EXPECT_EQ(through(PROXY, served), 200);
+    }
+    // The proxy's own requests are no household's.
+    for (int count = 0; count < 4; ++count) EXPECT_EQ(through(PROXY, nullptr), 200);
+    // The same header from a peer that is not trusted names nobody: that peer is counted.
+    for (int count = 0; count < 3; ++count) EXPECT_EQ(through("127.0.0.2", "198.51.100.9"), 200);
+    EXPECT_EQ(through("127.0.0.2", "198.51.100.9"), 429);
   }
-  // The same header from a peer that is not trusted names nobody: that peer is counted.
-  for (int count = 0; count < 3; ++count) EXPECT_EQ(through("127.0.0.2", "198.51.100.9").second, 200);
-  EXPECT_EQ(through("127.0.0.2", "198.51.100.9").second, 429);
 }
 
 TEST_F(HttpFrontTest, ListeningOnEveryAddressServesBothFamilies) {
   Serve([](FrontLimits&) {}, "::");
-  EXPECT_EQ(Timed("127.0.0.2", LoopbackClient::Post("/requests", Batch("GetServerTime"))).first.status, 200);
+  EXPECT_EQ(StatusFrom("127.0.0.2"), 200);
   const int socket = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_port = htons(static_cast<std::uint16_t>(port))};
   address.sin6_addr = in6addr_loopback;

@@ -12,7 +12,16 @@
 namespace Quindle::Backend {
 namespace {
 
-using ServerTest = BackendTest;
+class ServerTest : public BackendTest {
+ protected:
+  // The player's messages, with its token, in one batch.
+  static Json Batch(const Player& player, const std::vector<Json>& messages) {
+    Json requests = Json::Array();
+    for (Json message : messages) requests.Push(message.Set("token", player.token));
+    return Json::Object({{"device", Json::Object({{"id", player.deviceId}, {"secret", player.deviceSecret}})},
+                         {"requests", std::move(requests)}});
+  }
+};
 
 TEST_F(ServerTest, OnlyTheWaysOfSigningInWorkWithoutAToken) {
   std::vector<std::string> open;
@@ -41,35 +50,61 @@ TEST_F(ServerTest, ARefusedRequestChangesNothing) {
   EXPECT_EQ(Ask(ann, "AccountDetails")["scriptData"], Json::Object());
 }
 
+// The text of a batch is byte for byte the dump of its answers, each as it comes alone.
+TEST_F(ServerTest, ABatchsTextIsTheDumpOfItsAnswers) {
+  const Player ann = NewPlayer("Ann \"Ünïcødé\" 🐶");
+  Ask(ann, "UpdatePlayerJSONData",
+      Json::Object({{"jsonData", Json::Object({{"pet", "dog\n\t\x01 🐕"}, {"weight", "1e400"}, {"bad", "\xff"}})}}));
+  const std::vector<Json> messages = {
+      R"({"name": "AccountDetails"})"_json,
+      R"({"name": "GetServerTime"})"_json,
+      R"({"name": "NoSuchRequest"})"_json,
+      R"({"name": "UpdatePlayerJSONData", "attributes": {"jsonData": {"CurrentMatchThreeLevel": "99999"}}})"_json,
+      R"({"name": "Connect"})"_json,
+  };
+  const struct {
+    const char* what;
+    std::vector<Json> messages;
+  } cases[] = {{"none", {}}, {"one", {messages[0]}}, {"several", messages}, {"repeated", {messages[1], messages[1]}}};
+  for (const auto& [what, batch] : cases) {
+    SCOPED_TRACE(what);
+    Json alone = Json::Array();
+    for (const Json& message : batch) alone.Push(server->Exchange(Batch(ann, {message}), now)["answers"].At(0));
+    const Server::AnswerText answer = server->ExchangeText(Batch(ann, batch), now);
+    EXPECT_FALSE(answer.refused);
+    EXPECT_EQ(answer.text, Json::Object({{"answers", alone}}).Dump());
+  }
+  const Server::AnswerText refused = server->ExchangeText(R"({"requests": 5})"_json, now);
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.text, R"({"error":{"requests":"INVALID"}})");
+}
+
 // A batch that asks for more than its answers may hold gets the rest refused, unhandled, and the next batch is served.
 TEST_F(ServerTest, ABatchsAnswersStopAtTheirBound) {
   const Player ann = NewPlayer("Ann");
   Ask(ann, "UpdatePlayerJSONData",
       Json::Object({{"jsonData", Json::Object({{"a", std::string(450'000, 'a')}, {"b", std::string(450'000, 'b')}})}}));
-  const Json device = Json::Object({{"id", ann.deviceId}, {"secret", ann.deviceSecret}});
-  const auto batch = [&](std::size_t count) {
-    Json requests = Json::Array();
-    for (std::size_t index = 0; index < count; ++index) {
-      requests.Push(Json::Object({{"name", "AccountDetails"}, {"token", ann.token}}));
+  const std::size_t one = server->ExchangeText(Batch(ann, {R"({"name": "AccountDetails"})"_json}), now).text.size();
+  for (const std::size_t count : {std::size_t{5}, BACKEND_MAX_BATCH_REQUESTS}) {
+    SCOPED_TRACE(count);
+    const std::string text =
+        server->ExchangeText(Batch(ann, std::vector(count, R"({"name": "AccountDetails"})"_json)), now).text;
+    EXPECT_LE(text.size(), BACKEND_MAX_BATCH_ANSWER_BYTES);
+    const Json answers = Json::Parse(text).value()["answers"];
+    ASSERT_EQ(answers.Size(), count);
+    std::size_t served = 0;
+    for (std::size_t index = 0; index < answers.Size(); ++index) {
+      if (!answers.At(index).Has("error")) {
+        EXPECT_EQ(served++, index) << "a refused request is followed by a served one";
+      } else {
+        EXPECT_EQ(answers.At(index)["error"], R"({"server": "BUSY"})"_json);
+      }
     }
-    return server->Exchange(Json::Object({{"device", device}, {"requests", std::move(requests)}}), now, address);
-  };
-
-  const Json answers = batch(BACKEND_MAX_BATCH_REQUESTS)["answers"];
-  ASSERT_EQ(answers.Size(), BACKEND_MAX_BATCH_REQUESTS);
-  std::size_t bytes = 0, served = 0;
-  for (std::size_t index = 0; index < answers.Size(); ++index) {
-    const Json& answer = answers.At(index);
-    if (answer.Has("error")) {
-      EXPECT_EQ(answer["error"]["server"], "BUSY");
-      continue;
-    }
-    EXPECT_EQ(served++, index) << "a refused request is followed by a served one";
-    bytes += answer.Dump().size();
+    // As many as fit, and no fewer.
+    EXPECT_GT(served, 0u);
+    EXPECT_GT(text.size() + one, BACKEND_MAX_BATCH_ANSWER_BYTES);
   }
-  EXPECT_GE(bytes, BACKEND_MAX_BATCH_ANSWER_BYTES);
-  EXPECT_LT(bytes, BACKEND_MAX_BATCH_ANSWER_BYTES + (1 << 20));
-  EXPECT_FALSE(batch(1)["answers"].At(0).Has("error"));
+  EXPECT_FALSE(server->Exchange(Batch(ann, {R"({"name": "AccountDetails"})"_json}), now)["answers"].At(0).Has("error"));
 }
 
 TEST_F(ServerTest, ARepeatedDurableRequestDoesNotUndoALaterOne) {

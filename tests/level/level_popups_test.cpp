@@ -7,6 +7,8 @@
 #include "level/popups/pre_failed_new.h"
 #include "level/shop/in_game_shop.h"
 #include "match/hints/ai.h"
+#include "platform/data/resources.h"
+#include "platform/data/strings.h"
 
 namespace Quindle {
 namespace {
@@ -100,13 +102,13 @@ TEST_F(LevelPopups, ARetryTakesAnotherLifeAndNeedsOne) {
   game->Run("tap Content/Play\nwait 4\nexpect gameState PreFailed");
 }
 
-// Once the stars have come, a tap anywhere round the window leaves the way its hint says; one on the window does not.
-TEST_F(LevelPopups, TheRewardsHintToSkipIsATapAroundTheWindow) {
+// Once the stars have come, a tap anywhere round the window collects, as its hint says; one on the window does not.
+TEST_F(LevelPopups, TheRewardsHintToCollectIsATapAroundTheWindow) {
   Start(LevelText("0/1", "ITEM1:3"));
   Match();
   Await(GameState::Win);
   // Pixels count from the bottom left: the window, then beside it.
-  game->Run("until Skip/Label\ntouch 270,400\nwait 1\nexpect scene game\ntouch 16,600");
+  game->Run("until Skip/Label\nuntil Tap to collect\ntouch 270,400\nwait 1\nexpect scene game\ntouch 16,600");
   game->Until([this] { return game->State()["scene"] == Json("mainui"); }, "home");
 }
 
@@ -154,6 +156,21 @@ TEST_F(LevelPopups, AFreeBoosterFromAVideoShowsWhenGivenEvenWhereTheLevelListsNo
 
   game->Run("tap Play\nuntil Your free " + name + " is on the board!");
   EXPECT_FALSE(Level().preBoosts.GetAllExtaItems().empty());
+}
+
+// The shovel is used on the board, not chosen before the level: the note names the first level that offers a choice,
+// or says that none comes.
+TEST_F(LevelPopups, ALevelWithNoBoosterToChooseSaysWhenTheChoiceComes) {
+  const std::string offered = LevelText("0/9", OUT_OF_REACH);
+  const std::string shovel = ReplaceAll(offered, "Stripes,Hand,Rainbow", "Shovel");
+  Launch(shovel, {.offline = true, .level = 3, .noTutorial = true});
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {offered, "You can choose boosters from level 5 on"}, {std::nullopt, "This level has no boosters to choose"}};
+  for (const auto& [fifth, note] : cases) {
+    Resources::Override("Levels/4", shovel);
+    Resources::Override("Levels/5", fifth);
+    game->Run("home\ntap PlayButton\nuntil NoBoosters\nuntil " + note);
+  }
 }
 
 // The cover's scene comes a few frames after home: a Play pressed before it must wait for it, not crash.

@@ -4,6 +4,7 @@
 
 #include "backend/http/http_front.h"
 #include "driver/temporary_folder.h"
+#include "platform/base/log.h"
 #include "platform/data/files.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
@@ -22,14 +23,28 @@ struct Line final : EmbeddedBackend {
   explicit Line(Backend::Server& target) : server(target) {}
 
   Json Exchange(const Json& batch, DateTime now) override {
-    const Json answer = server.Exchange(batch, now);
-    return losesAnswers ? Json("garbage") : answer;
+    requests += static_cast<int>(batch["requests"].Size());
+    if (losesAnswers) return Json("garbage");
+    const Json answered = server.Exchange(batch, now);
+    Json answers = Json::Array();
+    for (Json answer : answered["answers"].Items()) {
+      if (!strayer.IsNull() && answer["scriptData"].IsObject()) {
+        Json data = answer["scriptData"];
+        for (const auto& [key, value] : strayer.Members()) data.Set(key, value);
+        answer.Set("scriptData", std::move(data));
+      }
+      answers.Push(std::move(answer));
+    }
+    return Json::Object({{"answers", std::move(answers)}});
   }
   Json CollectPushes(const Json& query) override { return server.CollectPushes(query, {}); }
   std::optional<std::string> File(const std::string& name) override { return server.File(name); }
 
   Backend::Server& server;
   bool losesAnswers = false;
+  // A session that every answer carries beside its own data.
+  Json strayer;
+  int requests = 0;
 };
 
 class BackendClientTest : public Backend::BackendTest {
@@ -128,6 +143,94 @@ TEST_F(BackendClientTest, WhatOneAccountQueuedNeverReachesTheNext) {
   Client().Reset();
   RunFor(2);
   EXPECT_EQ(details["client"], "ACCOUNT_CHANGED");
+}
+
+TEST_F(BackendClientTest, OnlyASignInsAnswerChangesTheAccount) {
+  SignInByDevice();
+  const std::string ann = Client().UserId();
+  const Json bob = Ask({.deviceId = "Bob's", .deviceSecret = std::string(32, 'b')}, "DeviceAuthentication",
+                       R"({"displayName": "Bob"})"_json);
+  std::vector<std::string> heard;
+  Client().Authenticated.Add(listener, [&](const std::string& id) { heard.push_back(id); });
+  int warnings = 0;
+  const Log::Hook hook([&](Log::Level level, std::string_view message) {
+    warnings += level == Log::Level::Warning && message.find("carried a session") != std::string_view::npos;
+  });
+
+  line->strayer = bob;
+  Json time;
+  for (int times = 0; times < 3; ++times) {
+    Client().SendEvent("GetServerTime", {}, [&](const BackendResponse& answer) { time = answer.scriptData; });
+    RunFor(20);
+  }
+  EXPECT_TRUE(time.Has("time"));
+  EXPECT_FALSE(time.Has("authToken"));
+  EXPECT_EQ(warnings, 1);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_EQ(Client().UserId(), ann);
+
+  // Nor does a connection that names another account.
+  Launch(std::make_unique<EmbeddedTransport>(line, true));
+  RunFor(1);
+  EXPECT_FALSE(Client().IsAvailable());
+  EXPECT_EQ(Client().UserId(), ann);
+  line->strayer = {};
+  RunFor(25);
+  EXPECT_TRUE(Client().IsSignedIn());
+  EXPECT_EQ(Client().UserId(), ann);
+  // A sign-in still may.
+  Client().SendEvent("DeviceAuthentication", R"({"displayName": "Ann"})"_json);
+  line->strayer = bob;
+  RunFor(3);
+  EXPECT_EQ(Client().UserId(), bob["userId"].AsString());
+}
+
+TEST_F(BackendClientTest, FailuresAndStraySessionsSlowTheRequestsToAFewASecondAndRefusalsByRuleDoNot) {
+  SignInByDevice();
+  const std::string ann = Client().UserId();
+  const Json bob = Ask({.deviceId = "Bob's", .deviceSecret = std::string(32, 'b')}, "DeviceAuthentication",
+                       R"({"displayName": "Bob"})"_json);
+  struct Case {
+    const char* request;
+    Json strayer;
+  };
+  for (const auto& [request, strayer] : {Case{"NoSuchRequest", {}}, Case{"GetServerTime", bob}}) {
+    SCOPED_TRACE(request);
+    line->strayer = strayer;
+    // Callers that ask again at once, whatever the answer, as a game's retries can add up to.
+    bool stopped = false;
+    std::function<void(const BackendResponse&)> again = [&](const BackendResponse&) {
+      if (!stopped) Client().SendEvent(request, {}, again);
+    };
+    for (int callers = 0; callers < 20; ++callers) Client().SendEvent(request, {}, again);
+    RunFor(100);
+    const int first = line->requests;
+    RunFor(600);
+    // At most one batch of them every 8 s.
+    EXPECT_LE(line->requests - first, 8 * 20);
+    EXPECT_TRUE(Client().IsSignedIn());
+
+    // A batch in which one answer succeeds ends the wait.
+    stopped = true;
+    line->strayer = {};
+    Client().SendEvent("GetServerTime", {});
+    RunFor(90);
+    bool answered = false;
+    Client().SendEvent("GetServerTime", {}, [&](const BackendResponse& answer) { answered = !answer.HasErrors(); });
+    RunFor(1);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Client().UserId(), ann);
+  }
+
+  // A refusal by one of the backend's rules is an answer like any other, however many come in a row.
+  int refused = 0;
+  std::function<void(const BackendResponse&)> next = [&](const BackendResponse& answer) {
+    refused += answer.errors["clanId"] == "UNKNOWN";
+    if (refused < 20) Client().SendEvent("GetClanDetail", R"({"clanId": "none"})"_json, next);
+  };
+  Client().SendEvent("GetClanDetail", R"({"clanId": "none"})"_json, next);
+  RunFor(25);
+  EXPECT_EQ(refused, 20);
 }
 
 TEST_F(BackendClientTest, GetsPushesFilesAndRefusalsOverHttp) {

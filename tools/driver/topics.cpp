@@ -21,6 +21,7 @@ void AddReplayTopic(Topics& topics);
 void AddHomeTopic(Topics& topics);
 void AddClansTopic(Topics& topics);
 void AddRankingsTopic(Topics& topics);
+void AddFloodTopic(Topics& topics);
 
 const Topics& AllTopics() {
   static const Topics all = [] {
@@ -44,6 +45,7 @@ const Topics& AllTopics() {
     AddHomeTopic(topics);
     AddClansTopic(topics);
     AddRankingsTopic(topics);
+    AddFloodTopic(topics);
     return topics;
   }();
   return all;

@@ -93,7 +93,7 @@ Json ProviderFriends(Request& request) {
 void AddProviders(Catalogue& catalogue) {
   AddAddressAttempts(catalogue);
   catalogue.schemas.push_back(SCHEMA);
-  catalogue.Handle(BackendRequests::PROVIDER_LOGIN, ProviderLogin, Access::Anyone);
+  catalogue.Handle(BackendRequests::PROVIDER_LOGIN, ProviderLogin, Access::Anyone, Effect::Hashes);
   catalogue.Handle(BackendRequests::PROVIDER_FRIENDS, ProviderFriends, Access::Anyone, Effect::ReadsOnly);
 }
 

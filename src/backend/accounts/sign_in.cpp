@@ -152,10 +152,10 @@ void AdoptDeviceSecret(Request& request) {
 void AddSignIn(Catalogue& catalogue) {
   catalogue.schemas.push_back(SCHEMA);
   catalogue.Handle(BackendRequests::DEVICE_AUTHENTICATION, DeviceAuthentication, Access::Anyone);
-  catalogue.Handle(BackendRequests::AUTHENTICATION, Authentication, Access::Anyone);
-  catalogue.Handle(BackendRequests::REGISTRATION, Registration, Access::Anyone);
+  catalogue.Handle(BackendRequests::AUTHENTICATION, Authentication, Access::Anyone, Effect::Hashes);
+  catalogue.Handle(BackendRequests::REGISTRATION, Registration, Access::Anyone, Effect::Hashes);
   catalogue.Handle(BackendRequests::FACEBOOK_CONNECT, FacebookConnect, Access::Anyone);
-  catalogue.Handle(BackendRequests::CHANGE_USER_DETAILS, ChangeUserDetails);
+  catalogue.Handle(BackendRequests::CHANGE_USER_DETAILS, ChangeUserDetails, Access::Player, Effect::Hashes);
 }
 
 }  // namespace Quindle::Backend

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* CONFIGURATION = "MISCELLANEOUS_CONFIG";
 constexpr const char* BUILT_CONFIGURATIONS = "ExternalSystem/DefaultConfigs/";
 constexpr int UNKNOWN_CAMPAIGN = 1'000'000;
+constexpr auto LOOK_AGAIN_AFTER = std::chrono::seconds(1);
+using Clock = std::chrono::steady_clock;
 
 int MaxLevelsIn(const std::optional<std::string>& text) {
   const std::optional<Json> record = text ? Json::Parse(*text) : std::nullopt;
@@ -34,6 +36,18 @@ Campaign::Campaign(const ServerOptions& options)
       m_built(MaxLevelsIn(options.content.Text(std::string(BUILT_CONFIGURATIONS) + CONFIGURATION))) {}
 
 int Campaign::LastLevel() const {
+  const auto now = Clock::now().time_since_epoch();
+  if (const int last = m_last.load(std::memory_order_acquire);
+      last > 0 && now - Clock::duration(m_lookedAt.load(std::memory_order_relaxed)) < LOOK_AGAIN_AFTER) {
+    return last;
+  }
+  const int last = LookAtBundle();
+  m_lookedAt.store(now.count(), std::memory_order_relaxed);
+  m_last.store(last, std::memory_order_release);
+  return last;
+}
+
+int Campaign::LookAtBundle() const {
   int served = 0;
   if (!m_bundleFile.empty()) {
     std::error_code error;

@@ -3,6 +3,8 @@
 // every reader of a level, in code and in SQL (as `highest_level()`), takes the bound from there.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -17,19 +19,24 @@ class Campaign {
   explicit Campaign(const ServerOptions& options);
 
   // The number of the last level, from "MaxLevels" of the miscellaneous configuration. Without one anywhere, a bound
-  // that only keeps sums from overflowing. The bundle may be replaced while the server runs; it is read again only when
-  // its file has changed.
+  // that only keeps sums from overflowing. The bundle may be replaced while the server runs: its file is looked at once
+  // a second at most, and read again only when it has changed. Cheap enough for every row of a query.
   int LastLevel() const;
   // The next level of a player who has won them all.
   int HighestLevel() const { return LastLevel() + 1; }
 
  private:
+  int LookAtBundle() const;
+
   const std::string m_bundleFile;
   const int m_built;
   mutable std::mutex m_mutex;
   mutable std::filesystem::file_time_type m_written;
   mutable bool m_bundleRead = false;
   mutable int m_served = 0;
+  // The last answer, and when the bundle was last looked at.
+  mutable std::atomic<int> m_last = 0;
+  mutable std::atomic<std::chrono::steady_clock::rep> m_lookedAt = 0;
 };
 
 }  // namespace Quindle::Backend

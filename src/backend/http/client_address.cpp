@@ -11,14 +11,6 @@ namespace {
 
 namespace ip = boost::asio::ip;
 
-// An IPv4 address mapped into IPv6 is the IPv4 address; anything else stays as it is.
-ip::address Unmapped(const ip::address& address) {
-  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-    return ip::make_address_v4(ip::v4_mapped, address.to_v6());
-  }
-  return address;
-}
-
 std::optional<ip::address> ParseAddress(std::string_view text) {
   boost::system::error_code error;
   const ip::address address = ip::make_address(text, error);
@@ -77,6 +69,13 @@ std::optional<ip::address> ParseHop(std::string_view hop) {
 }
 
 }  // namespace
+
+ip::address Unmapped(const ip::address& address) {
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    return ip::make_address_v4(ip::v4_mapped, address.to_v6());
+  }
+  return address;
+}
 
 std::optional<AddressRange> AddressRange::Parse(std::string_view text) {
   const auto slash = text.find('/');

@@ -37,6 +37,9 @@ class TrustedProxies {
   std::vector<AddressRange> m_ranges;
 };
 
+// An IPv4 address mapped into IPv6 as the IPv4 address; any other as it is.
+boost::asio::ip::address Unmapped(const boost::asio::ip::address& address);
+
 // The name under which the limits count an address: an IPv4 address whole, an IPv6 one by its /64
 // ("2001:db8:1:2::/64"), an IPv4-mapped IPv6 address as the IPv4 one.
 std::string AddressKey(const boost::asio::ip::address& address);

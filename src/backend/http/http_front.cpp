@@ -5,28 +5,32 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/as_tuple.hpp>
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
-#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
-#include <list>
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 #include "backend/http/memory_budget.h"
+#include "backend/http/memory_trim.h"
+#include "backend/http/roster.h"
 #include "backend/http/work_queue.h"
 #include "backend/server.h"
 #include "platform/base/log.h"
@@ -49,6 +53,7 @@ using RequestParser = http::request_parser<http::string_body>;
 
 constexpr auto ON_LOOP = asio::as_tuple(asio::use_awaitable);
 
+// A request's line and fields together, however they arrive.
 constexpr std::size_t MAX_HEAD_BYTES = 8192;
 // What a connection holds of its input beyond the body of the request being read: the head, pipelined requests, and
 // chunk framing. A trailer longer than this is refused.
@@ -58,65 +63,40 @@ constexpr std::size_t READ_BYTES = 4096;
 // Chunk lines and trailers of one request, beyond its head and its body.
 constexpr std::size_t MAX_FRAMING_BYTES = 64 * 1024;
 constexpr std::size_t MAX_FILE_NAME = 200;
-// Bodies up to this size may use the whole budget; larger ones only the most of it, so that a flood of large bodies
-// leaves room for everyone else's ordinary requests.
-constexpr std::size_t SMALL_BODY_BYTES = 64 * 1024;
-constexpr std::size_t LARGE_BODIES_SHARE_EIGHTHS = 7;
 // One address holding this share of the budget in bodies and answers is refused more until some is taken.
 constexpr std::size_t ADDRESS_SHARE_DIVISOR = 8;
-// A refusal is written and the client's remaining input read for this long, so that closing does not reset the
-// connection before the refusal is read.
+// A refusal, and a connection's last answer, is followed by reading the client's remaining input for at most this
+// long, so that closing does not reset the connection before the answer is read.
 constexpr std::chrono::milliseconds REFUSAL_TIME{1000};
 constexpr std::size_t MAX_DRAINED_BYTES = BACKEND_MAX_BATCH_BYTES + MAX_HEAD_BYTES;
 constexpr std::size_t DRAIN_BYTES = 256 * 1024;
 // Descriptors kept from connections: for the database, the refusals, and the refusal of last resort.
 constexpr int DESCRIPTOR_RESERVE = 256;
 constexpr int REFUSALS_AT_ONCE = DESCRIPTOR_RESERVE / 2;
+// What an open connection holds, at most, for the return of memory to the system.
+constexpr std::size_t CONNECTION_BYTES = 17 * 1024;
+constexpr std::chrono::seconds TRIM_PERIOD{1};
 
-// A place in a count, given back when it goes.
-class Seat {
- public:
-  Seat() = default;
-  explicit Seat(int& count) : m_count(&count) { ++count; }
-  Seat(std::map<std::string, int>& counts, const std::string& key) : m_counts(&counts), m_key(key) { ++counts[key]; }
-  Seat(const Seat&) = delete;
-  Seat& operator=(const Seat&) = delete;
-  Seat(Seat&& other) noexcept
-      : m_count(std::exchange(other.m_count, nullptr)),
-        m_counts(std::exchange(other.m_counts, nullptr)),
-        m_key(std::move(other.m_key)) {}
-  Seat& operator=(Seat&& other) noexcept {
-    if (this != &other) {
-      Release();
-      m_count = std::exchange(other.m_count, nullptr);
-      m_counts = std::exchange(other.m_counts, nullptr);
-      m_key = std::move(other.m_key);
-    }
-    return *this;
-  }
-  ~Seat() { Release(); }
+// A refusal: its status, and the field and code of its {"error": {field: code}}.
+struct Refused {
+  unsigned status;
+  const char* field;
+  const char* code;
 
-  const std::string& Key() const { return m_key; }
-
- private:
-  void Release() {
-    if (m_count) --*std::exchange(m_count, nullptr);
-    if (m_counts) {
-      const auto found = m_counts->find(m_key);
-      if (--found->second == 0) m_counts->erase(found);
-      m_counts = nullptr;
-    }
-  }
-
-  int* m_count = nullptr;
-  std::map<std::string, int>* m_counts = nullptr;
-  std::string m_key;
+  std::string Reason() const { return std::to_string(status) + ' ' + field + ' ' + code; }
 };
 
-int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
-  const auto found = counts.find(key);
-  return found == counts.end() ? 0 : found->second;
-}
+constexpr Refused SERVER_BUSY{503, "server", "BUSY"};
+constexpr Refused ADDRESS_TOO_MANY{429, "address", "TOO_MANY"};
+constexpr Refused HEAD_INVALID{400, "head", "INVALID"};
+constexpr Refused BODY_INVALID{400, "body", "INVALID"};
+constexpr Refused HEAD_TIMEOUT{408, "head", "TIMEOUT"};
+constexpr Refused BODY_TIMEOUT{408, "body", "TIMEOUT"};
+constexpr Refused PATH_UNKNOWN{404, "path", "UNKNOWN"};
+constexpr Refused FILE_UNKNOWN{404, "file", "UNKNOWN"};
+constexpr Refused TOKEN_TOO_MANY{429, "token", "TOO_MANY"};
+constexpr Refused NOT_AUTHORIZED{400, "authentication", "NOTAUTHORIZED"};
+constexpr Refused SERVER_FAILED{500, "server", "FAILED"};
 
 HttpAnswer MakeAnswer(http::status status, std::string body, const char* type = "application/json") {
   HttpAnswer answer(status, 11);
@@ -126,25 +106,19 @@ HttpAnswer MakeAnswer(http::status status, std::string body, const char* type = 
   return answer;
 }
 
-HttpAnswer JsonAnswer(const Json& answer) {
-  return MakeAnswer(answer.Has("error") ? http::status::bad_request : http::status::ok, answer.Dump());
-}
-
-HttpAnswer ErrorAnswer(unsigned status, const char* field, const char* code) {
-  return MakeAnswer(static_cast<http::status>(status), Json::Object({{"error", Json::Object({{field, code}})}}).Dump());
+HttpAnswer AnswerOf(const Refused& refusal) {
+  return MakeAnswer(static_cast<http::status>(refusal.status),
+                    Json::Object({{"error", Json::Object({{refusal.field, refusal.code}})}}).Dump());
 }
 
 // Beast's reading of a head or a body, as a refusal of the field at fault.
-HttpAnswer MalformedAnswer(const error_code& error, const char* phase) {
-  if (error == http::error::body_limit || error == http::error::bad_content_length) {
-    return ErrorAnswer(400, "body", "INVALID");
-  }
-  return ErrorAnswer(400, phase, "INVALID");
+Refused MalformedRefusal(const error_code& error, const Refused& atFault) {
+  if (error == http::error::body_limit || error == http::error::bad_content_length) return BODY_INVALID;
+  return atFault;
 }
 
 // Lines end in CR LF, and a head in which one does not would otherwise wait for its deadline.
-bool HasBareLineFeed(const beast::flat_buffer& buffer) {
-  const std::string_view text(static_cast<const char*>(buffer.data().data()), buffer.size());
+bool HasBareLineFeed(std::string_view text) {
   for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
     if (at == 0 || text[at - 1] != '\r') return true;
   }
@@ -153,16 +127,16 @@ bool HasBareLineFeed(const beast::flat_buffer& buffer) {
 
 // The policy of a head that Beast has read: exactly one Host (at most one before HTTP/1.1), no transfer coding but
 // chunked alone, and no content coding.
-std::optional<HttpAnswer> RefusalOfHead(const HttpRequest& request) {
+std::optional<Refused> RefusalOfHead(const HttpRequest& request) {
   const std::size_t hosts = request.count(http::field::host);
-  if (hosts > 1 || (hosts == 0 && request.version() >= 11)) return ErrorAnswer(400, "head", "INVALID");
+  if (hosts > 1 || (hosts == 0 && request.version() >= 11)) return HEAD_INVALID;
   if (const std::size_t codings = request.count(http::field::transfer_encoding);
       codings > 1 || (codings == 1 && !beast::iequals(request[http::field::transfer_encoding], "chunked"))) {
-    return ErrorAnswer(400, "head", "INVALID");
+    return HEAD_INVALID;
   }
   if (const auto coding = request[http::field::content_encoding];
       !coding.empty() && !beast::iequals(coding, "identity")) {
-    return ErrorAnswer(400, "body", "INVALID");
+    return BODY_INVALID;
   }
   return std::nullopt;
 }
@@ -183,26 +157,6 @@ std::optional<Route> RouteOf(const HttpRequest& request, std::string& fileName) 
   return std::nullopt;
 }
 
-// A long poll to hold: the account, the cursor, and the token that the cap counts by.
-struct Park {
-  std::string userId;
-  std::int64_t cursor;
-  std::string token;
-};
-
-using Outcome = std::variant<HttpAnswer, Park>;
-
-// What a worker made of a request, and the answer's bytes counted against the budget from the moment they exist.
-struct Done {
-  Outcome outcome;
-  std::shared_ptr<Reservation> held;
-};
-
-// A request that ends its connection: with a refusal, or without a word when the client has left.
-struct Ending {
-  std::optional<HttpAnswer> refusal;
-};
-
 std::string ForwardedFor(const HttpRequest& request) {
   std::string joined;
   for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field) {
@@ -211,6 +165,226 @@ std::string ForwardedFor(const HttpRequest& request) {
   }
   return joined;
 }
+
+// At least what the text takes once parsed, besides the text itself: every value is a member or an item of a vector
+// that may have twice the room it uses, and a text longer than a few characters a block of its own.
+std::size_t ParsedBytes(std::string_view text) {
+  constexpr std::size_t PER_VALUE = 2 * sizeof(Json::Member);
+  constexpr std::size_t PER_TEXT = 32;
+  std::size_t values = 1;
+  std::size_t texts = 0;
+  bool inText = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inText) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+      ++texts;
+    } else if (c == ',' || c == '[' || c == '{') {
+      ++values;
+    }
+  }
+  return values * PER_VALUE + texts * PER_TEXT + text.size();
+}
+
+// A long poll to hold: the account, the cursor, and the token that the cap counts by.
+struct Park {
+  std::string userId;
+  std::int64_t cursor;
+  std::string token;
+};
+
+// An answer, and its bytes counted against the budget from the moment they exist until they are taken.
+struct Answered {
+  HttpAnswer answer;
+  std::shared_ptr<Reservation> held;
+};
+
+// A batch that may wait for password hashes, to be answered on the hashing lane, where it holds no ordinary worker.
+struct Hashing {
+  Json batch;
+};
+
+// What becomes of a request: its answer, a refusal that the connection outlives, a poll to hold, or a batch for the
+// hashing lane.
+using Outcome = std::variant<Answered, Refused, Park, Hashing>;
+
+// A place in a count, given back when it goes.
+class Seat {
+ public:
+  explicit Seat(int& count) : m_count(&count) { ++count; }
+  Seat(std::map<std::string, int>& counts, const std::string& key) : m_counts(&counts), m_key(key) { ++counts[key]; }
+  Seat(const Seat&) = delete;
+  Seat& operator=(const Seat&) = delete;
+  ~Seat() {
+    if (m_count) --*m_count;
+    if (m_counts) {
+      const auto found = m_counts->find(m_key);
+      if (--found->second == 0) m_counts->erase(found);
+    }
+  }
+
+ private:
+  int* m_count = nullptr;
+  std::map<std::string, int>* m_counts = nullptr;
+  std::string m_key;
+};
+
+int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
+  const auto found = counts.find(key);
+  return found == counts.end() ? 0 : found->second;
+}
+
+// One client's connection: its socket, its input, its place in the roster, and the deadline of the phase that it is
+// in. Every wait of the connection is bound to one signal, which its deadline, its giving way and a push for its held
+// poll emit: whatever it awaits then ends, and once its deadline has passed or it has given way, every later wait ends
+// at once, so that nothing it awaits outlasts its phase however the timer and the wait meet.
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(tcp::socket connected, Roster& roster)
+      : socket(std::move(connected)), place(roster, [this] { Interrupt(); }), m_deadline(socket.get_executor()) {}
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // A completion token whose wait the connection's signal ends.
+  template <typename Token = std::decay_t<decltype(ON_LOOP)>>
+  asio::cancellation_slot_binder<Token, asio::cancellation_slot> Bound(Token token = ON_LOOP) {
+    return asio::bind_cancellation_slot(m_interrupt.slot(), std::move(token));
+  }
+
+  // Begins a phase that must end by `end`.
+  void Until(Clock::time_point end) {
+    m_late = false;
+    m_deadline.expires_at(end);
+    m_deadline.async_wait([weak = weak_from_this(), round = ++m_round](const error_code& error) {
+      const std::shared_ptr<Connection> connection = weak.lock();
+      if (error || !connection || connection->m_round != round) return;
+      connection->m_late = true;
+      connection->Interrupt();
+    });
+  }
+  // Begins a phase of `time` from now.
+  void For(std::chrono::milliseconds time) { Until(Clock::now() + time); }
+  bool Late() const { return m_late; }
+  bool Stopped() const { return m_late || place.Cut(); }
+  // Ends whatever the connection awaits now.
+  void Interrupt() { m_interrupt.emit(asio::cancellation_type::terminal); }
+  // Resets the connection, and so drops what the system still holds to send.
+  void Abort() {
+    error_code ignored;
+    socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket.close(ignored);
+  }
+
+  // Into its input; an error when nothing came.
+  awaitable<error_code> ReadSome() {
+    if (Stopped()) co_return asio::error::operation_aborted;
+    const std::size_t room = input.max_size() - input.size();
+    if (room == 0) co_return http::error::buffer_overflow;
+    auto [error, count] = co_await socket.async_read_some(input.prepare(std::min(room, READ_BYTES)), Bound());
+    input.commit(count);
+    co_return error;
+  }
+  // What comes, unread: the system drops it without copying, so that refusing a flood of large bodies costs little.
+  awaitable<std::pair<error_code, std::size_t>> Discard() {
+    if (Stopped()) co_return std::pair(error_code(asio::error::operation_aborted), std::size_t{0});
+    static std::array<char, DRAIN_BYTES> ignored;
+    auto [error, count] = co_await socket.async_receive(
+        asio::buffer(ignored), static_cast<asio::socket_base::message_flags>(MSG_TRUNC), Bound());
+    co_return std::pair(error, count);
+  }
+  // Drops what has come, without waiting for more, so that closing resets nothing that is already here.
+  void DiscardWaiting() {
+    for (std::size_t dropped = 0; dropped < MAX_DRAINED_BYTES;) {
+      const ssize_t count = recv(socket.native_handle(), nullptr, DRAIN_BYTES, MSG_TRUNC | MSG_DONTWAIT);
+      if (count <= 0) return;
+      dropped += static_cast<std::size_t>(count);
+    }
+  }
+  template <typename Message>
+  awaitable<error_code> Write(Message& message) {
+    if (Stopped()) co_return asio::error::operation_aborted;
+    auto [error, count] = co_await http::async_write(socket, message, Bound());
+    co_return error;
+  }
+
+  tcp::socket socket;
+  beast::flat_buffer input{INPUT_BYTES};
+  Roster::Place place;
+  // The peer, an IPv4 address mapped into IPv6 as the IPv4 one; and whether it is a trusted proxy.
+  asio::ip::address peer;
+  bool proxied = false;
+  // Whom its requests speak for, as the limits count it.
+  std::string client;
+  // More came while a poll was held than its input holds, and was dropped: the connection ends after the answer.
+  bool overrun = false;
+
+ private:
+  asio::steady_timer m_deadline;
+  unsigned m_round = 0;
+  bool m_late = false;
+  asio::cancellation_signal m_interrupt;
+};
+
+// A request handed to the workers. Its deadline withdraws it while it waits for one; once a worker has begun it, it
+// is answered whatever the time.
+struct Errand {
+  enum Stage { WAITING, WORKING, WITHDRAWN };
+
+  template <typename Handler>
+  explicit Errand(Handler waiting)
+      : slot(asio::get_associated_cancellation_slot(waiting)), handler(std::move(waiting)) {}
+
+  // Whether this side moved it on from waiting.
+  bool Move(Stage to) {
+    int waiting = WAITING;
+    return stage.compare_exchange_strong(waiting, to);
+  }
+
+  std::atomic<int> stage = WAITING;
+  // Only the loop's thread touches these.
+  asio::cancellation_slot slot;
+  asio::any_completion_handler<void(Outcome)> handler;
+};
+
+// Resumes the request's coroutine, on the loop's thread.
+void Complete(Errand& errand, Outcome outcome) {
+  if (errand.slot.is_connected()) errand.slot.clear();
+  auto handler = std::move(errand.handler);
+  std::move(handler)(std::move(outcome));
+}
+
+// A request being read: its parser and what the front has judged of it.
+struct Asked {
+  Asked() {
+    parser.emplace();
+    parser->header_limit(MAX_HEAD_BYTES);
+    parser->body_limit(BACKEND_MAX_BATCH_BYTES);
+  }
+  // Gives back what the request holds, so that its refusal holds nothing.
+  void Drop() {
+    parser.reset();
+    body.reset();
+  }
+
+  std::optional<RequestParser> parser;
+  bool keepAlive = true;
+  Route route = Route::Requests;
+  std::string fileName;
+  std::shared_ptr<Reservation> body;
+};
+
+// A request that ends its connection: with a refusal, or without a word when the client has left.
+struct Ending {
+  std::optional<Refused> refusal;
+};
 
 }  // namespace
 
@@ -221,72 +395,75 @@ class HttpFront::Loop {
 
   std::optional<int> Listen(const std::string& host, int port);
   FrontCounts Counts() const {
-    const std::lock_guard lock(m_countsMutex);
-    return m_counts;
+    FrontCounts counts;
+    {
+      const std::lock_guard lock(m_countsMutex);
+      counts = m_counts;
+    }
+    counts.idle = m_roster.Idle();
+    counts.held = m_budget.Used();
+    return counts;
   }
 
  private:
-  // A connection's socket, its input, and its place among its address's connections.
-  struct Connection {
-    beast::tcp_stream stream;
-    beast::flat_buffer input{INPUT_BYTES};
-    // Ends the head or the body that is being read, and stands for the stream's deadline where there is an answer
-    // to give: the stream's own closes the socket.
-    asio::steady_timer deadline{stream.get_executor()};
-    unsigned deadlineRound = 0;
-    bool late = false;
-    asio::ip::address peer;
-    bool proxied = false;
-    // Its place among the connections in all, and among its address's.
-    Seat place;
-    Seat household;
-    // Whom its requests speak for, as the limits count it.
-    std::string client;
-    // Given up, while it waited for a request, for a connection of a smaller household.
-    bool evicted = false;
-  };
-  using WaitingList = std::list<Connection*>;
-
-  // A connection's place among those that wait for a request, while it does.
-  class Waiting {
+  // One more in a count of the front's, for as long as it lives.
+  class Counted {
    public:
-    Waiting(std::map<std::string, WaitingList>& all, Connection& connection);
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
-    ~Waiting();
+    Counted(Loop& loop, int FrontCounts::* count) : m_loop(loop), m_count(count) { m_loop.Add(m_count, 1); }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() { m_loop.Add(m_count, -1); }
 
    private:
-    std::map<std::string, WaitingList>& m_all;
-    Connection& m_connection;
-    std::optional<WaitingList::iterator> m_place;
+    Loop& m_loop;
+    int FrontCounts::* m_count;
+  };
+
+  // A held poll, which a push to its account wakes.
+  struct Poll {
+    Connection& connection;
+    bool woken = false;
   };
 
   void Stop();
   awaitable<void> Accept();
   void RefuseForLackOfDescriptors();
-  // Whether a waiting connection of an address with more connections than `client`'s has made way for it.
-  bool MakeWayFor(const std::string& client);
   awaitable<void> Serve(tcp::socket socket);
+  // A place among the connections for a newcomer, or its refusal.
+  std::optional<Refused> Welcome(Connection& connection);
   // Reads, handles and answers one request; false when the connection is to end.
-  awaitable<bool> ServeOne(const std::shared_ptr<Connection>& shared, bool first);
-  static void Arm(const std::shared_ptr<Connection>& connection, std::chrono::milliseconds time);
-  static void Disarm(Connection& connection);
-  awaitable<error_code> ReadMore(Connection& connection);
-  awaitable<std::optional<Ending>> ReadHead(Connection& connection, RequestParser& parser);
-  awaitable<std::optional<Ending>> ReadBody(Connection& connection, RequestParser& parser, Reservation& body);
-  std::optional<HttpAnswer> TakeClient(Connection& connection, const HttpRequest& request);
-  awaitable<Done> OnWorker(const std::string& address, std::function<Outcome()> task);
+  awaitable<bool> ServeOne(Connection& connection, bool first);
+  // Waits for a kept connection's next request to begin; false when it does not.
+  awaitable<bool> Idle(Connection& connection);
+  // None when the head is in.
+  awaitable<std::optional<Ending>> ReadHead(Connection& connection, Asked& asked);
+  // The policy of a request whose head is in: its route, its head, the client behind a proxy, the budget and the
+  // caps. None when it may go on.
+  std::optional<Refused> Admit(Connection& connection, Asked& asked);
+  std::optional<Refused> TakeClient(Connection& connection, const HttpRequest& request);
   // When bodies and answers in flight leave no room for another request: in all, or of the address's share.
-  std::optional<HttpAnswer> RefusalOfBudget(const std::string& address) const;
-  Outcome Handle(Route route, const std::string& body, const std::string& address);
-  // The answer to a long poll, none when the client leaves first.
-  awaitable<std::optional<HttpAnswer>> Hold(Connection& connection, const Park& park);
-  awaitable<bool> WatchPeer(Connection& connection);
+  std::optional<Refused> RefusalOfBudget(const std::string& address) const;
+  awaitable<std::optional<Ending>> ReadBody(Connection& connection, Asked& asked);
+  awaitable<Outcome> Work(Connection& connection, Asked& asked);
+  awaitable<Outcome> OnWorker(WorkQueue& lane, Connection& connection, std::function<Outcome()> task);
+  Outcome Handle(Route route, std::string content, const std::string& address, Reservation& body);
+  Outcome Exchange(const Json& batch, const std::string& address);
+  // What the worker made counts against the budget; a large answer that finds no room is refused instead.
+  Outcome Held(Outcome outcome, const std::string& address);
+  // The answer to a long poll; none when the client leaves first.
+  awaitable<std::optional<Outcome>> Hold(Connection& connection, const Park& park);
   void Wake(const std::string& userId);
-  awaitable<void> Write(Connection& connection, HttpAnswer answer, std::shared_ptr<Reservation> held, bool keepAlive,
-                        bool& written);
-  awaitable<void> Refuse(Connection& connection, HttpAnswer answer);
+  // Writes the answer or the refusal that the connection outlives; false when the connection is to end.
+  awaitable<bool> Answer(Connection& connection, Outcome outcome, bool keepAlive);
+  // Ends the connection with a refusal, which it no longer counts among the connections for.
+  awaitable<void> Refuse(Connection& connection, const Refused& refusal);
+  // Ends the connection without a reset, within its phase: says that nothing more comes, and reads what the client
+  // still sends, so that its unread input does not make the system discard the answer.
   awaitable<void> Drain(Connection& connection);
+
+  void Add(int FrontCounts::* count, int change);
+  void CountRefusal(const Refused& refusal);
+  void CountAnswer();
 
   Server& m_server;
   const FrontLimits m_limits;
@@ -294,26 +471,26 @@ class HttpFront::Loop {
   std::optional<asio::io_context> m_io;
   std::optional<tcp::acceptor> m_acceptor;
   std::optional<WorkQueue> m_work;
+  // Sign-ins, whose hashes would otherwise fill the workers above.
+  std::optional<WorkQueue> m_hashing;
+  std::optional<MemoryTrim> m_trim;
   std::thread m_thread;
   // A descriptor kept to be given up when there are no others, to refuse a connection with.
   int m_spare = -1;
 
   MemoryBudget m_budget{m_limits.memoryBudget};
   // Only the loop's thread touches these.
-  int m_connections = 0;
-  int m_refusing = 0;
-  std::map<std::string, int> m_connectionsByAddress;
-  // The oldest first; what is left of a list when its connections go.
-  std::map<std::string, WaitingList> m_waiting;
+  Roster m_roster{REFUSALS_AT_ONCE};
   int m_polls = 0;
   std::map<std::string, int> m_pollsByToken;
   std::map<std::string, int> m_pollsByAddress;
   // Held polls by account, to be woken by pushes.
-  std::multimap<std::string, asio::steady_timer*> m_parked;
+  std::multimap<std::string, Poll*> m_parked;
   bool m_released = false;
   // Kept by the loop's thread, read by any.
   mutable std::mutex m_countsMutex;
   FrontCounts m_counts;
+  int m_connectionsPeak = 0;
 };
 
 std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
@@ -350,9 +527,21 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
   m_spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
 
   m_work.emplace(m_limits.workers, m_limits.workingPerAddress, static_cast<std::size_t>(m_limits.waitingRequests));
+  m_hashing.emplace(m_server.HashingBatches(), 1, static_cast<std::size_t>(m_limits.waitingRequests));
+  m_trim.emplace(
+      [this] {
+        const std::lock_guard lock(m_countsMutex);
+        const int connections = m_counts.connections;
+        const int peak = std::exchange(m_connectionsPeak, connections);
+        return MemoryTrim::Held{.now = m_budget.Used() + CONNECTION_BYTES * static_cast<std::size_t>(connections),
+                                .peak = m_budget.TakePeak() + CONNECTION_BYTES * static_cast<std::size_t>(peak)};
+      },
+      TRIM_PERIOD);
   m_server.Pushes().SetListener(
       [this](const std::string& userId) { asio::post(*m_io, [this, userId] { Wake(userId); }); });
-  asio::co_spawn(*m_io, Accept(), asio::detached);
+  asio::co_spawn(*m_io, Accept(), [](const std::exception_ptr& failure) {
+    if (failure) Log::Error("The front stopped accepting connections");
+  });
   m_thread = std::thread([this] { m_io->run(); });
   return boundPort;
 }
@@ -364,6 +553,8 @@ void HttpFront::Loop::Stop() {
   m_thread.join();
   // The jobs under way end, and the waiting ones go with the connections that wait for them.
   m_work.reset();
+  m_hashing.reset();
+  m_trim.reset();
   m_acceptor.reset();
   m_io.reset();
   if (m_spare >= 0) close(m_spare);
@@ -371,24 +562,29 @@ void HttpFront::Loop::Stop() {
 
 awaitable<void> HttpFront::Loop::Accept() {
   while (true) {
-    auto [error, socket] = co_await m_acceptor->async_accept(ON_LOOP);
-    if (error == asio::error::operation_aborted) co_return;
-    if (error == asio::error::no_descriptors || error.value() == ENFILE || error == asio::error::no_buffer_space ||
-        error == asio::error::no_memory) {
-      RefuseForLackOfDescriptors();
-      // Rather than spin while nothing can be taken.
-      asio::steady_timer pause(*m_io, std::chrono::milliseconds(10));
-      co_await pause.async_wait(ON_LOOP);
-      continue;
-    }
-    if (error) continue;
-    asio::co_spawn(*m_io, Serve(std::move(socket)), [](const std::exception_ptr& failure) {
-      try {
-        if (failure) std::rethrow_exception(failure);
-      } catch (const std::exception& what) {
-        Log::Error("The front failed to serve a connection: {}", what.what());
+    try {
+      auto [error, socket] = co_await m_acceptor->async_accept(ON_LOOP);
+      if (error == asio::error::operation_aborted) co_return;
+      if (error == asio::error::no_descriptors || error.value() == ENFILE || error == asio::error::no_buffer_space ||
+          error == asio::error::no_memory) {
+        RefuseForLackOfDescriptors();
+        // Rather than spin while nothing can be taken.
+        asio::steady_timer pause(*m_io, std::chrono::milliseconds(10));
+        co_await pause.async_wait(ON_LOOP);
+        continue;
       }
-    });
+      if (error) continue;
+      asio::co_spawn(*m_io, Serve(std::move(socket)), [](const std::exception_ptr& failure) {
+        try {
+          if (failure) std::rethrow_exception(failure);
+        } catch (const std::exception& what) {
+          Log::Error("The front failed to serve a connection: {}", what.what());
+        }
+      });
+    } catch (const std::exception& failure) {
+      // A connection that could not be taken on; the next may be.
+      Log::Error("The front failed to accept a connection: {}", failure.what());
+    }
   }
 }
 
@@ -400,7 +596,7 @@ void HttpFront::Loop::RefuseForLackOfDescriptors() {
   const int socket = accept4(m_acceptor->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (socket >= 0) {
     static const std::string refusal = [] {
-      HttpAnswer answer = ErrorAnswer(503, "server", "BUSY");
+      HttpAnswer answer = AnswerOf(SERVER_BUSY);
       answer.keep_alive(false);
       std::ostringstream text;
       text << answer;
@@ -409,6 +605,7 @@ void HttpFront::Loop::RefuseForLackOfDescriptors() {
     [[maybe_unused]] const ssize_t sent = send(socket, refusal.data(), refusal.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     shutdown(socket, SHUT_WR);
     close(socket);
+    CountRefusal(SERVER_BUSY);
   }
   m_spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
@@ -418,336 +615,328 @@ awaitable<void> HttpFront::Loop::Serve(tcp::socket socket) {
   const tcp::endpoint peer = socket.remote_endpoint(error);
   if (error) co_return;
   socket.set_option(tcp::no_delay(true), error);
-  const auto shared = std::make_shared<Connection>(beast::tcp_stream(std::move(socket)));
+  const auto shared = std::make_shared<Connection>(std::move(socket), m_roster);
   Connection& connection = *shared;
-  connection.peer = peer.address();
+  const Counted open(*this, &FrontCounts::connections);
+  connection.peer = Unmapped(peer.address());
   connection.proxied = m_limits.trustedProxies.Trusts(connection.peer);
   connection.client = AddressKey(connection.peer);
+  if (const std::optional<Refused> refusal = Welcome(connection)) {
+    co_await Refuse(connection, *refusal);
+    co_return;
+  }
+  for (bool first = true; co_await ServeOne(connection, first); first = false) {
+  }
+}
 
+std::optional<Refused> HttpFront::Loop::Welcome(Connection& connection) {
   // A trusted proxy speaks for many households; each of its requests says for which.
-  if (!connection.proxied && CountOf(m_connectionsByAddress, connection.client) >= m_limits.connectionsPerAddress) {
-    co_await Refuse(connection, ErrorAnswer(429, "address", "TOO_MANY"));
-    co_return;
+  const std::string household = connection.proxied ? std::string() : connection.client;
+  if (!connection.proxied && m_roster.MembersOf(household) >= m_limits.connectionsPerAddress) return ADDRESS_TOO_MANY;
+  if (m_roster.Members() >= m_maxConnections && (connection.proxied || !m_roster.MakeWayFor(household))) {
+    return SERVER_BUSY;
   }
-  if (m_connections >= m_maxConnections && (connection.proxied || !MakeWayFor(connection.client))) {
-    co_await Refuse(connection, ErrorAnswer(503, "server", "BUSY"));
-    co_return;
-  }
-  connection.place = Seat(m_connections);
-  if (!connection.proxied) connection.household = Seat(m_connectionsByAddress, connection.client);
-  for (bool first = true; co_await ServeOne(shared, first); first = false) {
-  }
+  m_roster.Join(connection.place, household);
+  // Until its first request begins.
+  m_roster.SetIdle(connection.place, true);
+  return std::nullopt;
 }
 
-HttpFront::Loop::Waiting::Waiting(std::map<std::string, WaitingList>& all, Connection& connection)
-    : m_all(all), m_connection(connection) {
-  if (connection.proxied) return;
-  WaitingList& list = all[connection.client];
-  m_place = list.insert(list.end(), &connection);
-}
-
-HttpFront::Loop::Waiting::~Waiting() {
-  if (!m_place || m_connection.evicted) return;
-  const auto found = m_all.find(m_connection.client);
-  found->second.erase(*m_place);
-  if (found->second.empty()) m_all.erase(found);
-}
-
-bool HttpFront::Loop::MakeWayFor(const std::string& client) {
-  const int own = CountOf(m_connectionsByAddress, client);
-  const std::map<std::string, int>::value_type* largest = nullptr;
-  for (const auto& household : m_connectionsByAddress) {
-    if (household.second > own + 1 && m_waiting.contains(household.first) &&
-        (!largest || household.second > largest->second)) {
-      largest = &household;
-    }
+awaitable<bool> HttpFront::Loop::ServeOne(Connection& connection, bool first) {
+  if (!first && connection.input.size() == 0 && !co_await Idle(connection)) co_return false;
+  // From the connection, or from the first byte of a later request.
+  connection.For(m_limits.headDeadline);
+  Asked asked;
+  std::optional<Ending> ending = co_await ReadHead(connection, asked);
+  if (!ending) {
+    if (const std::optional<Refused> refusal = Admit(connection, asked)) ending = Ending{refusal};
   }
-  if (!largest) return false;
-  const auto found = m_waiting.find(largest->first);
-  Connection& given = *found->second.front();
-  found->second.pop_front();
-  if (found->second.empty()) m_waiting.erase(found);
-  given.evicted = true;
-  error_code ignored;
-  given.stream.socket().cancel(ignored);
-  return true;
-}
-
-awaitable<bool> HttpFront::Loop::ServeOne(const std::shared_ptr<Connection>& shared, bool first) {
-  Connection& connection = *shared;
-  // Until its head is in, it may be given up for a connection of a smaller household when all places are taken.
-  std::optional<Waiting> waiting(std::in_place, m_waiting, connection);
-  // A kept connection idles until its next request begins; the head's deadline runs from its first byte.
-  if (!first && connection.input.size() == 0) {
-    connection.input.shrink_to_fit();
-    connection.stream.expires_after(m_limits.idleTimeout);
-    if (co_await ReadMore(connection)) {
-      co_await Drain(connection);
-      co_return false;
-    }
-  }
-  RequestParser parser;
-  parser.header_limit(MAX_HEAD_BYTES);
-  parser.body_limit(BACKEND_MAX_BATCH_BYTES);
-  Arm(shared, m_limits.headDeadline);
-  if (std::optional<Ending> ending = co_await ReadHead(connection, parser)) {
-    if (ending->refusal) co_await Refuse(connection, std::move(*ending->refusal));
+  if (!ending) ending = co_await ReadBody(connection, asked);
+  if (ending) {
+    asked.Drop();
+    if (ending->refusal) co_await Refuse(connection, *ending->refusal);
     co_return false;
   }
-  Disarm(connection);
-  waiting.reset();
-  const HttpRequest& head = parser.get();
-  const bool keepAlive = head.keep_alive();
-  std::string fileName;
-  const std::optional<Route> route = RouteOf(head, fileName);
-  std::optional<HttpAnswer> refusal = RefusalOfHead(head);
-  if (!refusal && !route) refusal = ErrorAnswer(404, "path", "UNKNOWN");
-  if (!refusal) refusal = TakeClient(connection, head);
-  Reservation body(m_budget, connection.client);
-  const std::size_t length = parser.content_length().value_or(0);
-  if (!refusal) refusal = RefusalOfBudget(connection.client);
-  if (!refusal &&
-      (!body.TryGrow(
-          length, length <= SMALL_BODY_BYTES ? m_budget.Limit() : m_budget.Limit() / 8 * LARGE_BODIES_SHARE_EIGHTHS))) {
-    refusal = ErrorAnswer(503, "server", "BUSY");
+  Outcome outcome = co_await Work(connection, asked);
+  if (const Park* park = std::get_if<Park>(&outcome)) {
+    std::optional<Outcome> held = co_await Hold(connection, *park);
+    if (!held) co_return false;
+    outcome = std::move(*held);
   }
-  if (refusal) {
-    co_await Refuse(connection, std::move(*refusal));
+  // It gave way meanwhile, to a connection of a smaller household.
+  if (connection.place.Cut()) {
+    co_await Refuse(connection, SERVER_BUSY);
     co_return false;
   }
+  co_return co_await Answer(connection, std::move(outcome), asked.keepAlive && !connection.overrun);
+}
 
-  Arm(shared, m_limits.bodyDeadline);
-  if (beast::iequals(head[http::field::expect], "100-continue") && !parser.is_done()) {
-    http::response<http::empty_body> proceed(http::status::continue_, 11);
-    auto [error, written] = co_await http::async_write(connection.stream, proceed, ON_LOOP);
-    if (error) co_return false;
-  }
-  if (std::optional<Ending> ending = co_await ReadBody(connection, parser, body)) {
-    if (ending->refusal) co_await Refuse(connection, std::move(*ending->refusal));
+awaitable<bool> HttpFront::Loop::Idle(Connection& connection) {
+  m_roster.SetIdle(connection.place, true);
+  connection.input.shrink_to_fit();
+  connection.For(m_limits.idleTimeout);
+  const error_code error = co_await connection.ReadSome();
+  if (connection.place.Cut()) {
+    co_await Refuse(connection, SERVER_BUSY);
     co_return false;
   }
-  Disarm(connection);
-
-  connection.stream.expires_never();
-  Done done = co_await OnWorker(
-      connection.client,
-      [this, route = *route, content = route == Route::File ? std::move(fileName) : parser.release().body(),
-       address = connection.client] { return Handle(route, content, address); });
-  body.Release();
-  std::optional<HttpAnswer> answer;
-  if (const Park* park = std::get_if<Park>(&done.outcome)) {
-    answer = co_await Hold(connection, *park);
-    if (!answer) co_return false;
-  } else {
-    answer = std::move(std::get<HttpAnswer>(done.outcome));
+  if (connection.input.size() > 0 && !error) co_return true;
+  // Its time is up, or the client has gone.
+  if (connection.Late()) {
+    connection.For(REFUSAL_TIME);
+    co_await Drain(connection);
   }
-  bool written = false;
-  co_await Write(connection, std::move(*answer), std::move(done.held), keepAlive, written);
-  if (written && !keepAlive) co_await Drain(connection);
-  const bool goesOn = written && keepAlive;
-  co_return goesOn;
+  co_return false;
 }
 
-// The stream's own deadline, a little later, bounds the time whatever happens; the connection's answers it.
-void HttpFront::Loop::Arm(const std::shared_ptr<Connection>& connection, std::chrono::milliseconds time) {
-  const Clock::time_point end = Clock::now() + time;
-  connection->late = false;
-  connection->stream.expires_at(end + REFUSAL_TIME);
-  connection->deadline.expires_at(end);
-  connection->deadline.async_wait(
-      [weak = std::weak_ptr(connection), round = ++connection->deadlineRound](const error_code& error) {
-        const std::shared_ptr<Connection> late = weak.lock();
-        if (error || !late || late->deadlineRound != round) return;
-        late->late = true;
-        error_code ignored;
-        late->stream.socket().cancel(ignored);
-      });
-}
-
-void HttpFront::Loop::Disarm(Connection& connection) {
-  ++connection.deadlineRound;
-  connection.deadline.cancel();
-  connection.stream.expires_never();
-}
-
-// An error when nothing more came: the deadline, the peer's close, or input past its bound.
-awaitable<error_code> HttpFront::Loop::ReadMore(Connection& connection) {
-  if (connection.evicted) co_return asio::error::operation_aborted;
-  beast::flat_buffer& input = connection.input;
-  const std::size_t room = input.max_size() - input.size();
-  if (room == 0) co_return http::error::buffer_overflow;
-  auto [error, count] = co_await connection.stream.async_read_some(input.prepare(std::min(room, READ_BYTES)), ON_LOOP);
-  input.commit(count);
-  if (connection.late && (error == asio::error::operation_aborted || error == beast::error::timeout)) {
-    co_return beast::error::timeout;
-  }
-  co_return error;
-}
-
-// None when the head is in.
-awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connection, RequestParser& parser) {
+awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connection, Asked& asked) {
+  RequestParser& parser = *asked.parser;
+  // Given to the parser so far: a head is refused once it is longer than its bound, however it arrives.
+  std::size_t given = 0;
   while (true) {
+    if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
     if (connection.input.size() > 0) {
+      m_roster.SetIdle(connection.place, false);
+      const std::size_t room = MAX_HEAD_BYTES - given;
+      const std::size_t offered = std::min(room, connection.input.size());
+      const std::string_view text(static_cast<const char*>(connection.input.data().data()), offered);
       error_code error;
-      connection.input.consume(parser.put(connection.input.data(), error));
-      if (parser.is_header_done()) co_return std::nullopt;
-      if (error != http::error::need_more) co_return Ending{MalformedAnswer(error, "head")};
-      if (HasBareLineFeed(connection.input)) co_return Ending{ErrorAnswer(400, "head", "INVALID")};
+      const std::size_t used = parser.put(asio::buffer(text), error);
+      connection.input.consume(used);
+      given += used;
+      if (parser.is_header_done()) {
+        asked.keepAlive = parser.get().keep_alive();
+        co_return std::nullopt;
+      }
+      if (error && error != http::error::need_more) co_return Ending{MalformedRefusal(error, HEAD_INVALID)};
+      if (offered == room || HasBareLineFeed(text)) co_return Ending{HEAD_INVALID};
     }
-    const error_code error = co_await ReadMore(connection);
-    if (connection.evicted) co_return Ending{ErrorAnswer(503, "server", "BUSY")};
-    if (error == beast::error::timeout) co_return Ending{ErrorAnswer(408, "head", "TIMEOUT")};
-    if (error == http::error::buffer_overflow) co_return Ending{ErrorAnswer(400, "head", "INVALID")};
+    const error_code error = co_await connection.ReadSome();
+    if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
+    if (connection.input.size() > 0 && !error) continue;
+    if (connection.Late()) co_return Ending{HEAD_TIMEOUT};
+    if (error == http::error::buffer_overflow) co_return Ending{HEAD_INVALID};
     if (error) co_return Ending();
   }
 }
 
-awaitable<std::optional<Ending>> HttpFront::Loop::ReadBody(Connection& connection, RequestParser& parser,
-                                                           Reservation& body) {
+std::optional<Refused> HttpFront::Loop::Admit(Connection& connection, Asked& asked) {
+  const HttpRequest& head = asked.parser->get();
+  if (std::optional<Refused> refusal = RefusalOfHead(head)) return refusal;
+  const std::optional<Route> route = RouteOf(head, asked.fileName);
+  if (!route) return PATH_UNKNOWN;
+  asked.route = *route;
+  if (std::optional<Refused> refusal = TakeClient(connection, head)) return refusal;
+  if (std::optional<Refused> refusal = RefusalOfBudget(connection.client)) return refusal;
+  asked.body = std::make_shared<Reservation>(m_budget, connection.client);
+  if (!asked.body->TryGrow(asked.parser->content_length().value_or(0))) return SERVER_BUSY;
+  return std::nullopt;
+}
+
+// Behind a trusted proxy, the connection speaks for the client that the request names, and counts among its
+// household's connections.
+std::optional<Refused> HttpFront::Loop::TakeClient(Connection& connection, const HttpRequest& request) {
+  if (!connection.proxied) return std::nullopt;
+  const asio::ip::address client = m_limits.trustedProxies.ClientOf(connection.peer, ForwardedFor(request));
+  connection.client = AddressKey(client);
+  const std::string household = client == connection.peer ? std::string() : connection.client;
+  if (connection.place.HouseholdKey() == household) return std::nullopt;
+  if (!household.empty() && m_roster.MembersOf(household) >= m_limits.connectionsPerAddress) {
+    m_roster.MoveTo(connection.place, {});
+    return ADDRESS_TOO_MANY;
+  }
+  m_roster.MoveTo(connection.place, household);
+  return std::nullopt;
+}
+
+std::optional<Refused> HttpFront::Loop::RefusalOfBudget(const std::string& address) const {
+  if (m_budget.HeldBy(address) >= m_budget.Limit() / ADDRESS_SHARE_DIVISOR) return ADDRESS_TOO_MANY;
+  if (m_budget.Full()) return SERVER_BUSY;
+  return std::nullopt;
+}
+
+awaitable<std::optional<Ending>> HttpFront::Loop::ReadBody(Connection& connection, Asked& asked) {
+  RequestParser& parser = *asked.parser;
+  connection.For(m_limits.bodyDeadline);
+  if (beast::iequals(parser.get()[http::field::expect], "100-continue") && !parser.is_done()) {
+    http::response<http::empty_body> proceed(http::status::continue_, 11);
+    if (co_await connection.Write(proceed)) {
+      co_return Ending{connection.place.Cut() ? std::optional(SERVER_BUSY) : std::nullopt};
+    }
+  }
   parser.eager(true);
   const bool chunked = parser.chunked();
   std::size_t taken = 0;
   while (!parser.is_done()) {
+    if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
     if (connection.input.size() > 0) {
       error_code error;
       const std::size_t used = parser.put(connection.input.data(), error);
       connection.input.consume(used);
       taken += used;
-      if (error && error != http::error::need_more) co_return Ending{MalformedAnswer(error, "body")};
-      if (taken > BACKEND_MAX_BATCH_BYTES + MAX_FRAMING_BYTES) co_return Ending{ErrorAnswer(400, "body", "INVALID")};
+      if (error && error != http::error::need_more) co_return Ending{MalformedRefusal(error, BODY_INVALID)};
+      if (taken > BACKEND_MAX_BATCH_BYTES + MAX_FRAMING_BYTES) co_return Ending{BODY_INVALID};
       // A chunked body says its size as it comes.
-      if (chunked && !body.TryGrow(parser.get().body().capacity(), m_budget.Limit() / 8 * LARGE_BODIES_SHARE_EIGHTHS)) {
-        co_return Ending{ErrorAnswer(503, "server", "BUSY")};
-      }
+      if (chunked && !asked.body->TryGrow(parser.get().body().capacity())) co_return Ending{SERVER_BUSY};
       if (parser.is_done()) break;
       if (used > 0 && !error) continue;
     }
-    const error_code error = co_await ReadMore(connection);
-    if (error == beast::error::timeout) co_return Ending{ErrorAnswer(408, "body", "TIMEOUT")};
-    if (error == http::error::buffer_overflow) co_return Ending{ErrorAnswer(400, "body", "INVALID")};
+    const error_code error = co_await connection.ReadSome();
+    if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
+    if (connection.input.size() > 0 && !error) continue;
+    if (connection.Late()) co_return Ending{BODY_TIMEOUT};
+    if (error == http::error::buffer_overflow) co_return Ending{BODY_INVALID};
     if (error) co_return Ending();
   }
   co_return std::nullopt;
 }
 
-// Behind a trusted proxy, the connection speaks for the client that the request names, and counts among its
-// household's connections.
-std::optional<HttpAnswer> HttpFront::Loop::TakeClient(Connection& connection, const HttpRequest& request) {
-  if (!connection.proxied) return std::nullopt;
-  const asio::ip::address client = m_limits.trustedProxies.ClientOf(connection.peer, ForwardedFor(request));
-  connection.client = AddressKey(client);
-  if (client == connection.peer) {
-    connection.household = Seat();
-    return std::nullopt;
+awaitable<Outcome> HttpFront::Loop::Work(Connection& connection, Asked& asked) {
+  if (connection.place.Cut()) co_return SERVER_BUSY;
+  // What is under way cannot be undone: it does not give way meanwhile.
+  m_roster.SetBusy(connection.place, true);
+  connection.For(m_limits.workDeadline);
+  Outcome outcome = co_await OnWorker(
+      *m_work, connection,
+      [this, route = asked.route,
+       content = asked.route == Route::File ? std::move(asked.fileName) : std::move(asked.parser->release().body()),
+       address = connection.client, body = asked.body]() mutable {
+        Outcome made = Handle(route, std::move(content), address, *body);
+        // A batch for the hashing lane keeps its body's and its parse's share until it is answered there.
+        if (std::holds_alternative<Hashing>(made)) return made;
+        // The answer counts before the body and its parse are given back, so that neither goes uncounted.
+        made = Held(std::move(made), address);
+        body->Release();
+        return made;
+      });
+  if (Hashing* hashing = std::get_if<Hashing>(&outcome)) {
+    outcome = co_await OnWorker(
+        *m_hashing, connection,
+        [this, batch = std::move(hashing->batch), address = connection.client, body = asked.body]() mutable {
+          Outcome made = Held(Exchange(batch, address), address);
+          batch = Json();
+          body->Release();
+          return made;
+        });
   }
-  if (connection.household.Key() == connection.client) return std::nullopt;
-  connection.household = Seat();
-  if (CountOf(m_connectionsByAddress, connection.client) >= m_limits.connectionsPerAddress) {
-    return ErrorAnswer(429, "address", "TOO_MANY");
-  }
-  connection.household = Seat(m_connectionsByAddress, connection.client);
-  return std::nullopt;
+  m_roster.SetBusy(connection.place, false);
+  co_return outcome;
 }
 
-awaitable<Done> HttpFront::Loop::OnWorker(const std::string& address, std::function<Outcome()> task) {
-  co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(Done)>(
-      [this, &address](auto handler, std::function<Outcome()> work) {
-        auto waiting = std::make_shared<decltype(handler)>(std::move(handler));
-        const auto executor = asio::get_associated_executor(*waiting, m_io->get_executor());
-        const bool queued = m_work->Push(address, [this, waiting, executor, holder = address, work = std::move(work)] {
-          Done done;
+awaitable<Outcome> HttpFront::Loop::OnWorker(WorkQueue& lane, Connection& connection, std::function<Outcome()> task) {
+  auto token = connection.Bound(asio::use_awaitable_t<>());
+  co_return co_await asio::async_initiate<decltype(token), void(Outcome)>(
+      [this, &lane, &connection](auto handler, std::function<Outcome()> work) {
+        // Held by the worker's job and by what it posts, never by the waiting coroutine, which the errand holds.
+        auto errand = std::make_shared<Errand>(std::move(handler));
+        if (errand->slot.is_connected()) {
+          // Its deadline: withdrawn unless a worker has begun it.
+          errand->slot.assign([this, weak = std::weak_ptr(errand)](asio::cancellation_type) {
+            const std::shared_ptr<Errand> withdrawn = weak.lock();
+            if (withdrawn && withdrawn->Move(Errand::WITHDRAWN)) {
+              asio::post(*m_io, [withdrawn] { Complete(*withdrawn, SERVER_BUSY); });
+            }
+          });
+        }
+        const bool queued = lane.Push(connection.client, [this, errand, work = std::move(work)]() mutable {
+          if (!errand->Move(Errand::WORKING)) return;
+          Outcome outcome = SERVER_FAILED;
           try {
-            done.outcome = work();
+            outcome = work();
           } catch (const std::exception& failure) {
             // The server answers its own failures; whatever comes this far must not end the process.
             Log::Error("The front failed to serve a request: {}", failure.what());
-            done.outcome = ErrorAnswer(500, "server", "FAILED");
           }
-          if (const HttpAnswer* answer = std::get_if<HttpAnswer>(&done.outcome)) {
-            done.held = std::make_shared<Reservation>(m_budget, holder);
-            done.held->Grow(answer->body().size());
-          }
-          asio::post(executor, [waiting, done = std::move(done)]() mutable { std::move (*waiting)(std::move(done)); });
+          work = nullptr;
+          asio::post(*m_io,
+                     [errand, outcome = std::move(outcome)]() mutable { Complete(*errand, std::move(outcome)); });
         });
-        if (!queued) {
-          asio::post(executor, [waiting]() mutable { std::move (*waiting)(Done{ErrorAnswer(503, "server", "BUSY")}); });
+        if (!queued && errand->Move(Errand::WITHDRAWN)) {
+          asio::post(*m_io, [errand] { Complete(*errand, SERVER_BUSY); });
         }
       },
-      asio::use_awaitable, std::move(task));
+      token, std::move(task));
 }
 
-std::optional<HttpAnswer> HttpFront::Loop::RefusalOfBudget(const std::string& address) const {
-  if (m_budget.HeldBy(address) >= m_budget.Limit() / ADDRESS_SHARE_DIVISOR)
-    return ErrorAnswer(429, "address", "TOO_MANY");
-  if (m_budget.Full()) return ErrorAnswer(503, "server", "BUSY");
-  return std::nullopt;
-}
-
-Outcome HttpFront::Loop::Handle(Route route, const std::string& body, const std::string& address) {
+Outcome HttpFront::Loop::Handle(Route route, std::string content, const std::string& address, Reservation& body) {
   // Answers made meanwhile may have filled the budget, or the address's share of it, since the request came.
-  if (std::optional<HttpAnswer> refusal = RefusalOfBudget(address)) return std::move(*refusal);
+  if (std::optional<Refused> refusal = RefusalOfBudget(address)) return *refusal;
   if (route == Route::File) {
-    std::optional<std::string> bytes = m_server.File(body);
-    return bytes ? MakeAnswer(http::status::ok, std::move(*bytes), "application/octet-stream")
-                 : ErrorAnswer(404, "file", "UNKNOWN");
+    std::optional<std::string> bytes = m_server.File(content);
+    if (!bytes) return FILE_UNKNOWN;
+    return Answered{MakeAnswer(http::status::ok, std::move(*bytes), "application/octet-stream"), nullptr};
   }
-  const std::optional<Json> message = Json::Parse(body);
-  if (!message) return ErrorAnswer(400, "body", "INVALID");
+  // What parsing takes counts before it is taken.
+  if (!body.TryGrow(content.size() + ParsedBytes(content))) return SERVER_BUSY;
+  std::optional<Json> message = Json::Parse(content);
+  content = std::string();
+  if (!message) return BODY_INVALID;
   if (route == Route::Requests) {
-    Server::AnswerText answer = m_server.ExchangeText(*message, WallClock::SystemUtcNow(), address);
-    return MakeAnswer(answer.refused ? http::status::bad_request : http::status::ok, std::move(answer.text));
+    if (m_server.MayHash(*message)) return Hashing{std::move(*message)};
+    return Exchange(*message, address);
   }
 
   const std::string token = (*message)["token"].AsString();
   std::string userId = m_server.AccountOfToken(token);
-  if (userId.empty()) return ErrorAnswer(400, "authentication", "NOTAUTHORIZED");
+  if (userId.empty()) return NOT_AUTHORIZED;
   return Park{std::move(userId), (*message)["cursor"].AsInt64(), token};
 }
 
-awaitable<std::optional<HttpAnswer>> HttpFront::Loop::Hold(Connection& connection, const Park& park) {
-  Json news = m_server.Pushes().Collect(park.userId, park.cursor, {});
-  if (!news["pushes"].Items().empty() || m_released) co_return JsonAnswer(news);
-  if (CountOf(m_pollsByToken, park.token) >= m_limits.pollsPerToken) co_return ErrorAnswer(429, "token", "TOO_MANY");
-  if (CountOf(m_pollsByAddress, connection.client) >= m_limits.pollsPerAddress) {
-    co_return ErrorAnswer(429, "address", "TOO_MANY");
-  }
-  if (m_polls >= m_limits.polls) co_return ErrorAnswer(503, "server", "BUSY");
-  const Seat seats[] = {Seat(m_polls), Seat(m_pollsByToken, park.token), Seat(m_pollsByAddress, connection.client)};
+Outcome HttpFront::Loop::Exchange(const Json& batch, const std::string& address) {
+  Server::AnswerText answer = m_server.ExchangeText(batch, WallClock::SystemUtcNow(), address);
+  return Answered{MakeAnswer(answer.refused ? http::status::bad_request : http::status::ok, std::move(answer.text)),
+                  nullptr};
+}
 
-  asio::steady_timer timer(connection.stream.get_executor());
-  const auto parked = m_parked.emplace(park.userId, &timer);
+Outcome HttpFront::Loop::Held(Outcome outcome, const std::string& address) {
+  Answered* answered = std::get_if<Answered>(&outcome);
+  if (!answered) return outcome;
+  const std::size_t bytes = answered->answer.body().size();
+  answered->held = std::make_shared<Reservation>(m_budget, address);
+  // A small answer counts even past the budget: small ones keep a share that large ones cannot take.
+  if (bytes <= MemoryBudget::SMALL_BYTES) {
+    answered->held->Grow(bytes);
+  } else if (!answered->held->TryGrow(bytes)) {
+    return SERVER_BUSY;
+  }
+  return outcome;
+}
+
+awaitable<std::optional<Outcome>> HttpFront::Loop::Hold(Connection& connection, const Park& park) {
+  const auto answer = [](const Json& news) -> Outcome { return Answered{MakeAnswer(http::status::ok, news.Dump())}; };
+  Json news = m_server.Pushes().Collect(park.userId, park.cursor, {});
+  if (!news["pushes"].Items().empty() || m_released) co_return answer(news);
+  if (CountOf(m_pollsByToken, park.token) >= m_limits.pollsPerToken) co_return TOKEN_TOO_MANY;
+  if (CountOf(m_pollsByAddress, connection.client) >= m_limits.pollsPerAddress) co_return ADDRESS_TOO_MANY;
+  if (m_polls >= m_limits.polls) co_return SERVER_BUSY;
+  const Seat seats[] = {Seat(m_polls), Seat(m_pollsByToken, park.token), Seat(m_pollsByAddress, connection.client)};
+  const Counted counted(*this, &FrontCounts::polls);
+
+  Poll poll{connection};
+  const auto parked = m_parked.emplace(park.userId, &poll);
   const struct Unpark {
-    std::multimap<std::string, asio::steady_timer*>& all;
-    std::multimap<std::string, asio::steady_timer*>::iterator which;
+    std::multimap<std::string, Poll*>& all;
+    std::multimap<std::string, Poll*>::iterator which;
     ~Unpark() { all.erase(which); }
   } unpark{m_parked, parked};
 
-  using namespace asio::experimental::awaitable_operators;
-  const Clock::time_point deadline = Clock::now() + m_limits.longPoll;
+  connection.For(m_limits.longPoll);
   while (true) {
-    timer.expires_at(deadline);
-    const auto woken = co_await (timer.async_wait(ON_LOOP) || WatchPeer(connection));
-    if (woken.index() == 1) co_return std::nullopt;
-    news = m_server.Pushes().Collect(park.userId, park.cursor, {});
-    if (!news["pushes"].Items().empty() || m_released || Clock::now() >= deadline) co_return JsonAnswer(news);
-  }
-}
-
-// Returns when the peer closes or resets the connection while its poll is held. Whatever it sends meanwhile waits
-// in its input, as far as that goes.
-awaitable<bool> HttpFront::Loop::WatchPeer(Connection& connection) {
-  beast::flat_buffer& input = connection.input;
-  while (true) {
-    const std::size_t room = input.max_size() - input.size();
-    if (room == 0) {
-      auto [error] = co_await connection.stream.socket().async_wait(tcp::socket::wait_error, ON_LOOP);
-      co_return error != asio::error::operation_aborted;
+    if (connection.place.Cut()) co_return SERVER_BUSY;
+    if (std::exchange(poll.woken, false) || connection.Late() || m_released) {
+      news = m_server.Pushes().Collect(park.userId, park.cursor, {});
+      if (!news["pushes"].Items().empty() || connection.Late() || m_released) co_return answer(news);
     }
-    auto [error, count] =
-        co_await connection.stream.socket().async_read_some(input.prepare(std::min(room, READ_BYTES)), ON_LOOP);
-    input.commit(count);
-    if (error == asio::error::operation_aborted) co_return false;
-    if (error) co_return true;
+    // Watches for the client's close. What it sends meanwhile waits in its input as far as that goes, and is dropped
+    // beyond, which ends the connection after the answer.
+    error_code error;
+    if (connection.input.size() < connection.input.max_size()) {
+      error = co_await connection.ReadSome();
+    } else {
+      connection.overrun = true;
+      error = (co_await connection.Discard()).first;
+    }
+    if (error && error != asio::error::operation_aborted) co_return std::nullopt;
   }
 }
 
@@ -756,48 +945,75 @@ void HttpFront::Loop::Wake(const std::string& userId) {
   if (userId.empty()) m_released = true;
   const auto [first, last] =
       userId.empty() ? std::pair(m_parked.begin(), m_parked.end()) : m_parked.equal_range(userId);
-  for (auto parked = first; parked != last; ++parked) parked->second->cancel();
+  for (auto parked = first; parked != last; ++parked) {
+    parked->second->woken = true;
+    parked->second->connection.Interrupt();
+  }
 }
 
-// An answer that is made counts against the budget, by `held`, while it waits to be taken, and holds up new bodies.
-awaitable<void> HttpFront::Loop::Write(Connection& connection, HttpAnswer answer, std::shared_ptr<Reservation> held,
-                                       bool keepAlive, bool& written) {
+awaitable<bool> HttpFront::Loop::Answer(Connection& connection, Outcome outcome, bool keepAlive) {
+  HttpAnswer answer;
+  std::shared_ptr<Reservation> held;
+  const Refused* refusal = std::get_if<Refused>(&outcome);
+  if (refusal) {
+    CountRefusal(*refusal);
+    answer = AnswerOf(*refusal);
+  } else {
+    Answered& answered = std::get<Answered>(outcome);
+    answer = std::move(answered.answer);
+    held = std::move(answered.held);
+  }
   answer.keep_alive(keepAlive);
-  connection.stream.expires_after(m_limits.answerDeadline);
-  auto [error, count] = co_await http::async_write(connection.stream, answer, ON_LOOP);
-  written = !error;
+  connection.For(m_limits.answerDeadline);
+  // Not taken in time, or given way: dropped with its connection.
+  if (co_await connection.Write(answer)) {
+    connection.Abort();
+    co_return false;
+  }
   held.reset();
+  if (!refusal) CountAnswer();
+  if (keepAlive) co_return true;
+  connection.For(REFUSAL_TIME);
+  co_await Drain(connection);
+  co_return false;
 }
 
-awaitable<void> HttpFront::Loop::Refuse(Connection& connection, HttpAnswer answer) {
-  Disarm(connection);
-  // A refused connection no longer counts as its address's, only among the refusals, which are few at a time.
-  connection.place = Seat();
-  connection.household = Seat();
-  if (m_refusing >= REFUSALS_AT_ONCE) co_return;
-  const Seat refusing(m_refusing);
+awaitable<void> HttpFront::Loop::Refuse(Connection& connection, const Refused& refusal) {
+  m_roster.Refuse(connection.place);
+  CountRefusal(refusal);
+  connection.For(REFUSAL_TIME);
+  HttpAnswer answer = AnswerOf(refusal);
   answer.keep_alive(false);
-  connection.stream.expires_after(REFUSAL_TIME);
-  auto [error, count] = co_await http::async_write(connection.stream, answer, ON_LOOP);
-  if (!error) co_await Drain(connection);
+  if (!co_await connection.Write(answer)) co_await Drain(connection);
 }
 
-// Ends the connection without a reset: says that nothing more comes, and reads what the client still sends for a
-// moment, so that its unread input does not make the system discard the answer.
 awaitable<void> HttpFront::Loop::Drain(Connection& connection) {
-  Disarm(connection);
+  const Counted draining(*this, &FrontCounts::draining);
   error_code error;
-  connection.stream.socket().shutdown(tcp::socket::shutdown_send, error);
-  connection.stream.expires_after(REFUSAL_TIME);
-  // What is drained is never looked at: every connection reads it into the same place, and the system discards it
-  // there without copying, so that refusing a flood of large bodies costs the loop little.
-  static std::array<char, DRAIN_BYTES> ignored;
+  connection.socket.shutdown(tcp::socket::shutdown_send, error);
   for (std::size_t drained = 0; !error && drained < MAX_DRAINED_BYTES;) {
     std::size_t count = 0;
-    std::tie(error, count) = co_await connection.stream.socket().async_receive(
-        asio::buffer(ignored), static_cast<asio::socket_base::message_flags>(MSG_TRUNC), ON_LOOP);
+    std::tie(error, count) = co_await connection.Discard();
     drained += count;
   }
+  // Cut short, or its time is up.
+  if (error == asio::error::operation_aborted) connection.DiscardWaiting();
+}
+
+void HttpFront::Loop::Add(int FrontCounts::* count, int change) {
+  const std::lock_guard lock(m_countsMutex);
+  m_counts.*count += change;
+  m_connectionsPeak = std::max(m_connectionsPeak, m_counts.connections);
+}
+
+void HttpFront::Loop::CountRefusal(const Refused& refusal) {
+  const std::lock_guard lock(m_countsMutex);
+  ++m_counts.refusals[refusal.Reason()];
+}
+
+void HttpFront::Loop::CountAnswer() {
+  const std::lock_guard lock(m_countsMutex);
+  ++m_counts.answered;
 }
 
 HttpFront::HttpFront(Server& server, FrontLimits limits) : m_loop(std::make_unique<Loop>(server, std::move(limits))) {}

@@ -36,9 +36,11 @@ struct FrontLimits {
   // A long poll answers after this at the latest.
   std::chrono::milliseconds longPoll = std::chrono::seconds(20);
   // From the connection, or the first byte of a later request, to the end of the request's head; from there to the
-  // end of its body; for the answer to be taken; and how long a kept connection may wait for its next request.
+  // end of its body; for a worker to take it up; for the answer to be taken; and how long a kept connection may wait
+  // for its next request.
   std::chrono::milliseconds headDeadline = std::chrono::seconds(10);
   std::chrono::milliseconds bodyDeadline = std::chrono::seconds(30);
+  std::chrono::milliseconds workDeadline = std::chrono::seconds(10);
   std::chrono::milliseconds answerDeadline = std::chrono::seconds(30);
   std::chrono::milliseconds idleTimeout = std::chrono::seconds(15);
   // The peers whose X-Forwarded-For names the client.
@@ -51,11 +53,15 @@ struct FrontCounts {
   // Requests answered, and refused by reason ("503 server BUSY").
   std::uint64_t answered = 0;
   std::map<std::string, std::uint64_t> refusals;
-  // Connections open now, and those of them that are draining after their last answer or a refusal.
+  // Connections open now; those of them that wait for a request that has not begun; and those that are draining
+  // after their last answer or a refusal.
   int connections = 0;
+  int idle = 0;
   int draining = 0;
   // Long polls held now.
   int polls = 0;
+  // The bytes of bodies and answers held now, as the memory budget counts them.
+  std::size_t held = 0;
 };
 
 class HttpFront {

@@ -13,9 +13,23 @@ namespace Quindle::Backend {
 
 class MemoryBudget {
  public:
+  // What a body or an answer of at most this size holds may use the whole budget; larger ones only seven eighths of
+  // it, so that a flood of large bodies or answers leaves room for everyone's ordinary requests.
+  static constexpr std::size_t SMALL_BYTES = 64 * 1024;
+
   explicit MemoryBudget(std::size_t limit) : m_limit(limit) {}
 
   std::size_t Limit() const { return m_limit; }
+  std::size_t CeilingFor(std::size_t bytes) const { return bytes <= SMALL_BYTES ? m_limit : m_limit / 8 * 7; }
+  std::size_t Used() const {
+    const std::lock_guard lock(m_mutex);
+    return m_used;
+  }
+  // The most held at once since the last call, which starts the count again from what is held now.
+  std::size_t TakePeak() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_peak, m_used);
+  }
   bool Full() const {
     const std::lock_guard lock(m_mutex);
     return m_used >= m_limit;
@@ -30,15 +44,13 @@ class MemoryBudget {
   bool TryTake(const std::string& holder, std::size_t bytes, std::size_t ceiling) {
     const std::lock_guard lock(m_mutex);
     if (m_used + bytes > std::min(ceiling, m_limit)) return false;
-    m_used += bytes;
-    m_byHolder[holder] += bytes;
+    Add(holder, bytes);
     return true;
   }
   // For bytes that exist already, such as an answer made: they count even past the limit.
   void Take(const std::string& holder, std::size_t bytes) {
     const std::lock_guard lock(m_mutex);
-    m_used += bytes;
-    m_byHolder[holder] += bytes;
+    Add(holder, bytes);
   }
   void Give(const std::string& holder, std::size_t bytes) {
     const std::lock_guard lock(m_mutex);
@@ -48,9 +60,16 @@ class MemoryBudget {
   }
 
  private:
+  void Add(const std::string& holder, std::size_t bytes) {
+    m_used += bytes;
+    m_peak = std::max(m_peak, m_used);
+    m_byHolder[holder] += bytes;
+  }
+
   const std::size_t m_limit;
   mutable std::mutex m_mutex;
   std::size_t m_used = 0;
+  std::size_t m_peak = 0;
   std::map<std::string, std::size_t> m_byHolder;
 };
 
@@ -62,7 +81,9 @@ class Reservation {
   Reservation& operator=(const Reservation&) = delete;
   ~Reservation() { Release(); }
 
-  // Grows to `bytes` if the budget lets it, below `ceiling`.
+  std::size_t Bytes() const { return m_bytes; }
+  // Grows to `bytes` if the budget lets it, below the ceiling for that size.
+  bool TryGrow(std::size_t bytes) { return TryGrow(bytes, m_budget->CeilingFor(bytes)); }
   bool TryGrow(std::size_t bytes, std::size_t ceiling) {
     if (bytes <= m_bytes) return true;
     if (!m_budget->TryTake(m_holder, bytes - m_bytes, ceiling)) return false;

@@ -1,5 +1,9 @@
 #include "backend/http/work_queue.h"
 
+#include <exception>
+
+#include "platform/base/log.h"
+
 namespace Quindle::Backend {
 
 WorkQueue::WorkQueue(int threads, int perAddress, std::size_t waiting)
@@ -45,8 +49,14 @@ void WorkQueue::Work() {
     if (!taken.waiting.empty() && taken.working < m_perAddress) m_turns.push_back(address);
 
     lock.unlock();
-    job();
-    job = nullptr;
+    try {
+      job();
+      job = nullptr;
+    } catch (const std::exception& failure) {
+      // A job answers its own failures; whatever comes this far must not end the thread, nor the process.
+      Log::Error("A request's job failed: {}", failure.what());
+      job = nullptr;
+    }
     lock.lock();
 
     Line& line = m_lines.at(address);

@@ -34,9 +34,12 @@ Json Column(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 // A writer empties the journal that it keeps, so that no old page in it can be read over a file that was put back or
-// replaced meanwhile. Should that fail, as on a full disk, what remains is what a killed process leaves.
+// replaced meanwhile. Should that fail, as on a full disk, what remains is what a killed process leaves. A connection
+// that found its file damaged writes nothing as it closes, so that the file and its journal stay as they were found.
 void Database::Closer::operator()(sqlite3* connection) const {
-  if (sqlite3_db_readonly(connection, "main") == 0) {
+  int leftAsFound = 0;
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, -1, &leftAsFound);
+  if (leftAsFound == 0 && sqlite3_db_readonly(connection, "main") == 0) {
     sqlite3_wal_checkpoint_v2(connection, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   }
   sqlite3_close(connection);
@@ -90,6 +93,10 @@ void Database::Open(const std::string& file, int flags) {
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(m_connection.get()) == 0; }
 
+std::int64_t Database::Changes() const { return sqlite3_total_changes64(m_connection.get()); }
+
+bool Database::IsEmpty() { return Value("SELECT count(*) FROM sqlite_schema").AsInt64() == 0; }
+
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   const int primary = result & 0xff;
@@ -99,9 +106,15 @@ void Database::Check(int result) const {
 }
 
 void Database::Verify() {
-  const Json verdict = Value("PRAGMA quick_check");
-  if (verdict != "ok") {
-    throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
+  try {
+    const Json verdict = Value("PRAGMA quick_check");
+    if (verdict != "ok") {
+      throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
+    }
+  } catch (const DamagedDatabase&) {
+    // Its journal is not folded into it on closing, nor emptied.
+    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    throw;
   }
 }
 
@@ -110,8 +123,8 @@ void Database::Define(const char* name, std::function<std::int64_t()> value) {
   const auto call = [](sqlite3_context* context, int, sqlite3_value**) {
     sqlite3_result_int64(context, (*static_cast<std::function<std::int64_t()>*>(sqlite3_user_data(context)))());
   };
-  Check(sqlite3_create_function_v2(m_connection.get(), name, 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, function.get(), call,
-                                   nullptr, nullptr, nullptr));
+  Check(sqlite3_create_function_v2(m_connection.get(), name, 0, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC,
+                                   function.get(), call, nullptr, nullptr, nullptr));
 }
 
 void Database::Run(Sql script) { Check(sqlite3_exec(m_connection.get(), script.text, nullptr, nullptr, nullptr)); }

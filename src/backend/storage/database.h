@@ -62,12 +62,18 @@ class Database {
 
   // Whether a transaction is open, which some failures end on their own.
   bool InTransaction() const;
+  // The rows that this connection has inserted, updated or deleted since it opened.
+  std::int64_t Changes() const;
+  // Whether the file holds no table, view or index yet.
+  bool IsEmpty();
 
-  // Reads every page, and throws DamagedDatabase unless all is sound.
+  // Reads every page, and throws DamagedDatabase unless all is sound. A connection that finds its file damaged leaves
+  // the file and its journal as they are when it closes.
   void Verify();
 
   // A function of no arguments that statements, views and triggers may call as `name()`; it must not touch the
-  // database. Define it before the first statement that uses it.
+  // database. It is read once for each run of a statement, however many rows that meets, so it must not change within
+  // one; nor may an index or a stored column use it. Define it before the first statement that uses it.
   void Define(const char* name, std::function<std::int64_t()> value);
 
   // Several statements, without parameters.

@@ -38,6 +38,8 @@ class HashPool {
   HashPool& operator=(const HashPool&) = delete;
   ~HashPool();
 
+  // The hashes made and waiting at once, at most.
+  int Capacity() const { return static_cast<int>(m_capacity); }
   // Waits for the work and adds it to `results`; false at once, doing nothing, when the line is full.
   bool Run(const HashNeeded& work, HashResults& results);
 

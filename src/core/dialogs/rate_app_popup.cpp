@@ -1,7 +1,5 @@
 #include "core/dialogs/rate_app_popup.h"
 
-#include <utility>
-
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/rewards_data.h"
@@ -55,14 +53,8 @@ void RateAppPopup::GiveReward() {
   UserData& player = LocalDataManager::Instance().UserData();
   player.UserDataBooleans().SetRateAppRewardGiven(true);
   player.AddCoins(rewardedCoins, /*dontUpdateMainUI=*/true, /*forceSync=*/true);
-  m_coinsToShow = rewardedCoins;
-}
-
-// A queued reward would wait behind the settings that offered the rating, and the coins would come unexplained.
-void RateAppPopup::OnPopupCloseComplete() {
-  const int coins = std::exchange(m_coinsToShow, 0);
-  BasePopup::OnPopupCloseComplete();
-  if (coins > 0) OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {coins}, false, /*forceOpen=*/true);
+  // Queued behind this popup, and behind the settings when they offered the rating: it opens once both have closed.
+  OpenPopup(eGamePopups::GENERIC_PREMIUM_REWARD, {rewardedCoins});
 }
 
 }  // namespace Quindle

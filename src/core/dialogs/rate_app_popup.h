@@ -16,8 +16,6 @@ class RateAppPopup : public BasePopup {
   void OnRateButton();
   // Lights the stars up to the tapped one and dims the rest; all are lit until one is tapped.
   void OnStar(int rating);
-  // Shows the coins that the rating paid as soon as this has gone, over whatever stays open.
-  void OnPopupCloseComplete() override;
 
   Ref<Text> rewardQtyTxt;
   Ref<Node> rewardedPanel;
@@ -32,7 +30,6 @@ class RateAppPopup : public BasePopup {
   void GiveReward();
 
   int rewardedCoins = 0;
-  int m_coinsToShow = 0;
 };
 
 }  // namespace Quindle

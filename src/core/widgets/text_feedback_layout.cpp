@@ -22,11 +22,15 @@ void TextFeedbackLayout(Node& root, bool clearOfTheMiddle) {
                     .Alpha("Toast", {{0, 0}, {0.12f, 1}})
                     .Y("Toast", {{0, -70}, {0.25f, 0}})
                     .Scale("Toast", {{0, 0.8f}, {0.17f, 1.04f}, {0.25f, 1}}))
-      .AddState(Clip("ShowText", 2))
+      // Presses end the toast only from "ShowText" on: those of its first moments were meant for what came before it,
+      // as when a player taps on at balloons that have just gone, and would take it away before it could be read.
+      .AddState(Clip("Hold", 1.5f))
+      .AddState(Clip("ShowText", 1.5f))
       .AddState(Clip("HideText").Alpha("Toast", {{0, 1}, {0.25f, 0}}).Y("Toast", {{0, 0}, {0.25f, 70}}))
       .OnTrigger("ShowText", "Appear")
       .OnTrigger("HideText", "HideText", "ShowText")
-      .AfterClip("Appear", "ShowText")
+      .AfterClip("Appear", "Hold")
+      .AfterClip("Hold", "ShowText")
       .AfterClip("ShowText", "HideText")
       .AfterClip("HideText", "Hidden");
   root.Add<TextFeedbackManager>().feedbackItem = item;

@@ -1,5 +1,7 @@
 #include "level/popups/booster_choice_popup.h"
 
+#include <algorithm>
+
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/game_items_name_pics.h"
 #include "core/config/loaded_game_configurations.h"
@@ -35,6 +37,18 @@ std::optional<Sprite> PictureOf(BoostType boost) {
   return row ? std::optional(Sprite::Find(row->SpritePathPreGame)) : std::nullopt;
 }
 
+// A tile is offered for it: the in-level kinds are chosen on the board, not here.
+bool HasTile(BoostType boost) { return !IsInGameBoostType(boost) && PictureOf(boost).has_value(); }
+
+// The first level after this one whose text offers a booster to choose here, if any.
+std::optional<int> NextLevelWithTiles(int level) {
+  for (int next = level + 1;; ++next) {
+    const std::optional<std::string> text = LocalDataManager::Instance().GetLevelTextAsset(next);
+    if (!text) return std::nullopt;
+    if (std::ranges::any_of(LevelTextKeys::AvailableBoosts(*text), HasTile)) return next;
+  }
+}
+
 }  // namespace
 
 std::string BoosterChoicePopup::ShowCurrentLevel() {
@@ -55,9 +69,8 @@ void BoosterChoicePopup::UpdateUI() {
   std::vector<BoostType> shown = boostsAvailable;
   if (HandOver().FreeBooster != BoostType::None) shown.push_back(HandOver().FreeBooster);
   for (const BoostType boost : shown) {
-    const auto picture = PictureOf(boost);
-    if (!picture || IsInGameBoostType(boost) || boosterObjList.contains(boost)) continue;
-    Node& tile = AddBoosterTile(*boostersPanel, boost, *picture);
+    if (!HasTile(boost) || boosterObjList.contains(boost)) continue;
+    Node& tile = AddBoosterTile(*boostersPanel, boost, *PictureOf(boost));
     tile.Child(COUNT_BADGE).Get<Button>()->onClick.Add(*this, [this, boost] {
       SelectBooster(boost, false);
       SoundBase::PlayClick();
@@ -67,6 +80,14 @@ void BoosterChoicePopup::UpdateUI() {
     ShowChoice(boost);
   }
   noBoostersNote->SetActive(boosterObjList.empty());
+  if (boosterObjList.empty()) ShowWhenBoostersCome();
+}
+
+// The boosters used on the board come earlier, and a free one may be won here now: the note speaks only of the
+// choice, and says when it comes.
+void BoosterChoicePopup::ShowWhenBoostersCome() {
+  const std::optional<int> next = NextLevelWithTiles(Player().CurrentMatchThreeLevel());
+  noBoostersText->SetText(next ? Localized("strLevelBoostersFrom", *next) : Localized("strLevelNoBoosters"));
 }
 
 void BoosterChoicePopup::ShowChoice(BoostType boost) {

@@ -34,7 +34,9 @@ class BoosterChoicePopup : public BasePopup {
   Ref<Text> LevelId;
   // Its children are the tiles, each named after its booster.
   Ref<Node> boostersPanel;
+  // Shown when the level offers no booster to choose.
   Ref<Node> noBoostersNote;
+  Ref<Text> noBoostersText;
   Ref<Node> adsPanel;
   Ref<Node> baseRect;
   float rectMinHeight = 0;
@@ -55,6 +57,7 @@ class BoosterChoicePopup : public BasePopup {
   void EnableAds();
   void DisableAds();
   void ShowChoice(BoostType boost);
+  void ShowWhenBoostersCome();
 
   std::vector<BoostType> boostsAvailable;
   std::map<BoostType, Ref<Node>> boosterObjList;

@@ -31,7 +31,7 @@ Kit::PopupParts AddBoosterChoiceFrame(BoosterChoicePopup& popup, bool hard, cons
   popup.boostersPanel = Kit::Row(frame.content, "Boosters", row, 40)->GetNode();
   const auto later = Kit::Well(frame.content, "NoBoosters", {.at = row.at, .size = {760, 190}, .anchor = Kit::Top});
   Kit::Picture(later, "Lock", "kit/lock", {.at = {-280, 0}, .size = {110, 110}});
-  Kit::Body(later, "Label", {.at = {64, 0}, .size = {540, 150}}, "strLevelBoostersLater");
+  popup.noBoostersText = Kit::Body(later, "Label", {.at = {64, 0}, .size = {540, 150}});
   popup.noBoostersNote = later->GetNode();
 
   const auto ad =

@@ -112,12 +112,13 @@ LevelRewardPopup& LevelRewardPopupLayout(Node& root) {
               "strRewardCollect")
       ->onClick.Add(popup, &LevelRewardPopup::OnCollectButton);
 
-  // A tap anywhere round the window, which says so under it as the bonus phase's hint does.
+  // A tap anywhere round the window, which says so under it. It collects as the button does, and leaves through the
+  // exit animation: once the stars have come, nothing is left to skip.
   popup.skipButton = Kit::Group(*frame.window->Parent(), "Skip");
   popup.skipButton->SetSiblingIndex(frame.window->SiblingIndex());
   Kit::Tappable(popup.skipButton)->onClick.Add(popup, &LevelRewardPopup::OnSkipBtn);
   const auto hint = Kit::Caption(popup.skipButton, "Label", {.at = {0, 230}, .size = {900, 90}, .anchor = Kit::Bottom},
-                                 "strTapToSkip", {.size = 56});
+                                 "strTapToCollect", {.size = 56});
   Kit::Pulse(hint);
   popup.skipText = hint->GetNode();
   AddClips(popup, root.Add<Animator>());

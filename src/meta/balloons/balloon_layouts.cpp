@@ -59,11 +59,12 @@ BalloonGameController& AddBalloonPanel(Node& page) {
   auto& game = panel.Add<BalloonGameController>();
   Node& field = *Kit::Group(panel, "Field");
   field.SetActive(false).Add<PointerShield>();
-  game.balloonParent = Kit::Group(field, "Balloons");
-  for (const float x : {-400.f, -200.f, 0.f, 200.f, 400.f}) game.points.emplace_back(x, -140);
   Kit::Button(field, "SkipBalloons", Kit::Blue, {.at = {-150, -95}, .size = {250, 110}, .anchor = Kit::TopRight},
               "strPopBalloonSkip")
       ->onClick.Add(game, &BalloonGameController::SkipModeDelegate);
+  // The outer balloons rise through the button: in front of it, a tap on one pops it rather than ending the game.
+  game.balloonParent = Kit::Group(field, "Balloons");
+  for (const float x : {-400.f, -200.f, 0.f, 200.f, 400.f}) game.points.emplace_back(x, -140);
   return game;
 }
 

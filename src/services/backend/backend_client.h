@@ -2,6 +2,7 @@
 // listens for pushes while signed in. A failed exchange makes it unavailable until a later attempt connects again.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/outside/backend_client.h"
@@ -35,12 +36,21 @@ class BackendClient final : public IBackendClient, public Object {
   void OnUnreachable();
 
   void SendBatch();
-  void Deliver(const PendingRequest& request, const Json& answer);
+  // Whether the answer failed: the backend could not serve it, or it carried what it should not.
+  bool Deliver(const PendingRequest& request, const Json& answer);
   void Authenticate(const Json& session, const std::string& token);
   void ExpireRequests(float realSeconds);
 
+  void NoteStrayToken(const PendingRequest& request);
+  // After a batch whose every answer failed, the next waits, longer each time.
+  void BackOff(bool failed);
+
   void ListenForPushes();
-  void OnPushes(const Json& answer);
+  void OnPushes(Json answer);
+  bool HasPushesWaiting() const;
+  // For a time, and the rest in the next frames.
+  void DeliverPushes();
+  void DropPushes();
 
   std::unique_ptr<BackendTransport> m_transport;
   Outbox m_outbox;
@@ -50,11 +60,21 @@ class BackendClient final : public IBackendClient, public Object {
   bool m_exchanging = false;
   bool m_lastAttemptFailed = false;
   float m_secondsUntilConnect = 0;
+  float m_secondsUntilBatch = 0;
+  float m_backoffSeconds = 0;
+  // A session offered where none may be is logged once.
+  bool m_warnedOfStrayToken = false;
 
   // The token with which a query for pushes is under way.
   std::string m_listeningToken;
   std::int64_t m_pushCursor = 0;
   float m_secondsUntilListen = 0;
+  // The last answer's pushes, from the next to deliver: no more are asked for until they have all gone.
+  Json m_pushAnswer;
+  std::size_t m_nextPush = 0;
+  std::future<void> m_freeing;
+  // Grows whenever the waiting pushes are dropped.
+  int m_pushGeneration = 0;
 };
 
 }  // namespace Quindle

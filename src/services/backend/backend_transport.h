@@ -12,8 +12,8 @@ namespace Quindle {
 
 class BackendTransport {
  public:
-  // None when the backend could not be reached, or its answer not be read.
-  using Reply = std::function<void(const std::optional<Json>&)>;
+  // None when the backend could not be reached, or its answer not be read. Its own, to keep or take apart.
+  using Reply = std::function<void(std::optional<Json>)>;
 
   virtual ~BackendTransport() = default;
 

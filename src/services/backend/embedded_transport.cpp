@@ -51,13 +51,13 @@ void EmbeddedTransport::FinishExchange() {
   } catch (const std::exception& failure) {
     Log::Warning("The embedded backend cannot run: {}", failure.what());
   }
-  std::exchange(m_reply, {})(answer);
+  std::exchange(m_reply, {})(std::move(answer));
 }
 
 void EmbeddedTransport::DeliverPushes() {
   m_framesUntilPushCheck = FRAMES_BETWEEN_PUSH_CHECKS;
-  const Json answer = m_backend->CollectPushes(m_pushQuery);
-  if (answer["pushes"].Size() > 0) std::exchange(m_pushReply, {})(answer);
+  Json answer = m_backend->CollectPushes(m_pushQuery);
+  if (answer["pushes"].Size() > 0) std::exchange(m_pushReply, {})(std::move(answer));
 }
 
 }  // namespace Quindle

@@ -30,9 +30,9 @@ void HttpTransport::Post(const char* path, const Json& message, float timeoutSec
   Http::Send({.url = m_address + path, .body = message.Dump(), .timeoutSeconds = timeoutSeconds},
              [reply = std::move(reply)](const HttpResponse& response) {
                if (response.Failed()) return reply(std::nullopt);
-               const std::optional<Json> answer = Json::Parse(response.body);
+               std::optional<Json> answer = Json::Parse(response.body);
                if (!answer) Log::Warning("The backend's answer is damaged");
-               reply(answer);
+               reply(std::move(answer));
              });
 }
 

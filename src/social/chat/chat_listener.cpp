@@ -2,8 +2,10 @@
 
 #include "core/shell/shell_roles.h"
 #include "economy/lives/lives_manager.h"
+#include "platform/base/main_thread.h"
 #include "platform/data/json.h"
 #include "platform/data/strings.h"
+#include "platform/outside/backend_client.h"
 #include "social/chat/clan_chat_panel.h"
 #include "social/clans/clan_manager.h"
 #include "social/clans/clan_reports.h"
@@ -17,27 +19,54 @@ using enum eClanMessageType;
 ClanManager& Clans() { return ClanManager::Instance(); }
 bool IsMine(const ChatMessageInfo& message) { return message.SenderId() == Clans().PlayerId(); }
 
-template <class Test>
-ChatMessageInfo* FindListed(Test test) {
-  std::vector<ChatMessageInfo>& list = Clans().MessageList();
-  const auto found = std::ranges::find_if(list, test);
-  return found == list.end() ? nullptr : &*found;
-}
+// What the pushes of a frame leave to be done once, whatever their number: the views are drawn again, and the clan is
+// reloaded, one load at a time.
+struct ChatUpkeep {
+  bool due = false;
+  bool reloadWanted = false;
+  bool reloading = false;
+};
 
-ChatMessageInfo* ListedAs(const std::string& id) {
-  return FindListed([&](const ChatMessageInfo& listed) { return listed.MessageID() == id; });
-}
+ChatUpkeep& Upkeep() { return PerLaunch<ChatUpkeep>(); }
 
 Ref<ClanScreen> ShownPage() {
   const Ref<ClanScreen> page = ClanScreen::Instance();
   return page && page->GetNode().ActiveInHierarchy() ? page : nullptr;
 }
 
+void DoUpkeep();
+
+void ScheduleUpkeep() {
+  if (!std::exchange(Upkeep().due, true)) MainThread::Post(DoUpkeep);
+}
+
 void ReloadClan() {
-  Clans().LoadMyClanDetail([](bool) {
-    if (const auto page = ShownPage()) page->EnableClanPanel(false);
-    RefreshClanBadge();
-  });
+  Upkeep().reloadWanted = true;
+  ScheduleUpkeep();
+}
+
+void DoUpkeep() {
+  ChatUpkeep& upkeep = Upkeep();
+  upkeep.due = false;
+  if (upkeep.reloadWanted && !upkeep.reloading) {
+    upkeep.reloadWanted = false;
+    upkeep.reloading = true;
+    Clans().LoadMyClanDetail([](bool) {
+      Upkeep().reloading = false;
+      if (const auto page = ShownPage()) page->EnableClanPanel(false);
+      RefreshClanBadge();
+      // Pushes that wanted it while it was under way may have come after its answer was made.
+      if (Upkeep().reloadWanted) ScheduleUpkeep();
+    });
+  }
+  RefreshChatViews();
+}
+
+template <class Test>
+ChatMessageInfo* FindListed(Test test) {
+  ChatMessageList& list = Clans().MessageList();
+  const auto found = std::ranges::find_if(list, test);
+  return found == list.end() ? nullptr : &*found;
 }
 
 void DeleteLifeRequestOf(const std::string& senderId) {
@@ -54,16 +83,25 @@ void CountGiftedLife() {
   if (const auto& shell = Role<IMetaShell>::Get()) shell->UpdateInboxLivesIndicator();
 }
 
+void NoteAnswered(const std::string& requestId) {
+  // A load holds only the player's gifts among the chat's newest messages.
+  std::vector<std::string>& answered = Clans().LifeSendToList();
+  answered.push_back(requestId);
+  if (answered.size() > ChatMessageList::LENGTH) answered.erase(answered.begin());
+}
+
 void ApplyGift(const ChatMessageInfo& gift) {
-  if (ChatMessageInfo* request = ListedAs(gift.Subject())) {
+  Clans().MessageList().Pass(gift.MessageID());
+  if (ChatMessageInfo* request = Clans().MessageList().Find(gift.Subject())) {
     std::vector<std::string>& gifts = request->LifeReceivedMsgIdList();
-    // A gift that the list already held came again after a gap in the connection.
-    if (std::ranges::count(gifts, gift.MessageID()) > 0) return;
+    // A gift that the list already held came again after a gap in the connection. A full request that could not be
+    // deleted, while signed out, takes no more.
+    if (std::ranges::count(gifts, gift.MessageID()) > 0 || std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) return;
     gifts.push_back(gift.MessageID());
     if (IsMine(*request)) CountGiftedLife();
     if (std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) Clans().DeleteMessage(*request);
   }
-  if (IsMine(gift)) Clans().LifeSendToList().push_back(gift.Subject());
+  if (IsMine(gift)) NoteAnswered(gift.Subject());
   ReloadClan();
 }
 
@@ -73,7 +111,7 @@ void ApplyApplication(ChatMessageInfo application) {
       FindListed([&](const ChatMessageInfo& listed) { return listed.Message() == application.Message(); });
   if (earlier) Clans().DeleteMessage(earlier->MessageID(), true);
   application.SetSenderName(application.Subject());
-  Clans().MessageList().push_back(std::move(application));
+  Clans().MessageList().Add(std::move(application));
 }
 
 void Apply(ChatMessageInfo message) {
@@ -87,21 +125,26 @@ void Apply(ChatMessageInfo message) {
   }
   if (kind == AskLives || kind == LeftClan) DeleteLifeRequestOf(message.SenderId());
   const bool membersChanged = kind == JoinedClan || (kind == LeftClan && !IsMine(message));
-  Clans().MessageList().push_back(std::move(message));
+  Clans().MessageList().Add(std::move(message));
   if (membersChanged) ReloadClan();
 }
 
 }  // namespace
 
 void ClanChatMessageListner(const Json& record) {
-  // Pushes travel apart from answers: one can follow a switch of clans, or a list that already held it.
-  const ClanInfo* clan = Clans().MyClan();
-  if (clan && record.Has("teamId") && record["teamId"] != clan->ClanId()) return;
   ChatMessageInfo message(record);
-  if (ListedAs(message.MessageID())) return;
+  const ClanInfo* clan = Clans().MyClan();
+  if (!clan) {
+    // A player in no clan has no chat to keep; the notice of their own admission makes them a member.
+    if (message.MessageType() == JoinedClan && message.SenderId() == Service<IBackendClient>().UserId()) ReloadClan();
+    return;
+  }
+  // Pushes travel apart from answers: one can follow a switch of clans, or a list that already held it.
+  if (record.Has("teamId") && record["teamId"] != clan->ClanId()) return;
+  if (Clans().MessageList().Find(message.MessageID())) return;
 
   Apply(std::move(message));
-  RefreshChatViews();
+  ScheduleUpkeep();
 }
 
 void RefreshChatViews() {

@@ -79,8 +79,11 @@ void ClanChatPanel::ShowBonus() {
 void ClanChatPanel::UpdateChatList() {
   SetStickersVisible(m_stickersVisible);
   if (!GetNode().ActiveInHierarchy()) return;
-  std::vector<ChatMessageInfo> messages = ClanManager::Instance().MessageList();
-  std::ranges::sort(messages, {}, &ChatMessageInfo::SendTime);
+  const ChatMessageList& listed = ClanManager::Instance().MessageList();
+  // Pushed together, messages may share a time; they keep the order in which they came.
+  std::list<ChatMessageInfo> messages(listed.begin(), listed.end());
+  messages.sort(
+      [](const ChatMessageInfo& one, const ChatMessageInfo& other) { return one.SendTime() < other.SendTime(); });
 
   bool changed = false;
   for (const auto& [id, row] : std::map(m_chatPanelList)) {

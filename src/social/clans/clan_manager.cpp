@@ -42,6 +42,8 @@ void ClanManager::TakeClan(const Json& answer) {
 void ClanManager::DropClan() {
   m_myClan.reset();
   m_isMessageLoaded = false;
+  m_messageList.Clear();
+  m_lifeSendToList.clear();
 }
 
 void ClanManager::KickedByLeader() {
@@ -187,11 +189,15 @@ void ClanManager::GetChatMessages(Done callback) {
       MainThread::Post([this] { OnConnection(true); });
     });
   }
+  // One load at a time: the chat is drawn again as often as every frame.
+  const bool underWay = !m_chatWaiters.empty();
+  m_chatWaiters.push_back(std::move(callback));
+  if (underWay) return;
   const std::string clanId = m_myClan->ClanId();
-  Client().ListTeamChat(clanId, CHAT_LENGTH, [this, callback, clanId](const BackendResponse& response) {
-    if (!Succeeded("The chat list", response) || !m_myClan || m_myClan->ClanId() != clanId) return callback(false);
-    RebuildMessages(response.scriptData["messages"].Items());
-    callback(true);
+  Client().ListTeamChat(clanId, CHAT_LENGTH, [this, clanId](const BackendResponse& response) {
+    const bool loaded = Succeeded("The chat list", response) && m_myClan && m_myClan->ClanId() == clanId;
+    if (loaded) RebuildMessages(response.scriptData["messages"].Items());
+    for (const Done& waiter : std::exchange(m_chatWaiters, {})) waiter(loaded);
   });
 }
 
@@ -210,14 +216,16 @@ void ClanManager::OnConnection(bool connected) {
 
 void ClanManager::RebuildMessages(const std::vector<Json>& newestFirst) {
   m_isMessageLoaded = true;
-  m_messageList.clear();
+  m_messageList.Clear();
   m_lifeSendToList.clear();
+  using enum ChatMessageList::Age;
   std::map<std::string, std::vector<std::string>> giftsByRequest;
   for (const Json& record : newestFirst) {
     ChatMessageInfo message(record);
     if (message.MessageType() == eClanMessageType::SendLife) {
       giftsByRequest[message.Subject()].push_back(message.MessageID());
       if (message.SenderId() == m_playerId) m_lifeSendToList.push_back(message.Subject());
+      m_messageList.Pass(message.MessageID(), Oldest);
       continue;
     }
     if (message.MessageType() == eClanMessageType::JoinRequest) {
@@ -226,8 +234,9 @@ void ClanManager::RebuildMessages(const std::vector<Json>& newestFirst) {
     }
     message.LifeReceivedMsgIdList() = giftsByRequest[message.MessageID()];
     if (std::ssize(message.LifeReceivedMsgIdList()) < ASK_LIVES_LIMIT) {
-      m_messageList.push_back(std::move(message));
+      m_messageList.Add(std::move(message), Oldest);
     } else {
+      m_messageList.Pass(message.MessageID(), Oldest);
       DeleteMessage(std::move(message));
     }
   }
@@ -246,7 +255,7 @@ void ClanManager::SendMessage(const std::string& msg, Done callback) {
 }
 
 void ClanManager::DeleteMessage(std::string msgId, bool deleteFromServer) {
-  std::erase_if(m_messageList, [&](const ChatMessageInfo& message) { return message.MessageID() == msgId; });
+  m_messageList.Remove(msgId);
   if (deleteFromServer) SendForClan("DeleteClanMessage", Json::Object({{"messageId", msgId}}));
 }
 

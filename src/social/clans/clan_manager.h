@@ -10,7 +10,7 @@
 #include "platform/base/event.h"
 #include "platform/base/launch.h"
 #include "platform/outside/clan_protocol.h"
-#include "social/chat/chat_message_info.h"
+#include "social/chat/chat_message_list.h"
 #include "social/clans/clan_info.h"
 
 namespace Quindle {
@@ -56,8 +56,8 @@ class ClanManager : public Object, public ClanRules {
   // Chat
 
   // In no particular order, and without gifts, which are counted on their requests.
-  std::vector<ChatMessageInfo>& MessageList() { return m_messageList; }
-  // The ids of the life requests that the player has answered.
+  ChatMessageList& MessageList() { return m_messageList; }
+  // The ids of the life requests that the player has answered, among the chat's newest messages.
   std::vector<std::string>& LifeSendToList() { return m_lifeSendToList; }
   bool HasAnswered(const ChatMessageInfo& request) const;
   // The requests that wait for the player.
@@ -94,8 +94,10 @@ class ClanManager : public Object, public ClanRules {
   bool m_watchesConnection = false;
   // The connection was lost, or the app paused, while the list was loaded.
   bool m_chatMissedPushes = false;
-  std::vector<ChatMessageInfo> m_messageList;
+  ChatMessageList m_messageList;
   std::vector<std::string> m_lifeSendToList;
+  // Of the chat's load under way.
+  std::vector<Done> m_chatWaiters;
   // Grows at a removal and at a reset, so that an answer that was on its way cannot bring the clan back.
   int m_epoch = 0;
 };

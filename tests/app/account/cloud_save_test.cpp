@@ -177,13 +177,14 @@ TEST_P(CloudSaveConflict, WaitsForThePlayerAndKeepsTheirChoice) {
 TEST_F(CloudSave, TheSignInDialogSaysWhenSignInsFromTheNetworkAreTooMany) {
   PlayTo(phone, 3);
   int made = 0;
+  // One at a time: a batch of them all would hash for longer than a request may take on a busy machine.
   for (int index = 0; index < 20; ++index) {
     Service<IBackendClient>().SendEvent(
         "ProviderLogin",
         Json::Object({{"provider", "google"}, {"name", "Pet " + std::to_string(index)}, {"passphrase", "woof"}}),
         [&](const BackendResponse& answer) { made += answer.HasErrors() ? 0 : 1; });
+    StepUntil([] { return !IsBackendBusy(); });
   }
-  Sync();
   EXPECT_EQ(made, 20);
 
   OpenPopup(eGamePopups::SOCIAL_AUTHENTICATION_POPUP, {}, false, true);

@@ -87,9 +87,9 @@ TEST_F(EmbeddedBackend, KeepsItsDatabasePrivateAndADamagedOneAsideWhileTheProgre
   EXPECT_EQ(ReadWholeFile(folder.Path() + "/backend/backend.db.damaged-1"), "a database no more");
 }
 
-// The newest commits are still in the journal, as a sudden end leaves them, and another program that reads the file
-// keeps the backend from folding the journal in as it closes. A page of another table is torn.
-TEST_F(EmbeddedBackend, ADamagedDatabaseIsKeptTogetherWithTheCommitsOfItsJournal) {
+// The newest commits are still in the journal, as a sudden end leaves them, and a page of another table is torn. The
+// backend writes nothing to what it finds damaged: the files kept aside are byte for byte those that it found.
+TEST_F(EmbeddedBackend, ADamagedDatabaseIsKeptAsItWasFoundTogetherWithTheCommitsOfItsJournal) {
   Launch();
   ReachHomeSignedIn();
   Player().SetCurrentMatchThreeLevel(6);
@@ -111,16 +111,19 @@ TEST_F(EmbeddedBackend, ADamagedDatabaseIsKeptTogetherWithTheCommitsOfItsJournal
   writer.reset();
   for (const char* part : {"", "-wal"}) std::filesystem::rename(file + part + ".left", file + part);
   std::filesystem::remove(file + "-shm");
-  Backend::Database reader = Backend::Database::Reader(file);
-  reader.Value("SELECT count(*) FROM player_data");
   std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((torn - 1) * pageSize)
       << std::string(64, '\xff');
-  ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+  const std::optional<std::string> found = ReadWholeFile(file);
+  const std::optional<std::string> foundJournal = ReadWholeFile(file + "-wal");
+  ASSERT_TRUE(found && foundJournal);
+  ASSERT_FALSE(foundJournal->empty());
 
   Launch();
   game->ExpectError("database is damaged");
   ReachHomeSignedIn();
   EXPECT_EQ(Cloud("CurrentMatchThreeLevel"), "6");
+  EXPECT_TRUE(ReadWholeFile(file + ".damaged-1") == found);
+  EXPECT_TRUE(ReadWholeFile(file + ".damaged-1-wal") == foundJournal);
   const Json kept = Backend::Database::Reader(file + ".damaged-1")
                         .Value("SELECT value FROM player_data WHERE key = 'CurrentMatchThreeLevel'");
   EXPECT_EQ(kept, "9");

@@ -1,7 +1,9 @@
 // A real quindle-server killed while many players write at once, their writes sharing commits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "support/loopback_client.h"
@@ -19,7 +21,7 @@ TEST(KilledServer, KeepsEveryWriteThatItAnsweredWhenKilledAmongManyWriters) {
   struct Player {
     std::string deviceId;
     std::string token;
-    int acknowledged = 0;
+    std::atomic<int> acknowledged = 0;
   };
   std::vector<Player> players(PLAYERS);
   for (int index = 0; index < PLAYERS; ++index) {
@@ -47,7 +49,14 @@ TEST(KilledServer, KeepsEveryWriteThatItAnsweredWhenKilledAmongManyWriters) {
       }
     });
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  // Killed once every writer has had a few writes answered, however long the machine takes to get there.
+  const auto writing = [&] {
+    return std::ranges::all_of(players, [](const Player& player) { return player.acknowledged >= 3; });
+  };
+  for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+       !writing() && std::chrono::steady_clock::now() < giveUp;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   server.Kill();
   killed = true;
   for (std::thread& writer : writers) writer.join();

@@ -27,12 +27,15 @@ class Widgets : public PopupStage {
   Node& canvas = *PopupManager::Instance()->GetNode().Parent();
 };
 
-TEST_F(Widgets, AToastOutlastsTheTapThatRaisedItButNotTheNext) {
+TEST_F(Widgets, AToastOutlastsTheTapsOfItsFirstMomentsButNotALaterOne) {
   ShowToast("strYes");
   ShowToast("strLevelTitle", {4});
-  TapElsewhere();
-  game.Wait(0.7);
-  EXPECT_TRUE(game.IsShown("Level 4"));
+  for (int tap = 0; tap < 4; ++tap) {
+    TapElsewhere();
+    game.Wait(0.4);
+    EXPECT_TRUE(game.IsShown("Level 4")) << tap;
+  }
+  game.Wait(0.2);
   TapElsewhere();
   game.Wait(0.4);
   EXPECT_FALSE(game.IsShown("Level 4"));

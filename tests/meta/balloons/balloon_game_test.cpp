@@ -1,4 +1,5 @@
 #include "core/texts/language_manager.h"
+#include "driver/sight.h"
 #include "meta/balloons/balloon_clock.h"
 #include "meta/balloons/balloon_game_controller.h"
 #include "meta/home/home_screen.h"
@@ -69,6 +70,30 @@ TEST_F(BalloonGame, FourPopsEndWithTheLastBalloonTheirResultAndAShortPause) {
   EXPECT_EQ(Game().balloonParent->ChildCount(), 0);
   EXPECT_LT(Clock().ActivateTime(), BalloonClock::Config().ActivationMaxTime);
   EXPECT_FALSE(Prefs::HasKey("BalloonMGFinishTime"));
+}
+
+// The outer balloons rise through the skip button, and a tap on one there is meant for the balloon.
+TEST_F(BalloonGame, ABalloonInFrontOfTheSkipButtonTakesTheTap) {
+  StartAndPop(0);
+  game->Until([] { return Game().balloonParent->ChildCount() > 0; }, "a balloon");
+  Node& balloon = *Game().balloonParent->Children().back();
+  const Vec2 skip = Sight::TapPoint("SkipBalloons").value();
+  balloon.SetPosition(balloon.Position() + Camera::ScreenToWorld(skip) - balloon.Child("Whole").WorldRect().Center());
+  game->TapAt(skip);
+  EXPECT_EQ(Game().PopingCount(), 1);
+  EXPECT_EQ(Game().CurrentMode(), BalloonGameController::eBalloonMode::Active);
+}
+
+// Popping, a player taps on for a moment after the last balloon has gone: the result stays to be read.
+TEST_F(BalloonGame, TheResultOutlastsTheTapsThatFollowTheLastBalloon) {
+  StartAndPop(1);
+  const std::string result = Localized("strPopBalloonMissed", 1, Game().TotalReward());
+  game->Until([] { return HomeScreen::Instance()->IsHomeScreenModeActive(); }, "the end");
+  for (int tap = 0; tap < 3; ++tap) {
+    game->TapAt({270, 480});
+    game->Wait(0.5);
+    EXPECT_TRUE(game->IsShown(result)) << tap;
+  }
 }
 
 }  // namespace

@@ -63,14 +63,29 @@ TEST_P(Settings, HelpCreditsMailAndPrivacyOpen) {
   game->Run("home");
 }
 
-// The settings stay open under the rating, and the coins must not wait, unexplained, until they close.
-TEST_P(Settings, TheRatingsGiftIsShownAtOnceOverTheSettings) {
+// The coins come at once. Their popup waits in the queue behind the rating, and behind the settings popup that offered
+// it, so it opens once that has closed too; the settings page is no popup, and nothing holds it there.
+TEST_P(Settings, TheRatingPaysAtOnceAndShowsItsGiftWhenNoPopupIsLeftOpen) {
   const int coins = Player().CoinsCount();
   game->Run("tap RateButton\ntap Rate");
+  EXPECT_EQ(Player().CoinsCount(), coins + 50);
+  if (!GetParam()) {
+    const auto openKinds = [] {
+      std::vector<eGamePopups> kinds;
+      for (const Ref<BasePopup>& popup : PopupManager::Instance()->OpenPopups()) kinds.push_back(popup->Popup());
+      return kinds;
+    };
+    game->Run("gone Rate");
+    for (int step = 0; step < 20; ++step) {
+      game->Wait(0.1);
+      ASSERT_THAT(openKinds(), ElementsAre(eGamePopups::MAIN_SETTINGS)) << step;
+    }
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupOpened(eGamePopups::GENERIC_PREMIUM_REWARD));
+    game->Run("back");
+  }
   AwaitPopup(eGamePopups::GENERIC_PREMIUM_REWARD);
   game->Until("+50");
   EXPECT_EQ(Player().CoinsCount(), coins + 50);
-  game->Run("until SupportButton");
 }
 
 TEST_P(Settings, ALinkThatNothingOpensIsShownWithItsAddress) {

@@ -34,15 +34,20 @@ TEST_F(DeviceTest, ALinkFailsLaterWhenTheDesktopHasNoOpenerOrItsOpenerGivesUp) {
   setenv("PATH", programs.c_str(), 1);
   for (const auto& [opener, fails] : {std::pair<std::string, bool>("", true), {"exit 0", false}, {"exit 3", true}}) {
     std::filesystem::remove(programs / "xdg-open");
+    std::filesystem::remove(programs / "xdg-open.ran");
     if (!opener.empty()) {
-      ASSERT_TRUE(Files::Write("programs/xdg-open", "#!/bin/sh\n" + opener + "\n"));
+      ASSERT_TRUE(Files::Write("programs/xdg-open", "#!/bin/sh\n: >\"$0.ran\"\n" + opener + "\n"));
       std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_exec,
                                    std::filesystem::perm_options::add);
     }
     int failures = 0;
     EXPECT_EQ(device.OpenUrl("https://example.org", [&] { ++failures; }), !opener.empty()) << opener;
     EXPECT_EQ(failures, 0) << "never inside the call";
-    for (int wait = 0; wait < 100 && failures == 0; ++wait) {
+    // The opener runs as a process of its own, which a busy machine may take a while to start: the failure, or for an
+    // opener that succeeds, its having run.
+    const auto settled = [&] { return failures > 0 || (!fails && std::filesystem::exists(programs / "xdg-open.ran")); };
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !settled() && std::chrono::steady_clock::now() < giveUp;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       MainThread::Drain();
     }

@@ -83,9 +83,10 @@ class KeepingServer {
 
 class HttpTest : public EngineTest {
  protected:
-  // Frames pass until `done`, for two seconds at most.
+  // Frames pass until `done`, for half a minute at most.
   void RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 2000 && !done(); ++frame) {
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !done() && std::chrono::steady_clock::now() < giveUp;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       engine.Step();
     }

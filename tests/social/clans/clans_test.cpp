@@ -248,7 +248,7 @@ TEST_F(ClanPage, ARemovalThatWasNotHeardOfClearsTheClanAtTheNextVisit) {
 
 TEST_F(ClanPage, PushesAndAnswersAfterAResetFindNoClan) {
   JoinOwls();
-  const std::string request = MiaAsks();
+  MiaAsks();
   Clans().LoadMyClanDetail([](bool) {});
   AccountEvents::Instance().LocalPlayerReset.Raise();
   game.Step(5);
@@ -258,7 +258,11 @@ TEST_F(ClanPage, PushesAndAnswersAfterAResetFindNoClan) {
     AccountEvents::Instance().TeamChatMessageReceived.Raise(
         Json::Object({{"id", marker}, {"fromId", mia.id}, {"message", marker}}));
   }
-  EXPECT_EQ(std::ranges::count(Clans().MessageList(), request, &ChatMessageInfo::MessageID), 0);
+  // Without a clan there is no chat to keep.
+  EXPECT_TRUE(Clans().MessageList().empty());
+  game.Step(5);
+  EXPECT_FALSE(Clans().MyClan());
+  Clans().LoadMyClanDetail([](bool) {});
   game.Step(5);
   ASSERT_TRUE(Clans().MyClan());
   LanguageManager::Instance().languageChanged.Raise();

@@ -28,10 +28,10 @@ class Errors(list):
         return results
 
 
-def run(*command, stdin=None):
-    """Runs a program and returns all that it printed."""
+def run(*command, stdin=None, env=None):
+    """Runs a program, with `env` added to its environment, and returns all that it printed."""
     done = subprocess.run([str(word) for word in command], input=stdin, stdout=subprocess.PIPE,
-                          stderr=subprocess.STDOUT, timeout=300)
+                          stderr=subprocess.STDOUT, timeout=300, env=env and {**os.environ, **env})
     output = done.stdout.decode(errors="replace")
     if done.returncode != 0:
         raise ValueError(f"{command[0]} failed: {' '.join(output.split())[:300]}")

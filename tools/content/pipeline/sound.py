@@ -57,7 +57,10 @@ def _compile(source, out):
 
 def _perform(score, scratch):
     out = scratch / "performed.wav"
-    run("fluidsynth", "-niq", "-g", 0.3, "-r", RATE, "-O", "float", "-F", out, SOUND_FONT, score)
+    # The synthesiser's sound library makes a runtime folder even when it only writes a file; without one of its own
+    # it would leave one in the temporary folder, and a link to it in the home folder.
+    run("fluidsynth", "-niq", "-g", 0.3, "-r", RATE, "-O", "float", "-F", out, SOUND_FONT, score,
+        env={"PULSE_RUNTIME_PATH": str(scratch / "sound-runtime")})
     return out
 
 

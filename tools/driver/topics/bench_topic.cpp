@@ -3,11 +3,9 @@
 
 #include <fmt/core.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <numeric>
 
 #include "app/app.h"
@@ -15,6 +13,7 @@
 #include "core/player/local_data_manager.h"
 #include "core/transition/loading_screen.h"
 #include "driver/level/level_play.h"
+#include "driver/measures.h"
 #include "driver/script.h"
 #include "driver/topics.h"
 #include "level/level_manager.h"
@@ -26,22 +25,14 @@
 namespace Quindle {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr int BENCH_LEVEL = 2;
 constexpr int SIDE = 11;
 constexpr int MAX_FRAMES_A_MOVE = 3600;
-
-double MillisecondsSince(SteadyClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-}
 
 double Percentile99(std::vector<double> values) {
   std::ranges::sort(values);
   return values[(values.size() - 1) * 99 / 100];
 }
-
-double Rounded(double value) { return std::round(value * 100) / 100; }
 
 std::string BusyLevel() {
   std::string text = "SIZE 11/11\nLIMIT 0/99\nSTARS 9000/18000/27000\nTARGETS ITEM1:900,ITEM4:900\nCOLOR LIMIT 6\n";
@@ -125,12 +116,6 @@ void RunBench(HarnessOptions options, const Command::Arguments&) {
     bench.PlayPair(first, second);
   }
   fmt::print("{}\n", bench.Report(firstFrameMs).Dump());
-}
-
-long ResidentMb() {
-  long pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 // Draws between the harness's frames, and times those that no loading cover hides. The bot's thinking is included.

@@ -1,0 +1,51 @@
+#include "backend/http/memory_trim.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+
+namespace Quindle::Backend {
+namespace {
+
+// Blocks of this size or more are mapped for themselves, and given back when they are freed: bodies and answers.
+constexpr int MAPPED_BYTES = 256 * 1024;
+// Free memory at the end of an arena beyond this is given back as it is freed.
+constexpr int KEPT_BYTES = 4 << 20;
+// Below this the allocator's thresholds give memory back well enough.
+constexpr std::size_t WORTH_TRIMMING = std::size_t{16} << 20;
+// What is still held is at most this part of the peak.
+constexpr std::size_t QUIET_DIVISOR = 8;
+
+}  // namespace
+
+MemoryTrim::MemoryTrim(std::function<Held()> held, std::chrono::milliseconds period)
+    : m_held(std::move(held)), m_period(period) {
+  // Set, they no longer rise to the largest block freed so far, which would let every arena keep its peak.
+  mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
+  mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+  m_thread = std::thread([this] { Watch(); });
+}
+
+MemoryTrim::~MemoryTrim() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
+  m_stop.notify_all();
+  m_thread.join();
+}
+
+void MemoryTrim::Watch() {
+  std::size_t peak = 0;
+  std::unique_lock lock(m_mutex);
+  while (!m_stop.wait_for(lock, m_period, [this] { return m_stopping; })) {
+    const Held held = m_held();
+    // A peak is kept until the load that made it has gone.
+    peak = std::max(peak, held.peak);
+    if (peak < WORTH_TRIMMING || held.now > peak / QUIET_DIVISOR) continue;
+    peak = 0;
+    malloc_trim(0);
+  }
+}
+
+}  // namespace Quindle::Backend
