@@ -15,18 +15,28 @@ import sys
 MOST_HEAD_BYTES = 64 * 1024
 
 
+# How a sanitizer's report begins.
+SANITIZER_ERRORS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "WARNING: ThreadSanitizer", "runtime error:")
+SANITIZER_LINES = 12
+
+
 class Server:
-    """A quindle-server on a free loopback port, on the database `folder`/players.db, for the time of a `with`."""
+    """A quindle-server on a free loopback port, on the database `folder`/players.db, for the time of a `with`. What it
+    says on its standard error is kept in `folder`/server.log."""
 
     def __init__(self, command, folder):
         self.command = command + ["--port", "0", "--db", f"{folder}/players.db"]
+        self.log = f"{folder}/server.log"
 
     def __enter__(self):
-        self.process = subprocess.Popen(self.command, stdout=subprocess.PIPE, text=True)
+        with open(self.log, "w") as log:
+            self.process = subprocess.Popen(self.command, stdout=subprocess.PIPE, stderr=log, text=True)
         line = self.process.stdout.readline()
         if not line:
             self.process.wait(timeout=30)
-            raise RuntimeError(f"{self.command[0]} did not start")
+            with open(self.log, errors="replace") as log:
+                said = log.read().strip()
+            raise RuntimeError(f"{self.command[0]} did not start: {said[-2000:]}")
         self.port = int(line.rpartition(":")[2])
         self.pid = self.process.pid
         return self
@@ -52,6 +62,16 @@ class Server:
             return resident_megabytes(self.pid)
         except (OSError, StopIteration):
             return 0.0
+
+    def sanitizer_report(self):
+        """The first lines of what a sanitizer reported, from its first error on; empty when none did."""
+        try:
+            with open(self.log, errors="replace") as log:
+                lines = log.read().splitlines()
+        except OSError:
+            return []
+        first = next((at for at, line in enumerate(lines) if any(error in line for error in SANITIZER_ERRORS)), None)
+        return [] if first is None else [line[:240] for line in lines[first:first + SANITIZER_LINES]]
 
     def descriptors(self):
         try:
