@@ -214,7 +214,8 @@ TEST_F(BackendClientTest, FailuresAndStraySessionsSlowTheRequestsToAFewASecondAn
     stopped = true;
     line->strayer = {};
     Client().SendEvent("GetServerTime", {});
-    RunFor(90);
+    // The longest wait, with its jitter.
+    RunFor(130);
     bool answered = false;
     Client().SendEvent("GetServerTime", {}, [&](const BackendResponse& answer) { answered = !answer.HasErrors(); });
     RunFor(1);
