@@ -19,7 +19,7 @@ constexpr float FIRST_BACKOFF_SECONDS = 0.25;
 constexpr float MOST_BACKOFF_SECONDS = 8;
 // The waits between the device's sign-ins that open a refused session again.
 constexpr float FIRST_RESTORE_SECONDS = 1;
-constexpr float MOST_RESTORE_SECONDS = 30;
+constexpr float MOST_RESTORE_SECONDS = 8;
 // Pushes are delivered for so long a frame; the rest in the next. So many always go, so that ordinary traffic is
 // delivered as it came whatever the processor's speed.
 constexpr auto PUSH_TIME_A_FRAME = std::chrono::milliseconds(3);
@@ -241,7 +241,7 @@ void BackendClient::OnBatchAnswered(const std::vector<Json>& answers) {
   // Only a session that serves ends the waits between sign-ins that open it again.
   if (sessionServed && !m_restoring) m_restoreBackoff.Reset();
   m_busy = askedAgain;
-  BackOff(allFailed);
+  BackOff(allFailed || askedAgain);
 }
 
 bool BackendClient::AsksAgain(const PendingRequest& request, const Json& answer) {
@@ -290,7 +290,13 @@ void BackendClient::OnRestoreAnswer(const PendingRequest& request, const Backend
   m_restoreSent = false;
   if (!m_restoring || request.account.userId != m_outbox.Account().userId) return;
   const std::string userId = response.scriptData["userId"].AsString();
-  if (!token.empty() && userId == request.account.userId) return Authenticate(response.scriptData, token);
+  if (!token.empty() && userId == request.account.userId) {
+    // The same session goes on, with its cursor: what waited for it is sent now, and nobody need start again.
+    m_outbox.SetAccount({userId, token});
+    m_authenticated = true;
+    m_restoring = false;
+    return;
+  }
   if (!token.empty() || (response.HasErrors() && !SaysTheBackendFails(response.errors))) {
     // The device opens another account, or none: only the player may choose another.
     Log::Warning("The device's sign-in does not open the stored account again: it waits for the player's");
