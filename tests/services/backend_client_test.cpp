@@ -380,6 +380,24 @@ TEST_F(BackendClientTest, ARefusedSessionThatTheDeviceCannotOpenKeepsTheAccountF
   EXPECT_EQ(Client().UserId(), bob);
 }
 
+TEST_F(BackendClientTest, ABackendInProcessAnswersAwayFromTheFrames) {
+  Launch(std::make_unique<EmbeddedTransport>(line, /*lockstep=*/false));
+  int answered = 0;
+  Client().SendEvent("DeviceAuthentication", R"({"displayName": "Ann"})"_json, [&](const BackendResponse& answer) {
+    answered += !answer.HasErrors();
+    for (int request = 0; request < 40; ++request) {
+      Client().SendEvent("GetServerTime", {},
+                         [&](const BackendResponse& time) { answered += time.scriptData.Has("time"); });
+    }
+  });
+  for (int frame = 0; frame < 10000 && answered < 41; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine->Step(0.0001);
+  }
+  EXPECT_EQ(answered, 41);
+  EXPECT_TRUE(Client().IsSignedIn());
+}
+
 TEST_F(BackendClientTest, GetsPushesFilesAndRefusalsOverHttp) {
   Backend::HttpFront front(*server, {.polls = 2});
   const std::string address = "http://127.0.0.1:" + std::to_string(front.Listen("127.0.0.1", 0).value());

@@ -1,5 +1,5 @@
-// One thread beside the frames for the backend's heavy lifting: reading answers and freeing them. It starts with the
-// first work and ends with its owner; what is still waiting then is dropped.
+// One thread beside the frames for the backend's heavy lifting: running it in process, reading its answers and freeing
+// them. It starts with the first work and ends with its owner; what is still waiting then is dropped.
 #pragma once
 
 #include <condition_variable>
