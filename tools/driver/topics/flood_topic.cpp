@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <thread>
 
 #include "core/player/local_data_manager.h"
@@ -65,21 +64,11 @@ class Watch {
   }
 
   Json Report() const {
-    std::vector<double> sorted = m_frameMs;
-    std::ranges::sort(sorted);
-    const auto at = [&](std::size_t permille) {
-      return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * permille / 1000];
-    };
-    return Json::Object(
-        {{"frames", m_frameMs.size()},
-         {"heard", m_heard},
-         {"listed", ClanManager::Instance().MessageList().size()},
-         {"frameMeanMs",
-          Rounded(sorted.empty() ? 0 : std::reduce(sorted.begin(), sorted.end()) / static_cast<double>(sorted.size()))},
-         {"frameMedianMs", Rounded(at(500))},
-         {"frameP99Ms", Rounded(at(990))},
-         {"frameWorstMs", Rounded(sorted.empty() ? 0 : sorted.back())},
-         {"rssMb", ResidentMb()}});
+    Json report = FrameTimes(m_frameMs);
+    report.Set("heard", m_heard);
+    report.Set("listed", ClanManager::Instance().MessageList().size());
+    report.Set("rssMb", ResidentMb());
+    return report;
   }
 
  private:

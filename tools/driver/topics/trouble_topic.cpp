@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <numeric>
 #include <thread>
 
 #include "core/account/offline_gs_manager.h"
@@ -64,18 +63,9 @@ class Run {
   }
 
   Json Report() const {
-    std::vector<double> sorted = m_frameMs;
-    std::ranges::sort(sorted);
-    const auto at = [&](std::size_t permille) {
-      return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * permille / 1000];
-    };
-    return Json::Object(
-        {{"frames", m_frameMs.size()},
-         {"frameMeanMs",
-          Rounded(sorted.empty() ? 0 : std::reduce(sorted.begin(), sorted.end()) / static_cast<double>(sorted.size()))},
-         {"frameP99Ms", Rounded(at(990))},
-         {"frameWorstMs", Rounded(sorted.empty() ? 0 : sorted.back())},
-         {"rssMb", ResidentMb()}});
+    Json report = FrameTimes(m_frameMs);
+    report.Set("rssMb", ResidentMb());
+    return report;
   }
 
  private:
