@@ -48,13 +48,16 @@ class Watch {
   }
 
   void Frame() {
+    // Over HTTP the backend makes its floods on a thread of its own, frames keep the pace of real time, and the harness
+    // lets a frame's time pass before it while the game waits for an answer.
+    const bool paced = m_overHttp && IsBackendBusy();
     const auto start = SteadyClock::now();
     const double making = m_backend.SecondsMaking();
     m_game.Step();
-    // Over HTTP the backend makes its floods on a thread of its own, and frames keep the pace of real time.
-    const double seconds = SecondsSince(start) - (m_overHttp ? 0 : m_backend.SecondsMaking() - making);
+    const double seconds = SecondsSince(start) - (m_overHttp ? 0 : m_backend.SecondsMaking() - making) -
+                           (paced ? Harness::FRAME_SECONDS : 0);
     m_frameMs.push_back(seconds * 1000);
-    if (m_overHttp && seconds < Harness::FRAME_SECONDS) {
+    if (m_overHttp && !paced && seconds < Harness::FRAME_SECONDS) {
       std::this_thread::sleep_for(std::chrono::duration<double>(Harness::FRAME_SECONDS - seconds));
     }
     if (m_frameMs.size() % FRAMES_A_REPORT == 0 || SecondsSince(m_lastReport) > SECONDS_A_REPORT) {

@@ -40,12 +40,14 @@ class Run {
   Run(Harness& game, bool realTime) : m_game(game), m_realTime(realTime) {}
 
   void Frame() {
+    // Over HTTP the harness lets a frame's time really pass before it while the game waits for an answer.
+    const bool paced = m_realTime && IsBackendBusy();
     const auto start = SteadyClock::now();
     m_game.Step();
-    const double ms = MillisecondsSince(start);
+    const double ms = MillisecondsSince(start) - (paced ? Harness::FRAME_SECONDS * 1000 : 0);
     m_frameMs.push_back(ms);
-    if (m_realTime && ms < 1000.0 / 60) {
-      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - ms));
+    if (m_realTime && !paced && ms < Harness::FRAME_SECONDS * 1000) {
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Harness::FRAME_SECONDS * 1000 - ms));
     }
   }
 
