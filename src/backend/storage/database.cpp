@@ -101,7 +101,10 @@ void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   const int primary = result & 0xff;
   const char* message = sqlite3_errmsg(m_connection.get());
-  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message, result);
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    KeepAsFound();
+    throw DamagedDatabase(message, result);
+  }
   throw DatabaseFailure(message, result, sqlite3_system_errno(m_connection.get()));
 }
 
@@ -112,10 +115,14 @@ void Database::Verify() {
       throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
     }
   } catch (const DamagedDatabase&) {
-    // Its journal is not folded into it on closing, nor emptied.
-    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    KeepAsFound();
     throw;
   }
+}
+
+// Its journal is not folded into it on closing, nor emptied.
+void Database::KeepAsFound() const {
+  if (m_connection) sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Database::Define(const char* name, std::function<std::int64_t()> value) {
