@@ -1,0 +1,49 @@
+#include "platform/audio/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace Quindle {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets a variable, or unsets it, until the end of the scope.
+class Variable {
+ public:
+  Variable(const char* name, std::optional<std::string> value) : m_name(name) {
+    if (const char* was = std::getenv(name)) m_was = was;
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
+  ~Variable() { m_was ? setenv(m_name, m_was->c_str(), 1) : unsetenv(m_name); }
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_was;
+};
+
+// As on a first start on a bare system, with no session's runtime folder, and whether or not there is a device.
+TEST(Mixer, LeavesNothingOfTheSoundServersClientBehind) {
+  std::string home = fs::temp_directory_path() / "quindle-home-XXXXXX";
+  ASSERT_TRUE(mkdtemp(home.data()));
+  {
+    const Variable homeFolder("HOME", home), configuration("XDG_CONFIG_HOME", std::nullopt),
+        runtime("XDG_RUNTIME_DIR", std::nullopt), soundRuntime("PULSE_RUNTIME_PATH", std::nullopt);
+    Mixer::Open().reset();
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(home)) {
+    left.push_back(entry.path().lexically_relative(home));
+    // The folder that a link points into, which the client made in the temporary folder.
+    if (entry.is_symlink()) fs::remove_all(fs::read_symlink(entry.path()));
+  }
+  fs::remove_all(home);
+  EXPECT_EQ(left, std::vector<std::string>());
+  EXPECT_EQ(std::getenv("PULSE_RUNTIME_PATH"), nullptr);
+}
+
+}  // namespace
+}  // namespace Quindle
