@@ -1,9 +1,13 @@
 #include "backend/storage/database.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace Quindle::Backend {
 namespace {
@@ -29,6 +33,17 @@ Json Column(sqlite3_stmt* statement, int index) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
   }
+}
+
+// Names the file, and what stands in the way where the system says.
+std::string CannotOpen(const std::string& file, const char* message, int systemError) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::absolute(file, error).parent_path();
+  if (!error && !fs::is_directory(folder, error)) {
+    return fmt::format("cannot open the database {}: there is no folder {}", file, folder.string());
+  }
+  return fmt::format("cannot open the database {}: {}", file, systemError != 0 ? std::strerror(systemError) : message);
 }
 
 }  // namespace
@@ -86,6 +101,10 @@ void Database::Open(const std::string& file, int flags) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   m_connection.reset(connection);
+  if ((result & 0xff) == SQLITE_CANTOPEN) {
+    const int systemError = sqlite3_system_errno(connection);
+    throw DatabaseFailure(CannotOpen(file, sqlite3_errmsg(connection), systemError).c_str(), result, systemError);
+  }
   Check(result);
   sqlite3_extended_result_codes(connection, 1);
   sqlite3_busy_timeout(connection, 2000);
