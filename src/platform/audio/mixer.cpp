@@ -74,8 +74,8 @@ struct Mixer::RuntimeFolder {
   explicit RuntimeFolder(std::string path) : path(std::move(path)) {}
   RuntimeFolder(const RuntimeFolder&) = delete;
   RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+  // The variable stays: other threads may be reading the environment as the game ends.
   ~RuntimeFolder() {
-    unsetenv("PULSE_RUNTIME_PATH");
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
   }

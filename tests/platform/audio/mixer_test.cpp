@@ -27,22 +27,26 @@ class Variable {
 
 // As on a first start on a bare system, with no session's runtime folder, and whether or not there is a device.
 TEST(Mixer, LeavesNothingOfTheSoundServersClientBehind) {
-  std::string home = fs::temp_directory_path() / "quindle-home-XXXXXX";
-  ASSERT_TRUE(mkdtemp(home.data()));
+  std::string scratch = fs::temp_directory_path() / "quindle-XXXXXX";
+  ASSERT_TRUE(mkdtemp(scratch.data()));
+  const std::string home = scratch + "/home", temporary = scratch + "/tmp";
+  fs::create_directory(home);
+  fs::create_directory(temporary);
   {
-    const Variable homeFolder("HOME", home), configuration("XDG_CONFIG_HOME", std::nullopt),
-        runtime("XDG_RUNTIME_DIR", std::nullopt), soundRuntime("PULSE_RUNTIME_PATH", std::nullopt);
+    const Variable homeFolder("HOME", home), temporaryFolder("TMPDIR", temporary),
+        configuration("XDG_CONFIG_HOME", std::nullopt), runtime("XDG_RUNTIME_DIR", std::nullopt),
+        soundRuntime("PULSE_RUNTIME_PATH", std::nullopt);
     Mixer::Open().reset();
   }
   std::vector<std::string> left;
-  for (const auto& entry : fs::recursive_directory_iterator(home)) {
-    left.push_back(entry.path().lexically_relative(home));
-    // The folder that a link points into, which the client made in the temporary folder.
+  for (const auto& entry : fs::recursive_directory_iterator(scratch)) {
+    if (entry.path() == home || entry.path() == temporary) continue;
+    left.push_back(entry.path().lexically_relative(scratch));
+    // The folder that a link points into, which the client made in the system's temporary folder.
     if (entry.is_symlink()) fs::remove_all(fs::read_symlink(entry.path()));
   }
-  fs::remove_all(home);
+  fs::remove_all(scratch);
   EXPECT_EQ(left, std::vector<std::string>());
-  EXPECT_EQ(std::getenv("PULSE_RUNTIME_PATH"), nullptr);
 }
 
 }  // namespace
