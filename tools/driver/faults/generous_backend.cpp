@@ -10,55 +10,51 @@
 namespace Quindle {
 namespace {
 
-Json PlayerRow(int number, int rank, int rowBytes) {
-  Json row = Json::Object({{"rank", rank},
-                           {"userId", fmt::format("player-{:08}", number)},
-                           {"userName", fmt::format("Player {}", number)},
-                           {"totalStars", 300'000 - number},
-                           {"currentLevel", 100 - number % 100},
-                           {"externalIds", Json::Object({{"FB", fmt::format("{:015}", number)}})}});
-  if (number % 3 == 0) {
-    row.Set("clanId", fmt::format("clan-{:08}", number / 3));
-    row.Set("clanName", fmt::format("Clan {}", number / 3));
-    row.Set("clanBadge", fmt::format("clan_badge_{}", 1 + number % 19));
-  }
-  const int rest = rowBytes - static_cast<int>(row.Dump().size()) - 11;
-  if (rest > 0) row.Set("about", std::string(rest, 'x'));
+// Written as text, row by row: a tree of them all would leave the process holding its memory before the game begins.
+void Pad(std::string& row, int rowBytes) {
+  const int rest = rowBytes - static_cast<int>(row.size()) - 12;
+  if (rest > 0) row += fmt::format(R"(,"about":"{}")", std::string(rest, 'x'));
+  row += '}';
+}
+
+std::string PlayerRow(int number, int rank, int rowBytes) {
+  std::string row =
+      fmt::format(R"({{"rank":{},"userId":"player-{:08}","userName":"Player {}","totalStars":{},"currentLevel":{},)"
+                  R"("externalIds":{{"FB":"{:015}"}})",
+                  rank, number, number, 300'000 - number, 100 - number % 100, number);
+  if (number % 3 == 0)
+    row += fmt::format(R"(,"clanId":"clan-{:08}","clanName":"Clan {}","clanBadge":"clan_badge_{}")", number / 3,
+                       number / 3, 1 + number % 19);
+  Pad(row, rowBytes);
   return row;
 }
 
-Json ClanRow(int number, int rank, int rowBytes) {
-  Json row = Json::Object({{"rank", rank},
-                           {"teamId", fmt::format("clan-{:08}", number)},
-                           {"teamName", fmt::format("Clan {}", number)},
-                           {"LAST-clanBadge", fmt::format("clan_badge_{}", 1 + number % 19)},
-                           {"LAST-score", 9'000'000 - number}});
-  const int rest = rowBytes - static_cast<int>(row.Dump().size()) - 11;
-  if (rest > 0) row.Set("about", std::string(rest, 'x'));
+std::string ClanRow(int number, int rank, int rowBytes) {
+  std::string row = fmt::format(
+      R"({{"rank":{},"teamId":"clan-{:08}","teamName":"Clan {}","LAST-clanBadge":"clan_badge_{}","LAST-score":{})",
+      rank, number, number, 1 + number % 19, 9'000'000 - number);
+  Pad(row, rowBytes);
   return row;
 }
 
 std::string Boards(const Generosity& generosity) {
   const int each = generosity.rows / 4;
-  Json world = Json::Array();
-  Json country = Json::Array();
-  Json friends = Json::Array();
-  Json clans = Json::Array();
-  for (int number = 0; number < each; ++number) {
-    const int rank = generosity.firstRank + number;
-    world.Push(PlayerRow(number, rank, generosity.rowBytes));
-    country.Push(PlayerRow(each + number, rank, generosity.rowBytes));
-    friends.Push(PlayerRow(2 * each + number, rank, generosity.rowBytes));
-    clans.Push(ClanRow(number, rank, generosity.rowBytes));
-  }
-  const Json self = Json::Array({PlayerRow(4 * each, generosity.firstRank, generosity.rowBytes)});
-  return Json::Object({{"LB_WORLD", std::move(world)},
-                       {"LB_WORLD_SELF", self},
-                       {"LB_COUNTRY", std::move(country)},
-                       {"LB_COUNTRY_SELF", self},
-                       {"LB_SOCIAL", std::move(friends)},
-                       {"LB_CLAN", std::move(clans)}})
-      .Dump();
+  std::string text = "{";
+  const auto list = [&](const char* name, int first, auto row) {
+    text += fmt::format(R"("{}":[)", name);
+    for (int number = 0; number < each; ++number) {
+      if (number > 0) text += ',';
+      text += row(first + number, generosity.firstRank + number, generosity.rowBytes);
+    }
+    text += "],";
+  };
+  list("LB_WORLD", 0, PlayerRow);
+  list("LB_COUNTRY", each, PlayerRow);
+  list("LB_SOCIAL", 2 * each, PlayerRow);
+  list("LB_CLAN", 0, ClanRow);
+  const std::string self = PlayerRow(4 * each, generosity.firstRank, generosity.rowBytes);
+  text += fmt::format(R"("LB_WORLD_SELF":[{}],"LB_COUNTRY_SELF":[{}]}})", self, self);
+  return text;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What a backend that answers the leaderboards with a great many rows costs the game: the frames' times while the page
-// takes the answer, and the memory before, while the page shows, and back at home.
+// What a backend that answers the leaderboards with a great many rows costs the game: the frames' times from the tap on
+// the page until it has shown each of its tabs, and the memory before, after the tabs, and back at home.
 
 #include <fmt/core.h>
 
@@ -49,6 +49,10 @@ class FrameTimes {
     report.Set("frameMedianMs", Rounded(at(500)));
     report.Set("frameP99Ms", Rounded(at(990)));
     report.Set("frameWorstMs", Rounded(sorted.empty() ? 0 : sorted.back()));
+    Json slowest = Json::Array();
+    for (auto frame = sorted.rbegin(); frame != sorted.rend() && slowest.Size() < 5; ++frame)
+      slowest.Push(Rounded(*frame));
+    report.Set("slowestMs", std::move(slowest));
   }
 
  private:
@@ -79,6 +83,11 @@ void RunBoards(HarnessOptions options, const Command::Arguments& arguments) {
   game.Until([] { return LeaderboardDBManager::Instance() && LeaderboardDBManager::Instance()->DataLoaded(); },
              "the rankings");
   game.Wait(SETTLE_SECONDS);
+  // As a player looks through the tabs.
+  for (const char* tab : {"CountryTab", "ClansTab", "FriendsTab", "PlayersTab"}) {
+    game.Tap(tab);
+    game.Wait(SETTLE_SECONDS);
+  }
   frames->Stop();
   frames->Report(report);
   report.Set("readingMs", Rounded(backend->SecondsReading() * 1000));
@@ -102,8 +111,9 @@ void AddBoardsTopic(Topics& topics) {
   topics.commands.push_back(
       {"boards",
        "A backend that answers the leaderboards with a great many rows; a JSON line reports the frames' times from the "
-       "tap on the page until it has settled, the time spent reading the answer, the rows held, and the memory before, "
-       "while the page shows and back at home",
+       "tap on the page until each of its tabs has been shown, the time spent reading the answer, the rows held, and "
+       "the "
+       "memory before, after the tabs and back at home",
        {{"--rows", "How many, over the four lists", "100000"},
         {"--row-bytes", "About how large each is", "506"},
         {"--first-rank", "The rank of each list's first row", "1"},
