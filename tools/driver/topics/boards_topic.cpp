@@ -84,7 +84,7 @@ void RunBoards(HarnessOptions options, const Command::Arguments& arguments) {
              "the rankings");
   game.Wait(SETTLE_SECONDS);
   // As a player looks through the tabs.
-  for (const char* tab : {"CountryTab", "ClansTab", "FriendsTab", "PlayersTab"}) {
+  for (const char* tab : {"CountryTab", "ClansTab", "FriendsTab", "PlayersTab", "WorldTab"}) {
     game.Tap(tab);
     game.Wait(SETTLE_SECONDS);
   }
