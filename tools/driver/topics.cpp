@@ -22,6 +22,7 @@ void AddHomeTopic(Topics& topics);
 void AddClansTopic(Topics& topics);
 void AddRankingsTopic(Topics& topics);
 void AddFloodTopic(Topics& topics);
+void AddBoardsTopic(Topics& topics);
 
 const Topics& AllTopics() {
   static const Topics all = [] {
@@ -46,6 +47,7 @@ const Topics& AllTopics() {
     AddClansTopic(topics);
     AddRankingsTopic(topics);
     AddFloodTopic(topics);
+    AddBoardsTopic(topics);
     return topics;
   }();
   return all;
