@@ -18,14 +18,44 @@ namespace {
 
 using testing::ElementsAre;
 
-// Stands between the client and the server, and can lose what passes.
+Json Refusal(const char* field, const char* code) { return Json::Object({{"error", Json::Object({{field, code}})}}); }
+
+bool SignsIn(const Json& message) {
+  return message["name"] == "DeviceAuthentication" || message["name"] == "FacebookConnect";
+}
+
+// Stands between the client and the server, and can lose what passes, or answer for the server as a busy or confused
+// one would.
 struct Line final : EmbeddedBackend {
   explicit Line(Backend::Server& target) : server(target) {}
 
   Json Exchange(const Json& batch, DateTime now) override {
     requests += static_cast<int>(batch["requests"].Size());
+    for (const Json& message : batch["requests"].Items()) sent.push_back(message);
     if (losesAnswers) return Json("garbage");
-    const Json answered = server.Exchange(batch, now);
+    // As a front that takes no more: the whole exchange refused, unhandled.
+    if (turnedAway > 0 && --turnedAway >= 0) return Refusal("server", "BUSY");
+    Json answered = Json::Object({{"answers", Json::Array()}});
+    for (const Json& message : batch["requests"].Items()) {
+      const std::string name = message["name"].AsString();
+      Json answer;
+      if (busy[name] > 0) {
+        --busy[name];
+        answer = Refusal("server", "BUSY");
+      } else if (refusesSessions && !SignsIn(message) && name != "Connect") {
+        answer = Refusal("authentication", "NOTAUTHORIZED");
+      } else {
+        answer = server
+                     .Exchange(Json::Object({{"device", batch["device"]}, {"requests", Json::Array({message})}}),
+                               now)["answers"]
+                     .At(0);
+        // Handled, and then its answer found no room.
+        if (lostAfterWork[name] > 0 && --lostAfterWork[name] >= 0) answer = Refusal("server", "BUSY");
+      }
+      Json answers = answered["answers"];
+      answers.Push(std::move(answer));
+      answered.Set("answers", std::move(answers));
+    }
     Json answers = Json::Array();
     for (Json answer : answered["answers"].Items()) {
       if (!strayer.IsNull() && answer["scriptData"].IsObject()) {
@@ -40,8 +70,17 @@ struct Line final : EmbeddedBackend {
   Json CollectPushes(const Json& query) override { return server.CollectPushes(query, {}); }
   std::optional<std::string> File(const std::string& name) override { return server.File(name); }
 
+  int Sent(const std::string& name) const {
+    return static_cast<int>(std::ranges::count_if(sent, [&](const Json& message) { return message["name"] == name; }));
+  }
+
   Backend::Server& server;
   bool losesAnswers = false;
+  int turnedAway = 0;
+  std::map<std::string, int> busy;
+  std::map<std::string, int> lostAfterWork;
+  bool refusesSessions = false;
+  std::vector<Json> sent;
   // A session that every answer carries beside its own data.
   Json strayer;
   int requests = 0;
@@ -214,7 +253,8 @@ TEST_F(BackendClientTest, FailuresAndStraySessionsSlowTheRequestsToAFewASecondAn
     stopped = true;
     line->strayer = {};
     Client().SendEvent("GetServerTime", {});
-    RunFor(90);
+    // The longest wait, with its jitter.
+    RunFor(130);
     bool answered = false;
     Client().SendEvent("GetServerTime", {}, [&](const BackendResponse& answer) { answered = !answer.HasErrors(); });
     RunFor(1);
@@ -231,6 +271,131 @@ TEST_F(BackendClientTest, FailuresAndStraySessionsSlowTheRequestsToAFewASecondAn
   Client().SendEvent("GetClanDetail", R"({"clanId": "none"})"_json, next);
   RunFor(25);
   EXPECT_EQ(refused, 20);
+}
+
+TEST_F(BackendClientTest, ABusyBackendIsAskedAgainLaterEachTimeLongerUntilItAnswers) {
+  SignInByDevice();
+  // Two exchanges turned away whole, then three answers of server BUSY.
+  line->turnedAway = 2;
+  line->busy["AccountDetails"] = 3;
+  std::vector<BackendResponse> details;
+  Client().SendEvent("AccountDetails", {}, [&](const BackendResponse& answer) { details.push_back(answer); });
+  Client().SendDurableEvent("Echo", R"({"word": "one"})"_json);
+
+  // The tenths of a second at which it was sent.
+  std::vector<int> sentAt;
+  for (int tenth = 0; tenth < 300 && details.empty(); ++tenth) {
+    const int before = line->Sent("AccountDetails");
+    RunFor(1);
+    if (line->Sent("AccountDetails") > before) sentAt.push_back(tenth);
+  }
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_FALSE(details[0].HasErrors()) << details[0].JsonText();
+  EXPECT_TRUE(details[0].scriptData.Has("displayName"));
+  EXPECT_THAT(echoes, ElementsAre("one"));
+  ASSERT_EQ(sentAt.size(), 6u);
+  // A quarter of a second at first, then doubling, each stretched by up to half of itself.
+  for (std::size_t attempt = 1; attempt < sentAt.size(); ++attempt) {
+    const double gap = (sentAt[attempt] - sentAt[attempt - 1]) / 10.0;
+    const double base = 0.25 * (1 << (attempt - 1));
+    EXPECT_GE(gap, base - 0.1) << attempt;
+    EXPECT_LE(gap, base * 1.5 + 0.2) << attempt;
+  }
+  EXPECT_TRUE(Client().IsSignedIn());
+}
+
+TEST_F(BackendClientTest, AChatMessageAskedForAgainGoesWithTheIdThatMakesItTakeEffectOnce) {
+  SignInByDevice();
+  line->lostAfterWork["SendTeamChatMessage"] = 1;
+  std::vector<BackendResponse> answers;
+  Client().SendTeamChatMessage("no such team", "Hello",
+                               [&](const BackendResponse& answer) { answers.push_back(answer); });
+  RunFor(30);
+  // Its first answer, given again.
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_NE(answers[0].errors["server"], "BUSY");
+  std::vector<std::string> chatIds;
+  for (const Json& message : line->sent) {
+    if (message["name"] == "SendTeamChatMessage") chatIds.push_back(message["durableId"].AsString());
+  }
+  ASSERT_EQ(chatIds.size(), 2u);
+  EXPECT_FALSE(chatIds[0].empty());
+  EXPECT_EQ(chatIds[0], chatIds[1]);
+}
+
+TEST_F(BackendClientTest, ARefusedSessionIsOpenedAgainByTheDeviceAndWhatWaitedForItGoesOn) {
+  SignInByDevice();
+  const std::string ann = Client().UserId();
+  line->refusesSessions = true;
+  std::vector<BackendResponse> details;
+  Client().SendEvent("AccountDetails", {}, [&](const BackendResponse& answer) { details.push_back(answer); });
+  Client().SendDurableEvent("Echo", R"({"word": "kept"})"_json);
+  RunFor(600);
+  EXPECT_EQ(Client().UserId(), ann);
+  EXPECT_TRUE(Client().HasAccount());
+  EXPECT_THAT(details, testing::IsEmpty());
+  // Signed in again, quietly and ever more slowly: at most one a second at first, one every 8 s later.
+  const int signIns = line->Sent("DeviceAuthentication") - 1;
+  EXPECT_GE(signIns, 3);
+  EXPECT_LE(signIns, 10);
+
+  line->refusesSessions = false;
+  RunFor(130);
+  EXPECT_TRUE(Client().IsSignedIn());
+  EXPECT_EQ(Client().UserId(), ann);
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_FALSE(details[0].HasErrors()) << details[0].JsonText();
+  EXPECT_THAT(echoes, ElementsAre("kept"));
+  // Still the account after a launch.
+  Launch(std::make_unique<EmbeddedTransport>(line, true));
+  RunFor(2);
+  EXPECT_EQ(Client().UserId(), ann);
+  EXPECT_TRUE(Client().IsSignedIn());
+}
+
+TEST_F(BackendClientTest, ARefusedSessionThatTheDeviceCannotOpenKeepsTheAccountForThePlayersOwnSignIn) {
+  const Json identity = Ask({}, "ProviderLogin", R"({"provider": "facebook", "name": "Bob", "passphrase": "x"})"_json);
+  Client().SendEvent("FacebookConnect", Json::Object({{"accessToken", identity["providerToken"]}}));
+  RunFor(3);
+  ASSERT_TRUE(Client().IsSignedIn());
+  const std::string bob = Client().UserId();
+
+  line->refusesSessions = true;
+  std::vector<BackendResponse> details;
+  Client().SendEvent("AccountDetails", {}, [&](const BackendResponse& answer) { details.push_back(answer); });
+  RunFor(100);
+  line->refusesSessions = false;
+  RunFor(100);
+  // The device has no account of its own, and its sign-in makes none.
+  EXPECT_EQ(line->Sent("DeviceAuthentication"), 1);
+  EXPECT_EQ(Client().UserId(), bob);
+  EXPECT_TRUE(Client().HasAccount());
+  EXPECT_FALSE(Client().IsAuthenticated());
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0].errors["authentication"], "NOTAUTHORIZED");
+  // A sign-in that the player asks for is taken.
+  Client().SendEvent("FacebookConnect", Json::Object({{"accessToken", identity["providerToken"]}}));
+  RunFor(3);
+  EXPECT_TRUE(Client().IsSignedIn());
+  EXPECT_EQ(Client().UserId(), bob);
+}
+
+TEST_F(BackendClientTest, ABackendInProcessAnswersAwayFromTheFrames) {
+  Launch(std::make_unique<EmbeddedTransport>(line, /*lockstep=*/false));
+  int answered = 0;
+  Client().SendEvent("DeviceAuthentication", R"({"displayName": "Ann"})"_json, [&](const BackendResponse& answer) {
+    answered += !answer.HasErrors();
+    for (int request = 0; request < 40; ++request) {
+      Client().SendEvent("GetServerTime", {},
+                         [&](const BackendResponse& time) { answered += time.scriptData.Has("time"); });
+    }
+  });
+  for (int frame = 0; frame < 10000 && answered < 41; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine->Step(0.0001);
+  }
+  EXPECT_EQ(answered, 41);
+  EXPECT_TRUE(Client().IsSignedIn());
 }
 
 TEST_F(BackendClientTest, GetsPushesFilesAndRefusalsOverHttp) {

@@ -23,6 +23,7 @@ void AddClansTopic(Topics& topics);
 void AddRankingsTopic(Topics& topics);
 void AddFloodTopic(Topics& topics);
 void AddBoardsTopic(Topics& topics);
+void AddTroubleTopic(Topics& topics);
 
 const Topics& AllTopics() {
   static const Topics all = [] {
@@ -48,6 +49,7 @@ const Topics& AllTopics() {
     AddRankingsTopic(topics);
     AddFloodTopic(topics);
     AddBoardsTopic(topics);
+    AddTroubleTopic(topics);
     return topics;
   }();
   return all;

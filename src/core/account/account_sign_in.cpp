@@ -122,7 +122,7 @@ void AccountSignIn::UpdateUserDetails(Attempt attempt) {
 
 // Whether the name is now ours or was another account's already, that account is the one to sign in to.
 void AccountSignIn::ClaimUserName(const char* request, const char* passwordAttribute, Attempt attempt) {
-  Client().SendEvent(request,
+  Client().SendWrite(request,
                      Credentials(attempt.account, passwordAttribute).Set("displayName", attempt.account.displayName),
                      BoundTo(*this, [this, attempt](const BackendResponse& response) {
                        if (response.HasErrors() && response.errors["USERNAME"] != "TAKEN") {

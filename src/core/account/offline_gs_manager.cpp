@@ -58,6 +58,12 @@ void OfflineGSManager::OnStart() {
   Client().AvailabilityChanged.Add(*this, [this](bool available) {
     Log::Info("The backend is {}", available ? "available" : "unavailable");
     if (!available) m_isReconciled = false;
+    // A device sign-in asked for before the backend answered happens once it does, unless an account came meanwhile.
+    if (available && std::exchange(m_deviceSignInWanted, false) && !Client().HasAccount()) {
+      m_signIn->DeviceAuthetication([](const std::string& error) {
+        if (!error.empty()) Log::Warning("The device sign-in failed: {}", error);
+      });
+    }
   });
   Client().Authenticated.Add(*this, &OfflineGSManager::OnAuthenticated);
   Client().ScriptMessage.Add(*this, [](const Json& message) { Log::Info("Script message: {}", message.Dump()); });
@@ -117,6 +123,7 @@ void OfflineGSManager::OnReconciled(bool serverCopyChosen) {
 }
 
 void OfflineGSManager::DeviceAuthetication(SignInCallback callback) {
+  m_deviceSignInWanted = !Client().IsAvailable();
   m_signIn->DeviceAuthetication(std::move(callback));
 }
 
@@ -141,7 +148,7 @@ void OfflineGSManager::UpdatePlayerName(const std::string& name) {
 }
 
 void OfflineGSManager::Logout() {
-  m_isProfileLoaded = m_isBackendReady = m_isReconciled = false;
+  m_isProfileLoaded = m_isBackendReady = m_isReconciled = m_deviceSignInWanted = false;
   m_userID.clear();
   LivesInventory().clear();
   choosePlayerProgression->Hide();
@@ -152,7 +159,7 @@ void OfflineGSManager::Logout() {
 
 void OfflineGSManager::DeleteProfile(std::function<void(bool)> callback) {
   if (!Client().IsSignedIn()) return callback(false);
-  Client().SendEvent(
+  Client().SendWrite(
       "DeleteProfile", Json::Object(),
       [callback = std::move(callback)](const BackendResponse& response) { callback(!response.HasErrors()); });
 }

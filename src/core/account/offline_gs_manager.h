@@ -102,6 +102,8 @@ class OfflineGSManager final : public Singleton<OfflineGSManager>, public IAccou
   bool m_isProfileLoaded = false;
   bool m_isReconciled = false;
   bool m_wasReconciled = false;
+  // The device sign-in found the backend not yet available.
+  bool m_deviceSignInWanted = false;
   SignInRecord m_lastSignIn;
   float m_activeSessionTime = 0;
 };

@@ -208,13 +208,13 @@ void CustomDataManager::ServerUpdate(const std::string& dataKey, const std::stri
                                      std::function<void()> callback) {
   constexpr const char* EVENT = "UpdatePlayerStringData";
   if (!IsBackendReady()) return;
-  Service<IBackendClient>().SendEvent(EVENT, Json::Object({{"dataKey", dataKey}, {"dataVal", dataValue}}),
+  Service<IBackendClient>().SendWrite(EVENT, Json::Object({{"dataKey", dataKey}, {"dataVal", dataValue}}),
                                       OnSuccess(EVENT, std::move(callback)));
 }
 
 void CustomDataManager::ServerReset() {
   constexpr const char* EVENT = "ResetPlayerData";
-  if (IsBackendReady()) Service<IBackendClient>().SendEvent(EVENT, Json::Object(), OnSuccess(EVENT, {}));
+  if (IsBackendReady()) Service<IBackendClient>().SendWrite(EVENT, Json::Object(), OnSuccess(EVENT, {}));
 }
 
 void CustomDataManager::Delete() {

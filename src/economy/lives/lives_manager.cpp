@@ -159,7 +159,7 @@ void LivesManager::DeleteInventoryItem(std::string id) {
   m_livesInventoryList.erase(gift);
   --m_inventoryLivesCount;
   if (!IsSignedIn()) return;
-  Service<IBackendClient>().SendEvent("DeleteLifeInventoryItem", Json::Object({{"ID", id}}),
+  Service<IBackendClient>().SendWrite("DeleteLifeInventoryItem", Json::Object({{"ID", id}}),
                                       [](const BackendResponse& response) {
                                         if (response.HasErrors())
                                           Log::Warning("DeleteLifeInventoryItem failed: {}", response.errors.Dump());

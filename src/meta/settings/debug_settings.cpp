@@ -40,7 +40,7 @@ void DebugSettings::UseSetB(bool isOn) {
 void DebugSettings::ServerTimeChange(const std::string& text) {
   const auto minutes = ParseInt64(text);
   if (!minutes) return;
-  Service<IBackendClient>().SendEvent("CustomUserServerTime", Json::Object({{"MinsToAdd", *minutes}}),
+  Service<IBackendClient>().SendWrite("CustomUserServerTime", Json::Object({{"MinsToAdd", *minutes}}),
                                       [label = offsetText, minutes](const BackendResponse& response) {
                                         if (response.HasErrors()) return;
                                         if (label) label->SetText(std::to_string(*minutes));

@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t MAX_BODY_BYTES = 64 << 20;
 
 void AnswerLater(HttpCallback callback, HttpResponse response) {
-  MainThread::Post([callback = std::move(callback), response = std::move(response)] { callback(response); });
+  MainThread::Post(
+      [callback = std::move(callback), response = std::move(response)]() mutable { callback(std::move(response)); });
 }
 
 class Transfer {
@@ -121,8 +122,9 @@ void Http::Send(HttpRequest request, HttpCallback callback) {
   if (!Device::Instance().IsReachable()) return AnswerLater(std::move(callback), {.error = "No network"});
   for (const auto& [prefix, handler] : PerLaunch<Routes>().byPrefix) {
     if (!request.url.starts_with(prefix)) continue;
-    return handler(request.url.substr(prefix.size()),
-                   [callback = std::move(callback)](const HttpResponse& response) { AnswerLater(callback, response); });
+    return handler(request.url.substr(prefix.size()), [callback = std::move(callback)](HttpResponse response) {
+      AnswerLater(callback, std::move(response));
+    });
   }
   PerLaunch<Transfers>().Start(request, std::move(callback));
 }

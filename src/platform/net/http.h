@@ -27,7 +27,8 @@ struct HttpResponse {
   bool Failed() const { return !error.empty(); }
 };
 
-using HttpCallback = std::function<void(const HttpResponse&)>;
+// The response is the callback's own, to keep or take apart.
+using HttpCallback = std::function<void(HttpResponse)>;
 
 namespace Http {
 

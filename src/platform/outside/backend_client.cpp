@@ -16,13 +16,17 @@ void IBackendClient::SendDurableEvent(std::string key, Json attributes, BackendC
   Send({.name = std::move(key), .attributes = std::move(attributes), .durable = true}, std::move(callback));
 }
 
+void IBackendClient::SendWrite(std::string key, Json attributes, BackendCallback callback) {
+  Send({.name = std::move(key), .attributes = std::move(attributes), .once = true}, std::move(callback));
+}
+
 void IBackendClient::ListTeamChat(std::string teamId, int entryCount, BackendCallback callback) {
   SendEvent(BackendRequests::LIST_TEAM_CHAT, Json::Object({{"teamId", std::move(teamId)}, {"entryCount", entryCount}}),
             std::move(callback));
 }
 
 void IBackendClient::SendTeamChatMessage(std::string teamId, std::string message, BackendCallback callback) {
-  SendEvent(BackendRequests::SEND_TEAM_CHAT_MESSAGE,
+  SendWrite(BackendRequests::SEND_TEAM_CHAT_MESSAGE,
             Json::Object({{"teamId", std::move(teamId)}, {"message", std::move(message)}}), std::move(callback));
 }
 

@@ -32,6 +32,10 @@ struct BackendRequest {
   Json attributes = Json::Object();
   // Stored, for the signed-in account, and sent again until it is answered, in later launches too. Never times out.
   bool durable = false;
+  // A write that must not take effect twice: it goes with an id with which the backend answers a repeat as it did the
+  // first, so that it may be sent again when its answer was lost or the backend asked for it later. Durable requests
+  // always have one.
+  bool once = false;
   float timeoutSeconds = 8;
 };
 
@@ -59,6 +63,8 @@ class IBackendClient {
 
   void SendEvent(std::string key, Json attributes = Json::Object(), BackendCallback callback = {});
   void SendDurableEvent(std::string key, Json attributes, BackendCallback callback = {});
+  // A write that the player waits for, sent `once`.
+  void SendWrite(std::string key, Json attributes, BackendCallback callback = {});
   // The answer's "messages" are the team's latest chat records, newest first.
   void ListTeamChat(std::string teamId, int entryCount, BackendCallback callback);
   void SendTeamChatMessage(std::string teamId, std::string message, BackendCallback callback = {});

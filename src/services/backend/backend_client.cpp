@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
 
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
+#include "platform/data/checksum.h"
 #include "platform/device/device.h"
 #include "platform/outside/backend_protocol.h"
 
@@ -17,11 +17,16 @@ constexpr float RETRY_SECONDS = 2;
 // The wait after a batch whose every answer failed, doubled after each such batch in a row.
 constexpr float FIRST_BACKOFF_SECONDS = 0.25;
 constexpr float MOST_BACKOFF_SECONDS = 8;
+// The waits between the device's sign-ins that open a refused session again.
+constexpr float FIRST_RESTORE_SECONDS = 1;
+constexpr float MOST_RESTORE_SECONDS = 8;
 // Pushes are delivered for so long a frame; the rest in the next. So many always go, so that ordinary traffic is
 // delivered as it came whatever the processor's speed.
 constexpr auto PUSH_TIME_A_FRAME = std::chrono::milliseconds(3);
 constexpr std::size_t PUSHES_A_FRAME_AT_LEAST = 250;
 constexpr float SECONDS_BETWEEN_PUSHES = 0.5;
+// Answers with more pushes than this are freed away from the frames, since that costs about as much as reading them.
+constexpr std::size_t PUSHES_FREED_ASIDE = 1000;
 // Leaves room for the batch's own fields.
 constexpr std::size_t MAX_MESSAGES_BYTES = BACKEND_MAX_BATCH_BYTES - 4096;
 
@@ -38,6 +43,14 @@ bool SaysTheBackendFails(const Json& errors) {
          errors["address"] == "TOO_MANY";
 }
 
+// "Ask again later", for a request or for a whole exchange.
+bool SaysBusy(const Json& answer) { return answer["error"]["server"] == "BUSY"; }
+
+bool RefusesTheSession(const Json& answer) { return answer["error"]["authentication"] == "NOTAUTHORIZED"; }
+
+// Devices turned away together come back at different times, and one device the same way every run.
+std::uint32_t JitterSeed(std::uint32_t salt) { return Crc32(Device::Instance().Id()) ^ salt; }
+
 void FailLater(BackendCallback callback, const char* reason) {
   if (!callback) return;
   MainThread::Post([callback = std::move(callback), reason] { callback({Json::Object({{"client", reason}})}); });
@@ -46,7 +59,10 @@ void FailLater(BackendCallback callback, const char* reason) {
 }  // namespace
 
 BackendClient::BackendClient(std::unique_ptr<BackendTransport> transport)
-    : m_transport(std::move(transport)), m_outbox(m_transport->Address()) {
+    : m_transport(std::move(transport)),
+      m_outbox(m_transport->Address()),
+      m_backoff(FIRST_BACKOFF_SECONDS, MOST_BACKOFF_SECONDS, JitterSeed(1)),
+      m_restoreBackoff(FIRST_RESTORE_SECONDS, MOST_RESTORE_SECONDS, JitterSeed(2)) {
   Http::Route(BACKEND_FILES_ADDRESS, [this](const std::string& name, HttpCallback callback) {
     m_transport->FetchFile(name, std::move(callback));
   });
@@ -57,11 +73,12 @@ void BackendClient::Send(BackendRequest request, BackendCallback callback) {
                          .attributes = std::move(request.attributes),
                          .account = m_outbox.Account(),
                          .durableId = {},
+                         .onceId = {},
                          .callback = std::move(callback),
                          .secondsLeft = request.timeoutSeconds};
   if (request.durable && !HasAccount()) return FailLater(std::move(pending.callback), "NOT_AUTHENTICATED");
   if (pending.Message().Dump().size() > MAX_MESSAGES_BYTES) return FailLater(std::move(pending.callback), "TOO_LARGE");
-  m_outbox.Add(std::move(pending), request.durable);
+  m_outbox.Add(std::move(pending), request.durable, request.once);
 }
 
 std::vector<Json> BackendClient::WithdrawDurable(const std::string& name) {
@@ -80,6 +97,8 @@ void BackendClient::Reset() {
   DropPushes();
   m_outbox.SetAccount({});
   m_authenticated = false;
+  m_restoring = m_cannotRestore = false;
+  m_restoreBackoff.Reset();
 }
 
 bool BackendClient::IsBusy() const {
@@ -95,6 +114,8 @@ void BackendClient::Update(float realSeconds) {
     OnUnreachable();
     m_secondsUntilConnect = 0;
   } else if (!m_exchanging && m_available) {
+    m_secondsUntilRestore -= realSeconds;
+    if (m_restoring && !m_restoreSent && m_secondsUntilRestore <= 0) SendRestore();
     SendBatch();
   } else if (!m_exchanging && m_secondsUntilConnect <= 0) {
     Connect();
@@ -105,8 +126,7 @@ void BackendClient::Update(float realSeconds) {
   ListenForPushes();
 }
 
-void BackendClient::Exchange(Json messages, float timeoutSeconds,
-                             std::function<void(const std::vector<Json>*)> onAnswers) {
+void BackendClient::Exchange(Json messages, float timeoutSeconds, std::function<void(Exchanged)> onAnswers) {
   Device& device = Device::Instance();
   const std::size_t count = messages.Size();
   m_exchanging = true;
@@ -116,25 +136,32 @@ void BackendClient::Exchange(Json messages, float timeoutSeconds,
            {"requests", std::move(messages)}}),
       timeoutSeconds, [this, count, onAnswers](std::optional<Json> reply) {
         m_exchanging = false;
+        const bool busy = reply && !reply->Has("answers") && SaysBusy(*reply);
         const bool complete = reply && (*reply)["answers"].Items().size() == count;
-        if (!complete) OnUnreachable();
-        onAnswers(complete ? &(*reply)["answers"].Items() : nullptr);
+        if (!complete && !busy) OnUnreachable();
+        onAnswers({.answers = complete ? &(*reply)["answers"].Items() : nullptr, .busy = busy});
       });
 }
 
 void BackendClient::Connect() {
   const std::string token = m_outbox.Account().token;
   Exchange(Json::Array({Json::Object({{"name", BackendRequests::CONNECT}, {"token", token}})}), CONNECT_TIMEOUT_SECONDS,
-           [this, token](const std::vector<Json>* answers) {
-             if (!answers || token != m_outbox.Account().token) return;
-             const Json& session = answers->front()["scriptData"];
+           [this, token](Exchanged exchanged) {
+             if (exchanged.busy || (exchanged.answers && SaysBusy(exchanged.answers->front()))) {
+               m_busy = true;
+               m_secondsUntilConnect = m_backoff.Next();
+               return;
+             }
+             if (!exchanged.answers || token != m_outbox.Account().token) return;
+             const Json& session = exchanged.answers->front()["scriptData"];
              session.IsObject() ? OnConnected(session) : OnUnreachable();
            });
 }
 
 void BackendClient::OnConnected(const Json& session) {
   m_stage = session["stage"].AsString();
-  m_lastAttemptFailed = false;
+  m_lastAttemptFailed = m_busy = false;
+  m_backoff.Reset();
   const std::string storedUserId = m_outbox.Account().userId;
   if (session.Has("userId") && !storedUserId.empty() && session["userId"] != storedUserId) {
     // Only a sign-in changes the account.
@@ -164,6 +191,8 @@ void BackendClient::SendBatch() {
   std::size_t bytes = 0;
   float timeoutSeconds = CONNECT_TIMEOUT_SECONDS;
   for (PendingRequest& request : m_outbox.Requests()) {
+    // What needs the refused session waits for it.
+    if (m_restoring && !SignsIn(request.name)) continue;
     Json message = request.Message();
     bytes += message.Dump().size();
     if (messages.Size() == BACKEND_MAX_BATCH_REQUESTS || (bytes > MAX_MESSAGES_BYTES && messages.Size() > 0)) break;
@@ -171,25 +200,111 @@ void BackendClient::SendBatch() {
     request.inFlight = true;
     timeoutSeconds = std::max(timeoutSeconds, request.secondsLeft);
   }
-  Exchange(std::move(messages), timeoutSeconds, [this](const std::vector<Json>* answers) {
-    if (!answers) {
-      for (PendingRequest& request : m_outbox.Requests()) request.inFlight = false;
-      return;
+  if (messages.Size() == 0) return;
+  Exchange(std::move(messages), timeoutSeconds, [this](Exchanged exchanged) {
+    if (exchanged.answers) return OnBatchAnswered(*exchanged.answers);
+    for (PendingRequest& request : m_outbox.Requests()) {
+      request.askedAgain = request.askedAgain || (exchanged.busy && request.inFlight);
+      request.inFlight = false;
     }
-    const std::vector<PendingRequest> sent = m_outbox.Take(&PendingRequest::inFlight);
-    bool allFailed = true;
-    for (std::size_t index = 0; index < sent.size(); ++index) {
-      bool failed = true;
-      Guarded(sent[index].name, [&] { failed = Deliver(sent[index], (*answers)[index]); });
-      allFailed = allFailed && failed;
+    if (exchanged.busy) {
+      m_busy = true;
+      BackOff(true);
     }
-    BackOff(allFailed);
   });
 }
 
+void BackendClient::OnBatchAnswered(const std::vector<Json>& answers) {
+  // The answers of what is sent again are left out; the rest keep their order.
+  std::vector<const Json*> kept;
+  std::size_t index = 0;
+  bool askedAgain = false;
+  for (PendingRequest& request : m_outbox.Requests()) {
+    if (!request.inFlight) continue;
+    const Json& answer = answers[index++];
+    if (AsksAgain(request, answer)) {
+      request.inFlight = false;
+      request.askedAgain = askedAgain = true;
+    } else {
+      kept.push_back(&answer);
+    }
+  }
+  const std::vector<PendingRequest> sent = m_outbox.Take(&PendingRequest::inFlight);
+  bool allFailed = true;
+  bool sessionServed = false;
+  for (std::size_t at = 0; at < sent.size(); ++at) {
+    bool failed = true;
+    Guarded(sent[at].name, [&] { failed = Deliver(sent[at], *kept[at]); });
+    allFailed = allFailed && failed;
+    sessionServed = sessionServed || (!failed && !SignsIn(sent[at].name));
+  }
+  // Only a session that serves ends the waits between sign-ins that open it again.
+  if (sessionServed && !m_restoring) m_restoreBackoff.Reset();
+  m_busy = askedAgain;
+  BackOff(allFailed || askedAgain);
+}
+
+bool BackendClient::AsksAgain(const PendingRequest& request, const Json& answer) {
+  if (request.abandoned) return false;
+  if (SaysBusy(answer)) return true;
+  const bool ownSession = !request.account.token.empty() && request.account.token == m_outbox.Account().token;
+  if (!RefusesTheSession(answer) || !ownSession || SignsIn(request.name) || m_cannotRestore) return false;
+  RestoreSession();
+  return true;
+}
+
 void BackendClient::BackOff(bool failed) {
-  m_backoffSeconds = failed ? std::clamp(m_backoffSeconds * 2, FIRST_BACKOFF_SECONDS, MOST_BACKOFF_SECONDS) : 0;
-  m_secondsUntilBatch = m_backoffSeconds;
+  if (!failed) m_backoff.Reset();
+  m_secondsUntilBatch = failed ? m_backoff.Next() : 0;
+}
+
+void BackendClient::RestoreSession() {
+  if (std::exchange(m_restoring, true)) return;
+  Log::Warning("The backend refused the session: the device signs in again");
+  m_authenticated = false;
+  // At once the first time; again soon after, only once the waits have grown.
+  const bool first = !m_restoreBackoff.IsWaiting();
+  const float wait = m_restoreBackoff.Next();
+  m_secondsUntilRestore = first ? 0 : wait;
+}
+
+void BackendClient::SendRestore() {
+  m_restoreSent = true;
+  // Without a display name, which only a new account would take: this sign-in opens the device's account or none.
+  PendingRequest request{.name = BackendRequests::DEVICE_AUTHENTICATION,
+                         .attributes = Json::Object(),
+                         .account = m_outbox.Account(),
+                         .durableId = {},
+                         .onceId = {},
+                         .callback = {},
+                         .secondsLeft = CONNECT_TIMEOUT_SECONDS,
+                         .inFlight = false,
+                         .abandoned = false,
+                         .askedAgain = true,
+                         .restoresAccount = true};
+  m_outbox.Add(std::move(request), /*durable=*/false);
+}
+
+void BackendClient::OnRestoreAnswer(const PendingRequest& request, const BackendResponse& response,
+                                    const std::string& token) {
+  m_restoreSent = false;
+  if (!m_restoring || request.account.userId != m_outbox.Account().userId) return;
+  const std::string userId = response.scriptData["userId"].AsString();
+  if (!token.empty() && userId == request.account.userId) {
+    // The same session goes on, with its cursor: what waited for it is sent now, and nobody need start again.
+    m_outbox.SetAccount({userId, token});
+    m_authenticated = true;
+    m_restoring = false;
+    return;
+  }
+  if (!token.empty() || (response.HasErrors() && !SaysTheBackendFails(response.errors))) {
+    // The device opens another account, or none: only the player may choose another.
+    Log::Warning("The device's sign-in does not open the stored account again: it waits for the player's");
+    m_restoring = false;
+    m_cannotRestore = true;
+    return;
+  }
+  m_secondsUntilRestore = m_restoreBackoff.Next();
 }
 
 bool BackendClient::Deliver(const PendingRequest& request, const Json& answer) {
@@ -202,6 +317,12 @@ bool BackendClient::Deliver(const PendingRequest& request, const Json& answer) {
   const bool damaged = !answer.Has("error") && !answer.Has("scriptData");
   const bool failed = stray || damaged || SaysTheBackendFails(response.errors);
   if (request.abandoned) return failed;
+  if (request.restoresAccount) {
+    OnRestoreAnswer(request,
+                    damaged || stray ? BackendResponse{Json::Object({{"client", "DAMAGED_ANSWER"}})} : response,
+                    stray ? "" : token);
+    return failed;
+  }
   if (damaged) {
     response = {Json::Object({{"client", "DAMAGED_ANSWER"}})};
   } else if (!token.empty() && !stray) {
@@ -209,8 +330,6 @@ bool BackendClient::Deliver(const PendingRequest& request, const Json& answer) {
   } else if (!request.IsDurable() && !request.account.userId.empty() && request.account.userId != account.userId) {
     // The previous player's data must not reach the next.
     response = {Json::Object({{"client", "ACCOUNT_CHANGED"}})};
-  } else if (response.errors["authentication"] == "NOTAUTHORIZED" && request.account.token == account.token) {
-    Reset();
   }
   if (request.callback) request.callback(response);
   return failed;
@@ -225,28 +344,33 @@ void BackendClient::NoteStrayToken(const PendingRequest& request) {
 
 void BackendClient::Authenticate(const Json& session, const std::string& token) {
   const std::string userId = session["userId"].AsString();
-  // After a mere gap in the connection, the old cursor fetches what was missed.
-  if (!m_authenticated || userId != m_outbox.Account().userId) {
+  // After a mere gap in the connection, or a session opened again, the old cursor fetches what was missed.
+  if ((!m_authenticated && !m_restoring) || userId != m_outbox.Account().userId) {
     m_pushCursor = session["pushCursor"].AsInt64();
     // What came for the account before is not for this one.
     DropPushes();
   }
   if (token != m_outbox.Account().token) m_outbox.SetAccount({userId, token});
   m_authenticated = true;
+  m_restoring = m_cannotRestore = false;
   Authenticated.Raise(userId);
 }
 
 void BackendClient::ExpireRequests(float realSeconds) {
   if (m_outbox.Requests().empty()) return;
   const bool hopeless = !m_available && m_lastAttemptFailed;
+  const bool held = HoldsRequests();
   for (PendingRequest& request : m_outbox.Requests()) {
-    if (request.IsDurable() || request.abandoned) continue;
+    if (request.IsDurable() || request.abandoned || request.askedAgain) continue;
+    if (held && !hopeless && !request.inFlight) continue;
     request.secondsLeft -= realSeconds;
     request.abandoned = hopeless || request.secondsLeft <= 0;
     if (request.abandoned) FailLater(std::move(request.callback), hopeless ? "NOT_AVAILABLE" : "TIMEOUT");
   }
   m_outbox.Take([](const PendingRequest& request) { return request.abandoned && !request.inFlight; });
 }
+
+bool BackendClient::HoldsRequests() const { return m_busy || m_restoring || m_secondsUntilBatch > 0; }
 
 void BackendClient::ListenForPushes() {
   const std::string& token = m_outbox.Account().token;
@@ -276,6 +400,7 @@ void BackendClient::OnPushes(Json answer) {
 bool BackendClient::HasPushesWaiting() const { return m_nextPush < m_pushAnswer["pushes"].Items().size(); }
 
 void BackendClient::DeliverPushes() {
+  if (!HasPushesWaiting()) return;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   // A listener may sign another account in, which drops the rest.
@@ -294,8 +419,7 @@ void BackendClient::DeliverPushes() {
     if (generation != m_pushGeneration) return;
   }
   m_nextPush = 0;
-  // Freeing a large answer costs about as much as reading it did, so it is freed away from the frames.
-  m_freeing = std::async(std::launch::async, [answer = std::move(answer)] {});
+  if (pushes.size() > PUSHES_FREED_ASIDE) m_freeing.Post([answer = std::move(answer)] {});
 }
 
 void BackendClient::DropPushes() {

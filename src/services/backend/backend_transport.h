@@ -12,8 +12,11 @@ namespace Quindle {
 
 class BackendTransport {
  public:
-  // None when the backend could not be reached, or its answer not be read. Its own, to keep or take apart.
+  // None when the backend could not be reached, or its answer not be read. Its own, to keep or take apart. A backend
+  // that asks to be asked again later, having handled nothing, answers `BusyAnswer()`.
   using Reply = std::function<void(std::optional<Json>)>;
+
+  static Json BusyAnswer() { return Json::Object({{"error", Json::Object({{"server", "BUSY"}})}}); }
 
   virtual ~BackendTransport() = default;
 

@@ -18,10 +18,23 @@ EmbeddedTransport::EmbeddedTransport(std::shared_ptr<EmbeddedBackend> backend, b
 
 void EmbeddedTransport::Exchange(Json batch, float, Reply reply) {
   m_reply = std::move(reply);
-  m_answer = std::async(m_lockstep ? std::launch::deferred : std::launch::async,
-                        [backend = m_backend, batch = std::move(batch), now = WallClock::UtcNow()] {
-                          return backend->Exchange(batch, now);
-                        });
+  auto exchange = [backend = m_backend, batch = std::move(batch), now = WallClock::UtcNow()] {
+    return backend->Exchange(batch, now);
+  };
+  if (m_lockstep) {
+    m_answer = std::async(std::launch::deferred, std::move(exchange));
+    return;
+  }
+  // On the transport's one thread, which a later exchange finds started.
+  auto answer = std::make_shared<std::promise<Json>>();
+  m_answer = answer->get_future();
+  m_worker.Post([exchange = std::move(exchange), answer] {
+    try {
+      answer->set_value(exchange());
+    } catch (...) {
+      answer->set_exception(std::current_exception());
+    }
+  });
 }
 
 void EmbeddedTransport::CollectPushes(Json query, Reply reply) {

@@ -6,6 +6,7 @@
 
 #include "platform/time/date_time.h"
 #include "services/backend/backend_transport.h"
+#include "services/backend/worker.h"
 
 namespace Quindle {
 
@@ -38,6 +39,7 @@ class EmbeddedTransport final : public BackendTransport {
   std::shared_ptr<EmbeddedBackend> m_backend;
   bool m_lockstep;
   std::future<Json> m_answer;
+  Worker m_worker;
   Reply m_reply;
   Json m_pushQuery;
   Reply m_pushReply;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "services/backend/backend_transport.h"
+#include "services/backend/worker.h"
 
 namespace Quindle {
 
@@ -15,9 +16,11 @@ class HttpTransport final : public BackendTransport {
   void FetchFile(const std::string& name, HttpCallback callback) override;
 
  private:
-  void Post(const char* path, const Json& message, float timeoutSeconds, Reply reply) const;
+  void Post(const char* path, const Json& message, float timeoutSeconds, Reply reply);
+  void Read(std::string body, Reply reply);
 
   std::string m_address;
+  Worker m_reader;
 };
 
 }  // namespace Quindle

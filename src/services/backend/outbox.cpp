@@ -27,7 +27,11 @@ std::string NewDurableId() {
 
 Json PendingRequest::Message() const {
   Json message = Json::Object({{"name", name}, {"attributes", attributes}, {"token", account.token}});
-  if (IsDurable()) message.Set("durableId", durableId);
+  if (IsDurable()) {
+    message.Set("durableId", durableId);
+  } else if (!onceId.empty()) {
+    message.Set("durableId", onceId);
+  }
   return message;
 }
 
@@ -45,13 +49,14 @@ Outbox::Outbox(const std::string& backendAddress)
 void Outbox::SetAccount(BackendAccount account) {
   m_account = std::move(account);
   for (PendingRequest& request : m_requests) {
-    if (request.IsDurable() && request.account.userId == m_account.userId) request.account = m_account;
+    if (!m_account.userId.empty() && request.account.userId == m_account.userId) request.account = m_account;
   }
   Save();
 }
 
-void Outbox::Add(PendingRequest request, bool durable) {
+void Outbox::Add(PendingRequest request, bool durable, bool once) {
   if (durable) request.durableId = NewDurableId();
+  if (once && !durable) request.onceId = NewDurableId();
   m_requests.push_back(std::move(request));
   if (durable) Save();
 }

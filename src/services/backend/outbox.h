@@ -23,12 +23,18 @@ struct PendingRequest {
   BackendAccount account;
   // Empty unless it is durable.
   std::string durableId;
+  // The same for a write that is not stored but must not take effect twice: a repeat gets the first answer.
+  std::string onceId;
 
   BackendCallback callback;
   float secondsLeft = 0;
   bool inFlight = false;
   // Its callback has had the time-out; it stays only to keep its place in the batch.
   bool abandoned = false;
+  // The backend asked for it again later: it waits for its answer however long that takes.
+  bool askedAgain = false;
+  // The client's own device sign-in, which may only open the stored account again.
+  bool restoresAccount = false;
 
   bool IsDurable() const { return !durableId.empty(); }
   Json Message() const;
@@ -39,9 +45,11 @@ class Outbox {
   explicit Outbox(const std::string& backendAddress);
 
   const BackendAccount& Account() const { return m_account; }
+  // The waiting requests of the same user go with its new session.
   void SetAccount(BackendAccount account);
 
-  void Add(PendingRequest request, bool durable);
+  // A durable request is stored; `once` gives one that is not an id all the same.
+  void Add(PendingRequest request, bool durable, bool once = false);
   // Removes and returns, in order, the requests that match.
   std::vector<PendingRequest> Take(const std::function<bool(const PendingRequest&)>& matches);
   std::deque<PendingRequest>& Requests() { return m_requests; }

@@ -47,7 +47,7 @@ void ClanChestEventManager::GetCurrentClanChestEventDetail(std::function<void()>
 void ClanChestEventManager::UpdateClanChestStars(const std::string& clanId, int starsCollected,
                                                  std::function<void()> callback) {
   if (!Client().IsSignedIn()) return;
-  Client().SendEvent("UpdateClanChestStars", Json::Object({{"clanId", clanId}, {"stars", starsCollected}}),
+  Client().SendWrite("UpdateClanChestStars", Json::Object({{"clanId", clanId}, {"stars", starsCollected}}),
                      [callback = std::move(callback)](const BackendResponse& response) {
                        if (!response.HasErrors()) return callback();
                        Log::Warning("The clan chest took no stars: {}", response.errors.Dump());

@@ -61,7 +61,7 @@ void ClanManager::ClanReset() {
 bool ClanManager::SendForClan(const char* key, Json attributes, Done callback) {
   if (!m_myClan || !Client().IsSignedIn()) return false;
   attributes.Set("clanId", m_myClan->ClanId());
-  Client().SendEvent(key, std::move(attributes), [key, callback](const BackendResponse& response) {
+  Client().SendWrite(key, std::move(attributes), [key, callback](const BackendResponse& response) {
     const bool succeeded = Succeeded(key, response);
     if (callback) callback(succeeded);
   });
@@ -98,7 +98,7 @@ void ClanManager::CreateClan(const std::string& clanName, const std::string& cla
                                         {"clanDesc", clanDesc},
                                         {"clanType", EnumName(clanType)},
                                         {"requiredLevel", requiredLevel}});
-  Client().SendEvent("CreateClan", attributes, [this, callback](const BackendResponse& response) {
+  Client().SendWrite("CreateClan", attributes, [this, callback](const BackendResponse& response) {
     if (response.HasErrors()) return callback(false, response.JsonText());
     TakeClan(response.scriptData);
     callback(true, "");
@@ -115,7 +115,7 @@ void ClanManager::JoinClan(const std::string& clanId, const std::string& ownerId
   if (!Client().IsSignedIn()) return callback(false, "");
   UploadProgress();
   const Json attributes = Json::Object({{"clanId", clanId}, {"ownerId", ownerId}});
-  Client().SendEvent("JoinClan", attributes, [this, callback](const BackendResponse& response) {
+  Client().SendWrite("JoinClan", attributes, [this, callback](const BackendResponse& response) {
     const Json& answer = response.scriptData;
     if (response.HasErrors()) return callback(false, response.JsonText());
     if (answer.Has("result")) TakeClan(answer);
@@ -125,7 +125,7 @@ void ClanManager::JoinClan(const std::string& clanId, const std::string& ownerId
 
 void ClanManager::LeaveClan(Outcome callback) {
   if (!Client().IsSignedIn()) return;
-  Client().SendEvent("LeaveClan", Json::Object(), [this, callback](const BackendResponse& response) {
+  Client().SendWrite("LeaveClan", Json::Object(), [this, callback](const BackendResponse& response) {
     if (response.HasErrors()) return callback(false, response.JsonText());
     DropClan();
     callback(true, "");

@@ -85,7 +85,7 @@ void StarTournamentManager::UpdateTournamentStars(int level, int starsCollected)
   if (!IsOnline()) return SetCachedStars(stars);
   SetCachedStars(0);
   const ClanInfo* clan = ClanManager::Instance().MyClan();
-  Service<IBackendClient>().SendEvent(
+  Service<IBackendClient>().SendWrite(
       "UpdateStarTournamentScore", Json::Object({{"PlayerName", LocalDataManager::Instance().UserData().PlayerName()},
                                                  {"StarsToAdd", stars},
                                                  {"ClanId", clan ? clan->ClanId() : ""},

@@ -7,12 +7,16 @@
 #include "core/sound/sound_base.h"
 #include "core/transition/loading_screen.h"
 #include "core/transition/scene_names.h"
+#include "driver/faults/hostile_backend.h"
 #include "driver/harness.h"
 #include "economy/store/iap_manager.h"
 #include "platform/audio/audio.h"
+#include "platform/base/launch.h"
 #include "platform/data/build_settings.h"
 #include "platform/device/display.h"
+#include "platform/outside/backend_client.h"
 #include "platform/scene/scenes.h"
+#include "services/local_services.h"
 
 namespace Quindle {
 namespace {
@@ -47,6 +51,36 @@ TEST(Startup, ANewPlayerChoosesAndAReturningOneGoesStraightThrough) {
     EXPECT_EQ(Node::FindAll<MusicBase>().size(), 1u);
     EXPECT_EQ(Node::FindAll<IAPManager>().size(), 1u);
   }
+}
+
+// A backend that answers nothing until it has started, as one at a load does its first connection.
+struct SlowToStart final : EmbeddedBackend {
+  Json Exchange(const Json& batch, DateTime now) override {
+    return started ? backend.Exchange(batch, now) : Json("no answer yet");
+  }
+  Json CollectPushes(const Json& query) override { return backend.CollectPushes(query); }
+  std::optional<std::string> File(const std::string& name) override { return backend.File(name); }
+
+  HostileBackend backend;
+  std::atomic<bool> started = false;
+};
+
+TEST(Startup, ANewPlayerWhoseBackendAnswersOnlyAfterTheWaitIsSignedInOnceItDoes) {
+  std::shared_ptr<SlowToStart> backend;
+  Harness game({.noTutorial = true, .beforeBoot = [&] {
+                  if (!backend) backend = std::make_shared<SlowToStart>();
+                  ProvideLocalServices(std::make_unique<EmbeddedTransport>(backend, /*lockstep=*/true));
+                }});
+  game.Until("playBtn");
+  game.Tap("playBtn");
+  UntilHome(game);
+  EXPECT_FALSE(Service<IBackendClient>().HasAccount());
+
+  backend->started = true;
+  game.Until([] { return OfflineGSManager::Instance()->IsProfileLoaded(); }, "the profile", 30);
+  EXPECT_TRUE(Service<IBackendClient>().IsSignedIn());
+  EXPECT_TRUE(OfflineGSManager::Instance()->IsBackendReady());
+  game.Run("expect level 1");
 }
 
 TEST(Startup, SaveProgressOffersTheSignInAndItsSuccessGoesOn) {

@@ -11,10 +11,18 @@
 
 namespace Quindle {
 
+namespace {
+
+// A game that reaches it over HTTP makes no folder for it.
+std::string DatabaseFile() {
+  Files::CreateFolder("backend");
+  return *Files::Resolve("backend/backend.db");
+}
+
+}  // namespace
+
 HostileBackend::HostileBackend(Hostility hostility)
-    : m_server({.databaseFile = *Files::Resolve("backend/backend.db"),
-                .hashCost = Backend::HashCost::Minimal,
-                .content = Resources::Table()}),
+    : m_server({.databaseFile = DatabaseFile(), .hashCost = Backend::HashCost::Minimal, .content = Resources::Table()}),
       m_hostility(std::move(hostility)) {
   const Json device = Json::Object(
       {{"id", "a device that the game never sees"}, {"secret", "the secret of a device that the game never sees"}});
@@ -32,26 +40,68 @@ void HostileBackend::Become(Hostility hostility) {
   m_hostility = std::move(hostility);
 }
 
+std::vector<HostileBackend::Answered> HostileBackend::History() const {
+  const std::scoped_lock lock(m_mutex);
+  return m_history;
+}
+
 Hostility HostileBackend::Current() const {
   const std::scoped_lock lock(m_mutex);
   return m_hostility;
 }
 
 Json HostileBackend::Exchange(const Json& batch, DateTime now) {
-  const Hostility hostility = Current();
   const std::vector<Json>& requests = batch["requests"].Items();
   m_requests += static_cast<int>(requests.size());
-  if (!hostility.refusals) return Spoilt(m_server.Exchange(batch, now), hostility);
-  Json answers = Json::Array();
-  for (const Json& request : requests) {
-    if (request["name"] == BackendRequests::CONNECT) {
-      const Json one = Json::Object({{"device", batch["device"]}, {"requests", Json::Array({request})}});
-      answers.Push(m_server.Exchange(one, now)["answers"].At(0));
-    } else {
-      answers.Push(Json::Object({{"error", Json::Object({{"server", "FAILED"}})}}));
+  {
+    const std::scoped_lock lock(m_mutex);
+    if (m_hostility.turnedAway > 0) {
+      --m_hostility.turnedAway;
+      for (const Json& request : requests) m_history.push_back({request["name"].AsString(), false, now});
+      return Json::Object({{"error", Json::Object({{"server", "BUSY"}})}});
     }
   }
-  return Spoilt(Json::Object({{"answers", std::move(answers)}}), hostility);
+  Json answers = Json::Array();
+  for (const Json& request : requests) {
+    const Hostility hostility = Current();
+    std::optional<Json> answer = Instead(request, hostility);
+    if (!answer) {
+      const Json one = Json::Object({{"device", batch["device"]}, {"requests", Json::Array({request})}});
+      answer = m_server.Exchange(one, now)["answers"].At(0);
+    }
+    Note(request, *answer, now);
+    answers.Push(std::move(*answer));
+  }
+  return Spoilt(Json::Object({{"answers", std::move(answers)}}), Current());
+}
+
+std::optional<Json> HostileBackend::Instead(const Json& request, const Hostility& hostility) {
+  const std::string name = request["name"].AsString();
+  const auto error = [](const char* field, const char* code) {
+    return Json::Object({{"error", Json::Object({{field, code}})}});
+  };
+  if (name == BackendRequests::CONNECT) {
+    if (hostility.silentConnects) return Json("no answer");
+    return std::nullopt;
+  }
+  if (hostility.refusals) return error("server", "FAILED");
+  if (!hostility.busyRequest.empty() && name == hostility.busyRequest) {
+    const std::scoped_lock lock(m_mutex);
+    if (m_hostility.busyAnswers > 0) {
+      --m_hostility.busyAnswers;
+      return error("server", "BUSY");
+    }
+  }
+  const bool signsIn = name == BackendRequests::DEVICE_AUTHENTICATION || name == BackendRequests::AUTHENTICATION ||
+                       name == BackendRequests::REGISTRATION || name == BackendRequests::FACEBOOK_CONNECT ||
+                       name == BackendRequests::PROVIDER_LOGIN;
+  if (hostility.refusedSessions && !signsIn) return error("authentication", "NOTAUTHORIZED");
+  return std::nullopt;
+}
+
+void HostileBackend::Note(const Json& request, const Json& answer, DateTime now) {
+  const std::scoped_lock lock(m_mutex);
+  m_history.push_back({request["name"].AsString(), answer.Has("scriptData"), now});
 }
 
 Json HostileBackend::Spoilt(Json answer, const Hostility& hostility) const {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "backend/server.h"
 #include "services/backend/embedded_transport.h"
@@ -20,6 +21,15 @@ struct Hostility {
   bool strayTokens = false;
   // Every request but `Connect` is answered `server: FAILED`.
   bool refusals = false;
+  // So many of the next requests of this name are answered `server: BUSY`, unhandled.
+  std::string busyRequest;
+  int busyAnswers = 0;
+  // So many of the next exchanges are turned away whole, as an HTTP front does with 503.
+  int turnedAway = 0;
+  // Every request that needs a session is answered `authentication: NOTAUTHORIZED`.
+  bool refusedSessions = false;
+  // `Connect` gets no answer, as from a backend that is slow to start.
+  bool silentConnects = false;
 };
 
 class HostileBackend final : public EmbeddedBackend {
@@ -34,6 +44,16 @@ class HostileBackend final : public EmbeddedBackend {
   // The account whose session the stray tokens open.
   const std::string& StrayUserId() const { return m_strayUserId; }
 
+  struct Answered {
+    std::string name;
+    // Neither an error nor withheld.
+    bool good = false;
+    // The time that the exchange came with.
+    DateTime when;
+  };
+  // Every request answered or refused, in order.
+  std::vector<Answered> History() const;
+
   Json Exchange(const Json& batch, DateTime now) override;
   Json CollectPushes(const Json& query) override;
   std::optional<std::string> File(const std::string& name) override { return m_server.File(name); }
@@ -41,11 +61,15 @@ class HostileBackend final : public EmbeddedBackend {
  private:
   Hostility Current() const;
   Json Spoilt(Json answer, const Hostility& hostility) const;
+  // The answer that the hostility gives in place of the backend's, if any.
+  std::optional<Json> Instead(const Json& request, const Hostility& hostility);
+  void Note(const Json& request, const Json& answer, DateTime now);
   Json Flood(const Hostility& hostility);
 
   Backend::Server m_server;
   mutable std::mutex m_mutex;
   Hostility m_hostility;
+  std::vector<Answered> m_history;
   Json m_straySession;
   std::string m_strayUserId;
   std::atomic<int> m_requests = 0;

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
+#include <thread>
 
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "driver/faults/hostile_backend.h"
+#include "driver/faults/hostile_http.h"
 #include "driver/measures.h"
 #include "driver/other_players.h"
 #include "driver/script.h"
@@ -41,7 +42,8 @@ std::string JoinAClan(Harness& game) {
 
 class Watch {
  public:
-  Watch(Harness& game, const HostileBackend& backend) : m_game(game), m_backend(backend) {
+  Watch(Harness& game, const HostileBackend& backend, bool overHttp)
+      : m_game(game), m_backend(backend), m_overHttp(overHttp) {
     Service<IBackendClient>().TeamChatMessage.Add(m_listener, [this](const Json&) { ++m_heard; });
   }
 
@@ -49,7 +51,12 @@ class Watch {
     const auto start = SteadyClock::now();
     const double making = m_backend.SecondsMaking();
     m_game.Step();
-    m_frameMs.push_back((SecondsSince(start) - (m_backend.SecondsMaking() - making)) * 1000);
+    // Over HTTP the backend makes its floods on a thread of its own, and frames keep the pace of real time.
+    const double seconds = SecondsSince(start) - (m_overHttp ? 0 : m_backend.SecondsMaking() - making);
+    m_frameMs.push_back(seconds * 1000);
+    if (m_overHttp && seconds < Harness::FRAME_SECONDS) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(Harness::FRAME_SECONDS - seconds));
+    }
     if (m_frameMs.size() % FRAMES_A_REPORT == 0 || SecondsSince(m_lastReport) > SECONDS_A_REPORT) {
       m_lastReport = SteadyClock::now();
       fmt::print("{}\n", Report().Dump());
@@ -57,26 +64,17 @@ class Watch {
   }
 
   Json Report() const {
-    std::vector<double> sorted = m_frameMs;
-    std::ranges::sort(sorted);
-    const auto at = [&](std::size_t permille) {
-      return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * permille / 1000];
-    };
-    return Json::Object(
-        {{"frames", m_frameMs.size()},
-         {"heard", m_heard},
-         {"listed", ClanManager::Instance().MessageList().size()},
-         {"frameMeanMs",
-          Rounded(sorted.empty() ? 0 : std::reduce(sorted.begin(), sorted.end()) / static_cast<double>(sorted.size()))},
-         {"frameMedianMs", Rounded(at(500))},
-         {"frameP99Ms", Rounded(at(990))},
-         {"frameWorstMs", Rounded(sorted.empty() ? 0 : sorted.back())},
-         {"rssMb", ResidentMb()}});
+    Json report = FrameTimes(m_frameMs);
+    report.Set("heard", m_heard);
+    report.Set("listed", ClanManager::Instance().MessageList().size());
+    report.Set("rssMb", ResidentMb());
+    return report;
   }
 
  private:
   Harness& m_game;
   const HostileBackend& m_backend;
+  bool m_overHttp;
   Object m_listener;
   int m_heard = 0;
   std::vector<double> m_frameMs;
@@ -89,9 +87,14 @@ void RunFlood(HarnessOptions options, const Command::Arguments& arguments) {
   const double patience = NumberArgument(arguments.at("--wall-seconds"));
   if (!options.level) options.level = LEVEL;
   options.noTutorial = true;
+  const bool overHttp = arguments.at("--http") == "1";
+  if (overHttp && arguments.at("--member") == "1") throw Failure("--member is for the backend in process");
+  std::unique_ptr<HostileHttp> front = overHttp ? std::make_unique<HostileHttp>() : nullptr;
+  if (front) options.backendUrl = front->Address();
   std::shared_ptr<HostileBackend> backend;
-  options.beforeBoot = [&backend] {
+  options.beforeBoot = [&] {
     if (!backend) backend = std::make_shared<HostileBackend>();
+    if (front) return front->Serve(backend);
     ProvideLocalServices(std::make_unique<EmbeddedTransport>(backend, /*lockstep=*/true));
   };
   Harness game(options);
@@ -99,7 +102,7 @@ void RunFlood(HarnessOptions options, const Command::Arguments& arguments) {
   const std::string clan = arguments.at("--member") == "1" ? JoinAClan(game) : "";
   fmt::print("{}\n", Json::Object({{"before", true}, {"rssMb", ResidentMb()}}).Dump());
 
-  Watch watch(game, *backend);
+  Watch watch(game, *backend, overHttp);
   backend->Become({.chatPushes = pushes, .chatTeamId = clan});
   const auto start = SteadyClock::now();
   for (int frame = 0; frame < frames && SecondsSince(start) < patience; ++frame) watch.Frame();
@@ -129,6 +132,7 @@ void AddFloodTopic(Topics& topics) {
         {"--seconds", "How long to let them come, in game seconds", "20"},
         {"--wall-seconds", "Stops early after so many real seconds", "120"},
         {"--member", "The player is in a clan, whose chat shows, and the pushes come from it", {}, true},
+        {"--http", "Over HTTP, on a loopback port, at the pace of real time", {}, true},
         {"--shot", "A picture of the screen at the end of the flood", ""}},
        RunFlood});
 }
