@@ -15,6 +15,7 @@
 #include "backend/storage/group_writer.h"
 #include "backend/storage/hash_pool.h"
 #include "backend/storage/reader_pool.h"
+#include "backend/storage/shared_reads.h"
 
 namespace Quindle::Backend {
 
@@ -70,6 +71,7 @@ class Server {
   const ServerOptions m_options;
   const Catalogue m_catalogue;
   PushQueue m_pushQueue;
+  SharedReads m_sharedReads;
   HashPool m_hashPool;
   // Before the connections, whose functions read it.
   const Campaign m_campaign;

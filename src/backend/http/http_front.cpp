@@ -810,6 +810,7 @@ awaitable<Outcome> HttpFront::Loop::Work(Connection& connection, Asked& asked) {
         return made;
       });
   if (Hashing* hashing = std::get_if<Hashing>(&outcome)) {
+    const Counted onLane(*this, &FrontCounts::hashing);
     outcome = co_await OnWorker(
         *m_hashing, connection,
         [this, batch = std::move(hashing->batch), address = connection.client, body = asked.body]() mutable {

@@ -60,6 +60,8 @@ struct FrontCounts {
   int draining = 0;
   // Long polls held now.
   int polls = 0;
+  // Batches on the hashing lane now: waiting for one of its workers, or on one.
+  int hashing = 0;
   // The bytes of bodies and answers held now, as the memory budget counts them.
   std::size_t held = 0;
 };
