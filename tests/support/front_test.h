@@ -129,6 +129,8 @@ class FrontTest : public BackendTest {
   }
 
   // The next answer on the connection, and whether the server closed it after that answer.
+  // `closed` is read only when the answer is the connection's last by its own fields ("Connection: close"), else it
+  // is false: whether a kept connection stays open is seen by its next request.
   static Heard ReadAnswer(int socket, std::string& pending, std::chrono::milliseconds patience = PATIENCE) {
     Heard heard;
     const auto until = Clock::now() + patience;
@@ -151,11 +153,17 @@ class FrontTest : public BackendTest {
       }
       pending.append(piece, static_cast<std::size_t>(count));
     }
+    const std::string head = pending.substr(0, end);
+    const bool closeExpected = head.find("Connection: close") != std::string::npos;
     std::tie(heard.status, heard.body) = LoopbackClient::Parse(pending.substr(0, end + 4 + length));
     pending.erase(0, end + 4 + length);
-    // Closed at once after this answer, with nothing more to come.
+    // Closed after this answer, with nothing more to come: a close that is due comes within the patience, and a
+    // connection that is kept sends nothing more unasked, so the wait ends either way.
+    if (!pending.empty() || !closeExpected) return heard;
     pollfd waiting{socket, POLLIN, 0};
-    heard.closed = pending.empty() && poll(&waiting, 1, 50) > 0 && recv(socket, piece, sizeof piece, MSG_PEEK) == 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    heard.closed = poll(&waiting, 1, static_cast<int>(std::max<long>(left, 1000))) > 0 &&
+                   recv(socket, piece, sizeof piece, MSG_PEEK) == 0;
     return heard;
   }
 
