@@ -24,20 +24,6 @@ struct Seen {
   std::optional<Clock::time_point> reset;
 };
 
-// A connection from that address, which the caller closes.
-int Dial(int port, const std::string& from) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{.sin_family = AF_INET};
-  inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-  if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
-  }
-  close(socket);
-  return -1;
-}
-
 // The answer whole in `pending`, if it has come.
 std::optional<Heard> Parsed(const std::string& pending) {
   const std::size_t end = pending.find("\r\n\r\n");

@@ -300,6 +300,34 @@ TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandled) {
   EXPECT_EQ(pondering, 1);
 }
 
+TEST_F(HttpFrontTest, TheSignInLanesWaitEndsWithADeadlineThatPassedWhileItsBatchWasParsed) {
+  Serve([](FrontLimits& limits) {
+    limits.workDeadline = 50ms;
+    limits.memoryBudget = std::size_t{1} << 30;
+  });
+  // A sign-in holds the writer, which every later one on the lane waits for: sent again should a busy machine let its
+  // deadline pass before a worker took it.
+  for (int tries = 0; tries < 10 && latches.held == 0; ++tries) {
+    const int socket = client->Connect(fmt::format("127.0.2.{}", 1 + tries).c_str());
+    LoopbackClient::Write(socket, LoopbackClient::Post("/requests", Batch("Latch")));
+    latches.AwaitHeld(1, 1s);
+  }
+  ASSERT_EQ(latches.held, 1);
+  // A sign-in whose body takes longer to parse than its deadline: the deadline passes on the ordinary worker, and its
+  // wait for the lane must not begin.
+  std::string values = "[0";
+  while (values.size() < 400000) values += ",0";
+  std::string body = Batch("Latch", Json::Object({{"pad", "PAD"}})).Dump();
+  body.replace(body.find("\"PAD\""), 5, values + "]");
+  const std::string probe = "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + body;
+  // Answered once its parse is done, while the writer is still held (until the fixture lets it go).
+  const Heard heard = Timed("127.0.3.1", probe).first;
+  EXPECT_EQ(heard.status, 503);
+  EXPECT_EQ(heard.body["error"], R"({"server": "BUSY"})"_json);
+  EXPECT_EQ(latches.held, 1);
+}
+
 TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
   const Player bob = NewPlayer("Bob");
   const Player cid = NewPlayer("Cid");
@@ -554,7 +582,7 @@ TEST_F(HttpFrontTest, PlayersBehindOneAddressKeepTheirPlacesAgainstATricklingStr
         }
       }
       while (held.size() < 20 && !stop) {
-        const int socket = client->Connect(fmt::format("127.6.{}.{}", number / 250 % 250, 1 + number % 250).c_str());
+        const int socket = Dial(port, fmt::format("127.6.{}.{}", number / 250 % 250, 1 + number % 250));
         ++number;
         if (socket < 0) break;
         LoopbackClient::Write(socket, "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n");

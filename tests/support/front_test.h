@@ -3,13 +3,16 @@
 // forwards. A test waits for the state that it checks, the front's counts or an answer, with a patience of seconds.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -25,12 +28,51 @@ using namespace std::chrono_literals;
 // How many `Ponder` requests have begun: a handler is a plain function.
 inline std::atomic<int> pondering = 0;
 
+// Holds the `Latch` requests, which are sign-ins, on their lane until it is let go.
+struct Latches {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int held = 0;
+  bool released = false;
+
+  void Reset() {
+    const std::lock_guard lock(mutex);
+    held = 0;
+    released = false;
+  }
+  void Release() {
+    const std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+  }
+  bool AwaitHeld(int count, std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, patience, [&] { return held >= count; });
+  }
+};
+inline Latches latches;
+
 // One answer read off a connection that may carry more.
 struct Heard {
   int status = 0;
   Json body;
   bool closed = false;
 };
+
+// A connection from that address to the port, which the caller closes: unlike the fixture's client's, safe on any
+// thread.
+inline int Dial(int port, const std::string& from) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET};
+  inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+  if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+  }
+  close(socket);
+  return -1;
+}
 
 class FrontTest : public BackendTest {
  protected:
@@ -42,11 +84,19 @@ class FrontTest : public BackendTest {
 
   FrontTest() {
     pondering = 0;
+    latches.Reset();
     // On a file, where requests that read are served beside one another.
     options.databaseFile = folder.Path() + "/front.db";
     Restart(Handlers());
     Serve({});
     ann = NewPlayer("Ann");
+  }
+
+  ~FrontTest() override {
+    // Nothing stays held on a lane that the front's end would wait for.
+    latches.Release();
+    client.reset();
+    front.reset();
   }
 
   // Every topic's handlers, and those of these tests.
@@ -65,6 +115,16 @@ class FrontTest : public BackendTest {
           return Json();
         },
         Access::Player, Effect::ReadsOnly);
+    catalogue.Handle(
+        "Latch",
+        [](Request&) {
+          std::unique_lock lock(latches.mutex);
+          ++latches.held;
+          latches.changed.notify_all();
+          latches.changed.wait(lock, [] { return latches.released; });
+          return Json();
+        },
+        Access::Anyone, Effect::Hashes);
     catalogue.Handle(
         "Recite",
         [](Request& request) {
