@@ -284,16 +284,26 @@ TEST_F(HttpFrontTest, OneAddressKeepsOnlyItsShareOfTheWorkers) {
   for (const int socket : costly) EXPECT_EQ(Answer(socket).status, 200);
 }
 
-TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandled) {
-  Serve([](FrontLimits& limits) { limits.workDeadline = 200ms; });
+TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandledAndFreesWhatItHeldAtOnce) {
+  Serve([](FrontLimits& limits) {
+    limits.workDeadline = 200ms;
+    limits.memoryBudget = std::size_t{64} << 20;
+  });
   const int first = client->Connect("127.0.0.2");
   LoopbackClient::Write(first, LoopbackClient::Post("/requests", Batch("Ponder")));
   const auto until = Clock::now() + PATIENCE;
   while (pondering < 1 && Clock::now() < until) std::this_thread::sleep_for(5ms);
-  // The address's one worker is busy for longer than the second may wait.
-  const Heard waited = Timed("127.0.0.2", LoopbackClient::Post("/requests", Batch("Ponder"))).first;
+  ASSERT_EQ(pondering, 1);
+  // The address's one worker is busy for longer than the second may wait; the second holds a large body meanwhile.
+  const Json large = Batch("Ponder", Json::Object({{"pad", std::string(600000, 'p')}}));
+  const int second = client->Connect("127.0.0.2");
+  LoopbackClient::Write(second, LoopbackClient::Post("/requests", large));
+  const Heard waited = Answer(second);
   EXPECT_EQ(waited.status, 503);
   EXPECT_EQ(waited.body["error"], R"({"server": "BUSY"})"_json);
+  // Withdrawn, it gave back its body and its charge then, not once the busy worker came to it.
+  const FrontCounts counts = front->Counts();
+  EXPECT_LT(counts.held, 600000u);
   EXPECT_EQ(Answer(first).status, 200);
   // The worker that is free again finds the withdrawn request and leaves it.
   EXPECT_EQ(StatusFrom("127.0.0.2"), 200);
@@ -389,6 +399,31 @@ TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
   const Heard third = Answer(poll(fay, "127.0.0.7"));
   EXPECT_EQ(third.status, 429);
   EXPECT_EQ(third.body["error"], R"({"address": "TOO_MANY"})"_json);
+}
+
+TEST_F(HttpFrontTest, AHeldPollsAnswerCountsAgainstTheBudgetUntilItIsTaken) {
+  Serve([](FrontLimits& limits) {
+    limits.memoryBudget = std::size_t{64} << 20;
+    limits.answerDeadline = 30s;
+  });
+  const int socket = client->Connect("127.0.0.2");
+  const int window = 65536;
+  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  LoopbackClient::Write(socket, PollOf(ann));
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.polls == 1; }));
+  // A push larger than the system takes in on the connection's behalf wakes it; its client does not read.
+  Ask(ann, "Shout", Json::Object({{"bytes", 6 << 20}}));
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held >= std::size_t{6} << 20; }));
+  // Taken, it gives its room back.
+  std::size_t read = 0;
+  char piece[65536];
+  for (const auto until = Clock::now() + PATIENCE; read < (std::size_t{6} << 20) && Clock::now() < until;) {
+    const ssize_t count = recv(socket, piece, sizeof piece, 0);
+    if (count <= 0) break;
+    read += static_cast<std::size_t>(count);
+  }
+  EXPECT_GE(read, std::size_t{6} << 20);
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
 }
 
 TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {

@@ -106,6 +106,12 @@ class FrontTest : public BackendTest {
       request.PushTo(request.Text("to"), "ScriptMessage", request.userId);
       return Json();
     });
+    // A push as large as it asks.
+    catalogue.Handle("Shout", [](Request& request) {
+      request.PushTo(request.userId, "ScriptMessage",
+                     std::string(static_cast<std::size_t>(request.Integer("bytes", 0, 8 << 20)), 's'));
+      return Json();
+    });
     // A request that keeps its worker busy, and one whose answer is as large as it asks.
     catalogue.Handle(
         "Ponder",
