@@ -135,7 +135,8 @@ bool Server::CatchUpSetUp() {
 // The answers are dumped one by one as they are made, so that the bound counts the very text that is sent. Once the
 // room left is less than an ordinary answer needs, the later requests are not handled; a larger answer that would
 // cross the bound all the same is dropped, after its work was done, and answered as they are.
-Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const std::string& address) {
+Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const std::string& address,
+                                        const MayKeep& mayKeep) {
   const Json& requests = batch["requests"];
   if (!requests.IsArray() || requests.Size() > BACKEND_MAX_BATCH_REQUESTS) {
     return {ErrorAnswer("requests", "INVALID").Dump(), true};
@@ -153,7 +154,7 @@ Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const s
     if (!full) {
       std::string answer = Answer(requests.At(index), batch["device"], now, address).Dump();
       full = text.size() + answer.size() > bound;
-      if (!full) {
+      if (!full && (!mayKeep || mayKeep(answer.size()))) {
         text += answer;
         continue;
       }
