@@ -52,9 +52,9 @@ bool IsSet(const char* variable) {
 
 }  // namespace
 
-// Without a session's runtime folder, the sound server's client makes one in the temporary folder and links it from
-// the user's configuration folder, and both outlive the game. Unless a server already runs from such a link, the client
-// is given a folder of the game's own instead, which goes with the mixer.
+// Without a runtime folder of the user's login (XDG_RUNTIME_DIR), the sound server's client makes one in the temporary
+// folder and links it from the user's configuration folder, and both outlive the game. Unless a server already runs
+// from such a link, the client is given a folder of the game's own instead, which goes with the mixer.
 struct Mixer::RuntimeFolder {
   static std::unique_ptr<RuntimeFolder> ForSoundServer() {
     namespace fs = std::filesystem;

@@ -199,6 +199,26 @@ TEST_F(Store, APurchaseDeliveredWithNoCallerWaitingShowsInTheTopBar) {
   EXPECT_TRUE(game->IsShown(std::to_string(before + 250)));
 }
 
+TEST_F(Store, ACancelledPurchaseThatTheStoreCompletesAfterAllIsReportedToTheCallerThatAskedOnceAsASuccess) {
+  Launch({.level = 9});
+  game->Run("wait 1");
+  const auto heard = std::make_shared<std::vector<std::pair<bool, PurchaseFailureReason>>>();
+  IAPManager::Instance()->OnPurchaseClicked(
+      "coins_250", [heard](const std::string& productId, bool successful, PurchaseFailureReason reason) {
+        EXPECT_EQ(productId, "coins_250");
+        heard->emplace_back(successful, reason);
+      });
+  game->Run("until CancelPurchase\ntap CancelPurchase\nwait 1");
+  const int before = Coins();
+  for (int delivery = 0; delivery < 2; ++delivery) {
+    Service<IStore>().Purchased.Raise({"coins_250", "completed-after-all-" + std::to_string(delivery)});
+    game->Run("wait 1");
+  }
+  using enum PurchaseFailureReason;
+  EXPECT_EQ(*heard, (std::vector<std::pair<bool, PurchaseFailureReason>>{{false, UserCancelled}, {true, Unknown}}));
+  EXPECT_EQ(Coins(), before + 2 * 250);
+}
+
 // The store may complete a purchase that it reported as failed, as when it delivers it again on a return to the
 // foreground. The popup that asked hears of it, so that a pack sold once is not on sale any more.
 TEST_F(Store, APurchaseThatFailedAndIsCompletedLaterIsReportedToThePopupThatAskedAndSoldOnce) {

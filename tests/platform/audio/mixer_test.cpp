@@ -25,7 +25,7 @@ class Variable {
   std::optional<std::string> m_was;
 };
 
-// As on a first start on a bare system, with no session's runtime folder, and whether or not there is a device.
+// As on a first start on a bare system, with no runtime folder of the user's login, whether or not there is a device.
 TEST(Mixer, LeavesNothingOfTheSoundServersClientBehind) {
   std::string scratch = fs::temp_directory_path() / "quindle-XXXXXX";
   ASSERT_TRUE(mkdtemp(scratch.data()));
