@@ -12,6 +12,10 @@ set(language_flags -std=c++20 -pthread -fPIE)
 add_compile_options(${language_flags} -Wall -Wextra -Werror -Wno-missing-field-initializers -ferror-limit=8)
 add_link_options(-pthread -fuse-ld=mold)
 
+# What an object records of where it was built (__FILE__ in a failed test's message, and the debug information) is
+# relative to the checkout, so that an object that another work tree put in the cache names this one's files.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Paths are made relative to the checkout, so that every work tree hits the same cache entries.

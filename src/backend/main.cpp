@@ -26,6 +26,7 @@ struct Arguments {
   FrontLimits limits;
   int memoryBudgetMegabytes = static_cast<int>(FrontLimits().memoryBudget >> 20);
   int idleSeconds = static_cast<int>(FrontLimits().idleTimeout / std::chrono::seconds(1));
+  int rateGraceSeconds = static_cast<int>(FrontLimits().rateGrace / std::chrono::seconds(1));
   std::vector<std::string> trustedProxies;
   std::string contentFolder = Resources::DefaultFolder();
   std::optional<std::string> bundleFile;
@@ -60,6 +61,7 @@ void Serve(Arguments arguments) {
   limits.waitingRequests = std::max(limits.waitingRequests, arguments.maxPlayers);
   limits.memoryBudget = static_cast<std::size_t>(arguments.memoryBudgetMegabytes) << 20;
   limits.idleTimeout = std::chrono::seconds(arguments.idleSeconds);
+  limits.rateGrace = std::chrono::seconds(arguments.rateGraceSeconds);
   std::vector<AddressRange> proxies;
   for (const std::string& text : arguments.trustedProxies) {
     const std::optional<AddressRange> range = AddressRange::Parse(text);
@@ -135,6 +137,16 @@ int main(int argc, char** argv) {
       .add_option("--idle-timeout", arguments.idleSeconds,
                   "The seconds a kept connection may wait for its next request")
       ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
+  command
+      .add_option("--minimum-rate", limits.minimumRate,
+                  "The bytes a second that a client must send of a head or a body after the grace; 0 for none")
+      ->check(CLI::Range(0, 1 << 30))
+      ->capture_default_str();
+  command
+      .add_option("--rate-grace", arguments.rateGraceSeconds,
+                  "The seconds from the start of a head or a body before the minimum rate applies")
+      ->check(CLI::Range(0, 3600))
       ->capture_default_str();
   command
       .add_option("--trusted-proxy", arguments.trustedProxies,

@@ -12,6 +12,7 @@
 #include "backend/server_options.h"
 #include "backend/storage/database.h"
 #include "backend/storage/hash_pool.h"
+#include "backend/storage/shared_reads.h"
 #include "platform/data/json.h"
 #include "platform/time/date_time.h"
 
@@ -36,6 +37,8 @@ struct Request {
   const Campaign& campaign;
   const Catalogue& catalogue;
   PushQueue& pushQueue;
+  // The reads that every player shares, made once for all who ask within their freshness.
+  SharedReads& sharedReads;
 
   const Json& attributes;
   // What the sender says of itself: "id" and "country".

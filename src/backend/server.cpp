@@ -23,6 +23,9 @@ constexpr int MOST_HASHES = 2;
 constexpr int HASH_LINE_PER_THREAD = 1;
 // What a batch keeps free for each answer that it handles: any answer but a cloud save, a clan or a ranking fits.
 constexpr std::size_t ORDINARY_ANSWER_BYTES = 64 << 10;
+// How long a read that every player shares is answered from one copy: a player cannot tell a list a second old from a
+// live one, and however many ask, each such list is made about once a second.
+constexpr std::chrono::milliseconds SHARED_READ_FRESHNESS{1000};
 
 constexpr Sql DURABLE_SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS durable_answers (
@@ -83,6 +86,7 @@ struct Server::Attempt {
 Server::Server(ServerOptions options, Catalogue catalogue)
     : m_options(std::move(options)),
       m_catalogue(std::move(catalogue)),
+      m_sharedReads(SHARED_READ_FRESHNESS),
       m_hashPool(HashThreads(m_options), HASH_LINE_PER_THREAD * HashThreads(m_options), m_options.hashCost),
       m_campaign(m_options),
       m_database(m_options.databaseFile, m_options.flushCommits),
@@ -131,7 +135,8 @@ bool Server::CatchUpSetUp() {
 // The answers are dumped one by one as they are made, so that the bound counts the very text that is sent. Once the
 // room left is less than an ordinary answer needs, the later requests are not handled; a larger answer that would
 // cross the bound all the same is dropped, after its work was done, and answered as they are.
-Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const std::string& address) {
+Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const std::string& address,
+                                        const MayKeep& mayKeep) {
   const Json& requests = batch["requests"];
   if (!requests.IsArray() || requests.Size() > BACKEND_MAX_BATCH_REQUESTS) {
     return {ErrorAnswer("requests", "INVALID").Dump(), true};
@@ -149,7 +154,7 @@ Server::AnswerText Server::ExchangeText(const Json& batch, DateTime now, const s
     if (!full) {
       std::string answer = Answer(requests.At(index), batch["device"], now, address).Dump();
       full = text.size() + answer.size() > bound;
-      if (!full) {
+      if (!full && (!mayKeep || mayKeep(answer.size()))) {
         text += answer;
         continue;
       }
@@ -301,6 +306,7 @@ Request Server::RequestOn(Database& db, const Attempt& attempt) {
           .campaign = m_campaign,
           .catalogue = m_catalogue,
           .pushQueue = m_pushQueue,
+          .sharedReads = m_sharedReads,
           .attributes = attempt.message["attributes"],
           .device = attempt.device,
           .now = attempt.now,
@@ -310,7 +316,7 @@ Request Server::RequestOn(Database& db, const Attempt& attempt) {
 
 void Server::NoteActivityOnce(const std::string& userId, DateTime now) {
   m_writer.Run([&](Database& db) {
-    Request request{db, m_options, m_campaign, m_catalogue, m_pushQueue, Json(), Json()};
+    Request request{db, m_options, m_campaign, m_catalogue, m_pushQueue, m_sharedReads, Json(), Json()};
     request.userId = userId;
     request.now = now;
     NoteActivity(request);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "backend/storage/group_writer.h"
 #include "backend/storage/hash_pool.h"
 #include "backend/storage/reader_pool.h"
+#include "backend/storage/shared_reads.h"
 
 namespace Quindle::Backend {
 
@@ -27,11 +29,15 @@ class Server {
   // `refused` when the batch as a whole was refused. The caller supplies the UTC time, which is how tests move it, and
   // the sender's network address, by which some requests are limited; none for a request made in process. The
   // answers together stay within BACKEND_MAX_BATCH_ANSWER_BYTES: past that, requests are answered `server: BUSY`.
+  // `mayKeep`, when given, is asked before each answer is kept, with its size: an answer that it refuses, for want of
+  // room, is answered `server: BUSY` in its place, and the others are kept.
   struct AnswerText {
     std::string text;
     bool refused = false;
   };
-  AnswerText ExchangeText(const Json& batch, DateTime now, const std::string& address = {});
+  using MayKeep = std::function<bool(std::size_t bytes)>;
+  AnswerText ExchangeText(const Json& batch, DateTime now, const std::string& address = {},
+                          const MayKeep& mayKeep = {});
   // The same answer as a tree, for callers in process.
   Json Exchange(const Json& batch, DateTime now, const std::string& address = {});
   // Whether a batch may ask for a password's hash, which it waits for: the front serves such batches on workers of
@@ -70,6 +76,7 @@ class Server {
   const ServerOptions m_options;
   const Catalogue m_catalogue;
   PushQueue m_pushQueue;
+  SharedReads m_sharedReads;
   HashPool m_hashPool;
   // Before the connections, whose functions read it.
   const Campaign m_campaign;

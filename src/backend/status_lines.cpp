@@ -3,6 +3,14 @@
 #include <fmt/format.h>
 
 namespace Quindle::Backend {
+namespace {
+
+// "1 request", "2 requests".
+std::string Count(std::uint64_t count, std::string_view noun) {
+  return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+}
+
+}  // namespace
 
 std::string StartLine(const std::string& url, const FrontLimits& limits) {
   return fmt::format(
@@ -20,11 +28,10 @@ std::string MinuteLine(const FrontCounts& before, const FrontCounts& now, std::s
     const std::uint64_t since = count - (earlier == before.refusals.end() ? 0 : earlier->second);
     if (since > 0) refusals += fmt::format("{}{} ({})", refusals.empty() ? "" : ", ", reason, since);
   }
-  return fmt::format(
-      "In the last minute: {} requests answered; refused: {}. Now: {} players online, {} connections "
-      "open ({} draining), {} long polls held",
-      now.answered - before.answered, refusals.empty() ? "none" : refusals, playersOnline, now.connections,
-      now.draining, now.polls);
+  return fmt::format("In the last minute: {} answered; refused: {}. Now: {} online, {} open ({} draining), {} held",
+                     Count(now.answered - before.answered, "request"), refusals.empty() ? "none" : refusals,
+                     Count(playersOnline, "player"), Count(now.connections, "connection"), now.draining,
+                     Count(now.polls, "long poll"));
 }
 
 }  // namespace Quindle::Backend

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "backend/storage/database.h"
+#include "driver/temporary_folder.h"
 
 namespace Quindle::Backend {
 namespace {
@@ -25,6 +28,29 @@ TEST(Database, ADefinedFunctionIsReadOncePerStatement) {
     calls = 0;
     EXPECT_EQ(db.Value("SELECT sum(n) FROM capped").AsInt64(), cap * (cap + 1) / 2 + (1000 - cap) * cap);
     EXPECT_EQ(calls, 1);
+  }
+}
+
+// What a person who typed the path needs to put it right.
+TEST(Database, AFileThatCannotBeOpenedIsNamedWithWhatStandsInTheWay) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder.Path() + "/a folder");
+  const struct {
+    std::string file;
+    std::string message;
+  } CASES[] = {
+      {folder.Path() + "/no such folder/players.db", "cannot open the database " + folder.Path() +
+                                                         "/no such folder/players.db: there is no folder " +
+                                                         folder.Path() + "/no such folder"},
+      {folder.Path() + "/a folder", "cannot open the database " + folder.Path() + "/a folder: Is a directory"},
+  };
+  for (const auto& [file, message] : CASES) {
+    try {
+      Database db(file, false);
+      ADD_FAILURE() << file << " opened";
+    } catch (const DatabaseFailure& failure) {
+      EXPECT_EQ(failure.what(), message);
+    }
   }
 }
 

@@ -24,20 +24,6 @@ struct Seen {
   std::optional<Clock::time_point> reset;
 };
 
-// A connection from that address, which the caller closes.
-int Dial(int port, const std::string& from) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{.sin_family = AF_INET};
-  inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-  if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
-  }
-  close(socket);
-  return -1;
-}
-
 // The answer whole in `pending`, if it has come.
 std::optional<Heard> Parsed(const std::string& pending) {
   const std::size_t end = pending.find("\r\n\r\n");
@@ -154,8 +140,8 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
         LoopbackClient::Write(socket, request);
         while (!stop && LoopbackClient::Write(socket, request)) {
           const Heard heard = ReadAnswer(socket, pending, 2s);
-          // Given way: told so, or closed mid-answer.
-          if (heard.status != 200) ++gaveWay;
+          // Given way: told so. A slow answer on a busy machine is no such thing, and the connection starts again.
+          if (heard.status == 503) ++gaveWay;
           if (heard.status != 200) break;
         }
         close(socket);
@@ -163,6 +149,7 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
     });
   }
   // Filler from addresses of their own, which sends nothing and comes back when cut.
+  std::atomic<int> fillersCut = 0;
   clients.emplace_back([&] {
     std::vector<int> held(24, -1);
     while (!stop) {
@@ -171,6 +158,7 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
         if (held[index] >= 0 && recv(held[index], piece, sizeof piece, MSG_DONTWAIT) != -1) {
           close(held[index]);
           held[index] = -1;
+          ++fillersCut;
         }
         if (held[index] < 0) held[index] = Dial(port, fmt::format("127.3.0.{}", 1 + index));
       }
@@ -194,24 +182,26 @@ TEST_F(HttpFrontStress, AHouseholdThatPipelinesWhileNewcomersTakeItsPlacesLeaves
       ++statuses[status];
     }
   });
-  // At least four seconds, and until newcomers have got in and the household has given way, which a busy machine may
-  // put off. Open connections stay within the places and the refusals, and those cut short that have yet to close.
+  // At least four seconds, and until newcomers have got in in the fillers' places, which a busy machine may put off.
+  // Open connections stay within the places and the refusals, and those cut short that have yet to close.
   const auto served = [&] {
     const std::lock_guard lock(mutex);
     return statuses[200];
   };
   const auto begun = Clock::now();
-  while (Clock::now() - begun < 4s || ((gaveWay == 0 || served() == 0) && Clock::now() - begun < 30s)) {
+  while (Clock::now() - begun < 4s || ((fillersCut == 0 || served() == 0) && Clock::now() - begun < 60s)) {
     EXPECT_LE(front->Counts().connections, 36 + 128 + 16);
     std::this_thread::sleep_for(10ms);
   }
   stop = true;
   for (std::thread& thread : clients) thread.join();
 
-  // Every newcomer heard its answer; some got in and some of the household gave way.
+  // Every newcomer heard its answer; some got in, in the places of connections that sent nothing, and the household
+  // that kept up its pace seldom gave way, if ever: only when it was what owed its phase longest.
   EXPECT_EQ(statuses[0], 0);
   EXPECT_GT(statuses[200], 0);
-  EXPECT_GT(gaveWay, 0);
+  EXPECT_GT(fillersCut, 0);
+  EXPECT_LT(gaveWay, fillersCut);
   EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.connections == 0 && counts.polls == 0; }));
   EXPECT_EQ(StatusFrom("127.0.0.2"), 200);
 }

@@ -1,4 +1,5 @@
 // The HTTP front seen from raw connections: its framing, its deadlines and its limits, as a hostile client meets them.
+#include <fcntl.h>
 #include <sys/socket.h>
 
 #include <fstream>
@@ -188,11 +189,12 @@ TEST_F(HttpFrontTest, AKeptConnectionAnswersPipelinedRequestsInOrderUntilAskedTo
   EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.connections == 0; }));
 }
 
-TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheLargestHouseholdMakesWay) {
+TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndWhatOwesMostMakesWay) {
   Serve([](FrontLimits& limits) {
     limits.connections = 5;
-    // Long enough that no connection here is cut for its time.
-    limits.headDeadline = limits.bodyDeadline = limits.idleTimeout = 20s;
+    // Long enough that no connection here is cut for its time, and each owes its phase from the moment it began.
+    limits.headDeadline = limits.bodyDeadline = limits.idleTimeout = limits.rateGrace = 20s;
+    limits.minimumRate = 1 << 30;
   });
   const std::string ordinary = KeptPost("/requests", Batch("GetServerTime"));
   // One that connects and is in place before the next.
@@ -203,11 +205,13 @@ TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheLargestHousehol
     if (!sent.empty()) LoopbackClient::Write(socket, sent);
     return socket;
   };
-  // The largest household holds a connection in each phase: idle, in its head, in its body.
-  const int idle = connect("127.0.0.2");
+  // One household holds a connection in each phase: kept between requests, in its head, in its body; another has sent
+  // nothing yet.
+  const int kept = connect("127.0.0.2", ordinary);
+  ASSERT_EQ(Answer(kept).status, 200);
   const int head = connect("127.0.0.2", ordinary.substr(0, 20));
   const int body = connect("127.0.0.2", ordinary.substr(0, ordinary.size() - 5));
-  const int other = connect("127.0.0.3");
+  const int fresh = connect("127.0.0.3");
   ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.idle == 2; }));
 
   // A refused request is answered, not reset, even with its body still unread.
@@ -224,11 +228,12 @@ TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheLargestHousehol
   } cases[] = {
       {"127.0.0.2", 429, R"({"address": "TOO_MANY"})"_json, -1},
       {"127.0.0.4", 200, Json(), -1},
-      // All places are taken: the address with the most connections gives up its oldest, in whatever phase.
-      {"127.0.0.5", 200, Json(), idle},
-      {"127.0.0.6", 200, Json(), head},
-      // Every address now holds one: the connection longest idle gives way.
-      {"127.0.0.7", 200, Json(), other},
+      // All places are taken: what has owed its phase longest gives way first, whatever its household's size.
+      {"127.0.0.5", 200, Json(), head},
+      {"127.0.0.6", 200, Json(), body},
+      {"127.0.0.7", 200, Json(), fresh},
+      // Nothing owes: the connection that has rested longest between requests.
+      {"127.0.0.8", 200, Json(), kept},
   };
   for (const auto& [from, status, error, gives] : cases) {
     SCOPED_TRACE(from);
@@ -242,21 +247,22 @@ TEST_F(HttpFrontTest, ConnectionsAreCappedByAddressAndInAllAndTheLargestHousehol
     const Heard given = Answer(gives);
     EXPECT_EQ(given.status, 503);
     EXPECT_EQ(given.body["error"], R"({"server": "BUSY"})"_json);
-    EXPECT_TRUE(given.closed);
+    EXPECT_TRUE(ClosedWithin(gives, PATIENCE));
   }
   EXPECT_FALSE(Stored("k"));
 
-  // With every connection busy in a request, a newcomer is refused.
-  for (const int socket : served) LoopbackClient::Write(socket, ordinary.substr(0, 20));
+  // With every connection's request under way, a newcomer is refused, and none of them gives way.
+  for (const int socket : served) LoopbackClient::Write(socket, KeptPost("/requests", Batch("Ponder")));
   ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.idle == 0; }));
-  const Heard refused = Timed("127.0.0.8", unread).first;
+  const Heard refused = Timed("127.0.0.10", unread).first;
   EXPECT_EQ(refused.status, 503);
   EXPECT_EQ(refused.body["error"], R"({"server": "BUSY"})"_json);
+  for (const int socket : served) EXPECT_EQ(Answer(socket).status, 200);
 
   // Once one leaves, its address is served again.
-  shutdown(body, SHUT_RDWR);
+  shutdown(served.front(), SHUT_RDWR);
   ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.connections < 5; }));
-  EXPECT_EQ(StatusFrom("127.0.0.8"), 200);
+  EXPECT_EQ(StatusFrom("127.0.0.10"), 200);
 }
 
 TEST_F(HttpFrontTest, OneAddressKeepsOnlyItsShareOfTheWorkers) {
@@ -278,20 +284,58 @@ TEST_F(HttpFrontTest, OneAddressKeepsOnlyItsShareOfTheWorkers) {
   for (const int socket : costly) EXPECT_EQ(Answer(socket).status, 200);
 }
 
-TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandled) {
-  Serve([](FrontLimits& limits) { limits.workDeadline = 200ms; });
+TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandledAndFreesWhatItHeldAtOnce) {
+  Serve([](FrontLimits& limits) {
+    limits.workDeadline = 200ms;
+    limits.memoryBudget = std::size_t{64} << 20;
+  });
   const int first = client->Connect("127.0.0.2");
   LoopbackClient::Write(first, LoopbackClient::Post("/requests", Batch("Ponder")));
   const auto until = Clock::now() + PATIENCE;
   while (pondering < 1 && Clock::now() < until) std::this_thread::sleep_for(5ms);
-  // The address's one worker is busy for longer than the second may wait.
-  const Heard waited = Timed("127.0.0.2", LoopbackClient::Post("/requests", Batch("Ponder"))).first;
+  ASSERT_EQ(pondering, 1);
+  // The address's one worker is busy for longer than the second may wait; the second holds a large body meanwhile.
+  const Json large = Batch("Ponder", Json::Object({{"pad", std::string(600000, 'p')}}));
+  const int second = client->Connect("127.0.0.2");
+  LoopbackClient::Write(second, LoopbackClient::Post("/requests", large));
+  const Heard waited = Answer(second);
   EXPECT_EQ(waited.status, 503);
   EXPECT_EQ(waited.body["error"], R"({"server": "BUSY"})"_json);
+  // Withdrawn, it gave back its body and its charge then, not once the busy worker came to it.
+  const FrontCounts counts = front->Counts();
+  EXPECT_LT(counts.held, 600000u);
   EXPECT_EQ(Answer(first).status, 200);
   // The worker that is free again finds the withdrawn request and leaves it.
   EXPECT_EQ(StatusFrom("127.0.0.2"), 200);
   EXPECT_EQ(pondering, 1);
+}
+
+TEST_F(HttpFrontTest, TheSignInLanesWaitEndsWithADeadlineThatPassedWhileItsBatchWasParsed) {
+  Serve([](FrontLimits& limits) {
+    limits.workDeadline = 50ms;
+    limits.memoryBudget = std::size_t{1} << 30;
+  });
+  // A sign-in holds the writer, which every later one on the lane waits for: sent again should a busy machine let its
+  // deadline pass before a worker took it.
+  for (int tries = 0; tries < 10 && latches.held == 0; ++tries) {
+    const int socket = client->Connect(fmt::format("127.0.2.{}", 1 + tries).c_str());
+    LoopbackClient::Write(socket, LoopbackClient::Post("/requests", Batch("Latch")));
+    latches.AwaitHeld(1, 1s);
+  }
+  ASSERT_EQ(latches.held, 1);
+  // A sign-in whose body takes longer to parse than its deadline: the deadline passes on the ordinary worker, and its
+  // wait for the lane must not begin.
+  std::string values = "[0";
+  while (values.size() < 400000) values += ",0";
+  std::string body = Batch("Latch", Json::Object({{"pad", "PAD"}})).Dump();
+  body.replace(body.find("\"PAD\""), 5, values + "]");
+  const std::string probe = "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + body;
+  // Answered once its parse is done, while the writer is still held (until the fixture lets it go).
+  const Heard heard = Timed("127.0.3.1", probe).first;
+  EXPECT_EQ(heard.status, 503);
+  EXPECT_EQ(heard.body["error"], R"({"server": "BUSY"})"_json);
+  EXPECT_EQ(latches.held, 1);
 }
 
 TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
@@ -357,24 +401,62 @@ TEST_F(HttpFrontTest, LongPollsAreCappedAndAClosedOneFreesItsPlaceAtOnce) {
   EXPECT_EQ(third.body["error"], R"({"address": "TOO_MANY"})"_json);
 }
 
+TEST_F(HttpFrontTest, AHeldPollsAnswerCountsAgainstTheBudgetUntilItIsTaken) {
+  Serve([](FrontLimits& limits) {
+    limits.memoryBudget = std::size_t{64} << 20;
+    limits.answerDeadline = 30s;
+  });
+  const int socket = client->Connect("127.0.0.2");
+  const int window = 65536;
+  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  LoopbackClient::Write(socket, PollOf(ann));
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.polls == 1; }));
+  // A push larger than the system takes in on the connection's behalf wakes it; its client does not read.
+  Ask(ann, "Shout", Json::Object({{"bytes", 6 << 20}}));
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held >= std::size_t{6} << 20; }));
+  // Taken, it gives its room back.
+  std::size_t read = 0;
+  char piece[65536];
+  for (const auto until = Clock::now() + PATIENCE; read < (std::size_t{6} << 20) && Clock::now() < until;) {
+    const ssize_t count = recv(socket, piece, sizeof piece, 0);
+    if (count <= 0) break;
+    read += static_cast<std::size_t>(count);
+  }
+  EXPECT_GE(read, std::size_t{6} << 20);
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
+}
+
 TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
   const auto large = [](std::size_t bytes) {
     return "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(bytes) + "\r\n\r\n{";
   };
-  // Half-sent large bodies fill the share that large bodies may take, and the next is refused at once...
-  std::vector<int> halves;
-  for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
-    halves.push_back(client->Connect(from));
-    LoopbackClient::Write(halves.back(), large(1200000));
+  // Heads that promise large bodies and send a byte hold that byte, not what they promise, and what one address may
+  // promise is bounded by its share of the budget: the first head of each address is read, the next refused at once.
+  std::vector<int> promising;
+  const std::uint64_t tooMany = Refusals("429 address TOO_MANY");
+  for (int address = 0; address < 8; ++address) {
+    for (int count = 0; count < 3; ++count) {
+      promising.push_back(client->Connect(fmt::format("127.0.1.{}", 1 + address).c_str()));
+      LoopbackClient::Write(promising.back(), large(std::size_t{1} << 20));
+    }
   }
-  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 3 * 1200000; }));
-  const auto [refused, took] = Timed("127.0.0.5", large(200000));
-  EXPECT_EQ(refused.status, 503);
-  EXPECT_EQ(refused.body["error"], R"({"server": "BUSY"})"_json);
-  EXPECT_LT(took, 200ms);
-  // ... while an ordinary request still fits.
+  ASSERT_TRUE(Await([&](const FrontCounts&) { return Refusals("429 address TOO_MANY") == tooMany + 16; }));
+  EXPECT_LT(front->Counts().held, 1024u);
+  // Honest requests, small and large, are served beside them.
   EXPECT_EQ(StatusFrom("127.0.0.5"), 200);
-  for (const int socket : halves) shutdown(socket, SHUT_RDWR);
+  const Json save =
+      Batch("UpdatePlayerStringData", Json::Object({{"dataKey", "large"}, {"dataVal", std::string(900000, 'x')}}));
+  const Heard saved = Timed("127.0.0.5", LoopbackClient::Post("/requests", save)).first;
+  EXPECT_EQ(saved.status, 200);
+  EXPECT_FALSE(saved.body["answers"].At(0).Has("error")) << saved.body.Dump();
+  EXPECT_TRUE(Stored("large"));
+  // A body holds what has come of it.
+  const int half = client->Connect("127.0.0.4");
+  LoopbackClient::Write(half, large(1200000) + std::string(600000, ' '));
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held >= 600000; }));
+  EXPECT_LT(front->Counts().held, 1200000u + 1024u);
+  for (const int socket : promising) shutdown(socket, SHUT_RDWR);
+  shutdown(half, SHUT_RDWR);
   ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
 
   // What a body takes once parsed counts before it is parsed: a small body of many values does not fit.
@@ -413,7 +495,6 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
     Json error;
   } cases[] = {
       {"127.0.0.6", 10, 429, R"({"address": "TOO_MANY"})"_json},
-      {"127.0.0.8", 2 << 20, 503, R"({"server": "BUSY"})"_json},
       {"127.0.0.8", 30000, 200, Json()},
   };
   for (const auto& [from, bytes, status, error] : cases) {
@@ -423,9 +504,30 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
     EXPECT_EQ(heard.status, status);
     EXPECT_EQ(heard.body["error"], error);
   }
-  // Its client gone, the answer gives its room back.
-  for (const int socket : readers) shutdown(socket, SHUT_RDWR);
-  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
+  // A batch whose write has taken effect gets its answers: a large one that finds no room is that request's own
+  // refusal, and the others are kept.
+  Json batch = Batch("UpdatePlayerStringData", Json::Object({{"dataKey", "handled"}, {"dataVal", "1"}}));
+  Json requests = batch["requests"];
+  requests.Push(Batch("Recite", Json::Object({{"bytes", 2 << 20}}))["requests"].At(0));
+  requests.Push(Batch("GetServerTime")["requests"].At(0));
+  batch.Set("requests", requests);
+  const Heard handled = Timed("127.0.0.8", LoopbackClient::Post("/requests", batch)).first;
+  EXPECT_EQ(handled.status, 200);
+  EXPECT_FALSE(handled.body["answers"].At(0).Has("error"));
+  EXPECT_EQ(handled.body["answers"].At(1), R"({"error": {"server": "BUSY"}})"_json);
+  EXPECT_FALSE(handled.body["answers"].At(2).Has("error"));
+  EXPECT_TRUE(Stored("handled"));
+  // Its client gone, with a reset (a close with unread data keeps the window shut, which only the deadline ends), the
+  // answer gives its room back.
+  for (const int socket : readers) {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    // Closed in place: the number stays taken until the fixture closes it.
+    const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    dup2(nothing, socket);
+    close(nothing);
+  }
+  EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; })) << front->Counts().held;
   EXPECT_EQ(StatusFrom("127.0.0.6"), 200);
 
   // One not taken within its deadline is dropped with its connection, and frees the budget as well.
@@ -437,6 +539,157 @@ TEST_F(HttpFrontTest, BodiesAndAnswersInFlightShareOneBudget) {
   ASSERT_TRUE(held(std::size_t{6} << 20));
   EXPECT_TRUE(Await([](const FrontCounts& counts) { return counts.held == 0; }));
   EXPECT_TRUE(ClosedWithin(unread, PATIENCE));
+}
+
+TEST_F(HttpFrontTest, AHeadOrABodyBelowTheMinimumRateIsCutAfterItsGrace) {
+  Serve([](FrontLimits& limits) {
+    limits.headDeadline = limits.bodyDeadline = 20s;
+    limits.minimumRate = 100;
+    limits.rateGrace = 500ms;
+  });
+  const std::string post = KeptPost("/requests", Batch("GetServerTime"));
+  const struct {
+    const char* field;
+    std::string start;
+  } cases[] = {
+      {"head", post.substr(0, 20)},
+      {"body", "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n{"},
+  };
+  for (const auto& [field, start] : cases) {
+    SCOPED_TRACE(field);
+    const int socket = client->Connect("127.0.0.2");
+    const auto begun = Clock::now();
+    LoopbackClient::Write(socket, start);
+    // A byte every 100 ms is a tenth of the pace asked.
+    std::string pending;
+    Heard heard;
+    while (heard.status == 0 && Clock::now() - begun < PATIENCE) {
+      std::this_thread::sleep_for(100ms);
+      if (!LoopbackClient::Write(socket, "x")) break;
+      heard = ReadAnswer(socket, pending, 1ms);
+    }
+    if (heard.status == 0) heard = ReadAnswer(socket, pending);
+    const auto took = Clock::now() - begun;
+    EXPECT_EQ(heard.status, 408);
+    EXPECT_EQ(heard.body["error"], Json::Object({{field, "TIMEOUT"}}));
+    EXPECT_GE(took, 500ms);
+    EXPECT_LT(took, 3s);
+  }
+  // One that keeps the pace is read whole, however long it takes within its deadline.
+  const int paced = client->Connect("127.0.0.3");
+  for (std::size_t at = 0; at < post.size(); at += 20) {
+    LoopbackClient::Write(paced, post.substr(at, 20));
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(Answer(paced).status, 200);
+}
+
+TEST_F(HttpFrontTest, PlayersBehindOneAddressKeepTheirPlacesAgainstATricklingStranger) {
+  Serve([](FrontLimits& limits) {
+    limits.connections = 40;
+    limits.connectionsPerAddress = 64;
+    limits.headDeadline = limits.bodyDeadline = 10s;
+    limits.idleTimeout = 10s;
+    limits.rateGrace = 1s;
+  });
+  // Thirty players behind one address, each on a connection it keeps.
+  constexpr int PLAYERS = 30;
+  std::vector<int> players;
+  for (int index = 0; index < PLAYERS; ++index) {
+    players.push_back(client->Connect("127.0.0.2"));
+    LoopbackClient::Write(players.back(), KeptPost("/requests", Batch("GetServerTime")));
+    ASSERT_EQ(Answer(players.back()).status, 200);
+  }
+  // A stranger takes every other place, one connection a fresh address, each trickling a byte now and then and
+  // replaced when it ends.
+  std::atomic<bool> stop = false;
+  std::atomic<int> strangers = 0;
+  std::thread stranger([&] {
+    std::vector<int> held;
+    for (int number = 0; !stop; ++number) {
+      for (auto socket = held.begin(); socket != held.end();) {
+        char piece[512];
+        if (recv(*socket, piece, sizeof piece, MSG_DONTWAIT) != -1 || !LoopbackClient::Write(*socket, "X")) {
+          close(*socket);
+          socket = held.erase(socket);
+        } else {
+          ++socket;
+        }
+      }
+      while (held.size() < 20 && !stop) {
+        const int socket = Dial(port, fmt::format("127.6.{}.{}", number / 250 % 250, 1 + number % 250));
+        ++number;
+        if (socket < 0) break;
+        LoopbackClient::Write(socket, "POST /requests HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n");
+        held.push_back(socket);
+        ++strangers;
+      }
+      std::this_thread::sleep_for(200ms);
+    }
+    for (const int socket : held) close(socket);
+  });
+  // The players ask again and again, each on its kept connection, while the stranger keeps up its places.
+  const auto begun = Clock::now();
+  int asked = 0;
+  std::map<int, int> statuses;
+  while (Clock::now() - begun < 3s || strangers < 60) {
+    if (Clock::now() - begun > 60s) break;
+    for (const int socket : players) {
+      LoopbackClient::Write(socket, KeptPost("/requests", Batch("GetServerTime")));
+      std::string pending;
+      ++statuses[ReadAnswer(socket, pending).status];
+      ++asked;
+      std::this_thread::sleep_for(5ms);
+    }
+    // And a player of an address of its own, on a fresh connection.
+    ++statuses[StatusFrom("127.0.0.3")];
+    ++asked;
+  }
+  stop = true;
+  stranger.join();
+  EXPECT_GE(strangers, 60);
+  // Every request was answered and served: none was refused, and none met a closed connection.
+  EXPECT_EQ(statuses, (std::map<int, int>{{200, asked}}));
+}
+
+TEST_F(HttpFrontTest, AnAnswerBeingReadNeverGivesWayWhileIdleConnectionsOfItsHouseholdDo) {
+  options.bundleFile = folder.Path() + "/bundle.zip";
+  std::ofstream(options.bundleFile, std::ios::binary) << std::string(std::size_t{6} << 20, 'b');
+  Restart(Handlers());
+  Serve([](FrontLimits& limits) {
+    limits.connections = 4;
+    limits.connectionsPerAddress = 4;
+    limits.memoryBudget = std::size_t{64} << 20;
+    limits.answerDeadline = limits.idleTimeout = 30s;
+  });
+  // A household reads a large answer slowly, beside its kept connections.
+  const int reader = client->Connect("127.0.0.2");
+  const int window = 65536;
+  setsockopt(reader, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  LoopbackClient::Write(reader, "GET /files/bundle.zip HTTP/1.1\r\nHost: x\r\n\r\n");
+  std::vector<int> kept;
+  for (int count = 0; count < 2; ++count) {
+    kept.push_back(client->Connect("127.0.0.2"));
+    LoopbackClient::Write(kept.back(), KeptPost("/requests", Batch("GetServerTime")));
+    ASSERT_EQ(Answer(kept.back()).status, 200);
+  }
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.held >= std::size_t{6} << 20; }));
+  // Newcomers, who keep their connections, take the places of the kept connections, never the answer's.
+  for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    const int socket = client->Connect(from);
+    LoopbackClient::Write(socket, KeptPost("/requests", Batch("GetServerTime")));
+    EXPECT_EQ(Answer(socket).status, 200);
+  }
+  for (const int socket : kept) EXPECT_TRUE(ClosedWithin(socket, PATIENCE));
+  std::size_t read = 0;
+  char piece[65536];
+  for (const auto until = Clock::now() + 30s; Clock::now() < until;) {
+    const ssize_t count = recv(reader, piece, sizeof piece, 0);
+    if (count <= 0) break;
+    read += static_cast<std::size_t>(count);
+    if (read >= (std::size_t{6} << 20)) break;
+  }
+  EXPECT_GE(read, std::size_t{6} << 20);
 }
 
 TEST_F(HttpFrontTest, BehindATrustedProxyEachForwardedClientIsLimitedAlone) {

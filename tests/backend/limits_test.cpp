@@ -20,6 +20,14 @@ class Limits : public BackendTest {
     return Send({.deviceId = device, .deviceSecret = "the secret of " + device}, "DeviceAuthentication",
                 Json::Object({{"displayName", name}}));
   }
+
+  // The credentials of an account that a provider's identity guards, registered in process.
+  Json Member(const std::string& name) {
+    const Json credentials = Credentials(
+        Ask({}, "ProviderLogin", Json::Object({{"provider", "apple"}, {"name", name}, {"passphrase", "woof"}})));
+    Ask({}, "Registration", credentials);
+    return credentials;
+  }
 };
 
 TEST_F(Limits, OneAddressMakesFewIdentitiesAndGuestsAndTriesFewWrongPassphrases) {
@@ -31,6 +39,11 @@ TEST_F(Limits, OneAddressMakesFewIdentitiesAndGuestsAndTriesFewWrongPassphrases)
     // That a refused attempt left nothing behind; run in process, where no address limits.
     std::function<void(int index)> expectUntouched;
     TimeSpan spell;
+  };
+  std::vector<Json> members;
+  for (int index = 0; index <= 21; ++index) members.push_back(Member("Member " + std::to_string(index)));
+  const auto wrongPassword = [&](int index) {
+    return Send({}, "Authentication", Json(members[index % members.size()]).Set("password", "guess"));
   };
   const std::vector<Case> cases{
       {"new identities", 20, [&](int index) { return LogIn("Pet " + std::to_string(index), "woof"); },
@@ -44,6 +57,12 @@ TEST_F(Limits, OneAddressMakesFewIdentitiesAndGuestsAndTriesFewWrongPassphrases)
          // Four more wrong ones do not lock the name, so the refused one was not counted.
          for (int wrong = 0; wrong < 4; ++wrong) LogIn("Owner " + std::to_string(index), "meow");
          EXPECT_TRUE(LogIn("Owner " + std::to_string(index), "woof").Has("scriptData"));
+       },
+       TimeSpan::FromMinutes(15)},
+      {"wrong passwords", 20, wrongPassword,
+       [&](int index) {
+         for (int wrong = 0; wrong < 4; ++wrong) wrongPassword(index);
+         EXPECT_TRUE(Send({}, "Authentication", members[index]).Has("scriptData"));
        },
        TimeSpan::FromMinutes(15)},
       {"new guests", 60, [&](int index) { return Guest(index); },
@@ -75,6 +94,38 @@ TEST_F(Limits, OneAddressMakesFewIdentitiesAndGuestsAndTriesFewWrongPassphrases)
     address = "127.0.0.2";
     EXPECT_FALSE(limit.attempt(100)["error"].Has("address"));
     address = "";
+  }
+}
+
+// A passphrase or an account's password takes five wrong ones from any addresses, then refuses even the right one,
+// before it costs a hash, until its spell is over; a right one clears the count.
+TEST_F(Limits, AnIdentityOrAnAccountTakesFewWrongPasswordsFromAnyAddress) {
+  LogIn("Ann", "woof");
+  const Json member = Member("Ann");
+  struct Case {
+    const char* what;
+    std::function<Json(bool right)> signIn;
+  };
+  const std::vector<Case> cases{
+      {"a passphrase", [&](bool right) { return LogIn("Ann", right ? "woof" : "guess"); }},
+      {"a password",
+       [&](bool right) { return Send({}, "Authentication", right ? member : Json(member).Set("password", "guess")); }},
+  };
+  for (const Case& guarded : cases) {
+    SCOPED_TRACE(guarded.what);
+    const auto signIn = [&](int from, bool right) {
+      address = "127.0.3." + std::to_string(from);
+      const Json answer = guarded.signIn(right);
+      address = "";
+      return answer;
+    };
+    const Json wrong = R"({"DETAILS": "UNRECOGNISED"})"_json;
+    for (int from = 1; from <= 4; ++from) EXPECT_EQ(signIn(from, false)["error"], wrong);
+    EXPECT_TRUE(signIn(5, true).Has("scriptData")) << "four wrong ones lock nothing";
+    for (int from = 1; from <= 5; ++from) EXPECT_EQ(signIn(from, false)["error"], wrong);
+    EXPECT_EQ(signIn(6, true)["error"], wrong) << "locked";
+    now = now + TimeSpan::FromMinutes(15);
+    EXPECT_TRUE(signIn(6, true).Has("scriptData"));
   }
 }
 

@@ -78,21 +78,34 @@ TEST_F(Rankings, APlayerBelowTheListStillGetsTheirOwnRows) {
   EXPECT_EQ(Boards(ann)["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
 }
 
+// The lists are made once a second for everyone who looks; a player's own rows every time, and the lists anew for a
+// player whose own new score they do not show yet.
 TEST_F(Rankings, TheListsAreMadeOnceASecondAndOwnRowsEveryTime) {
   Score(ann, "DE", 30);
   EXPECT_EQ(Boards(ann)["LB_WORLD"].At(0)["userName"], Json("Ann"));
   Score(bob, "DE", 40);
   const Json soon = Boards(bob);
-  EXPECT_EQ(soon["LB_WORLD"].Size(), 1u);
+  EXPECT_EQ(soon["LB_WORLD"].At(0)["userName"], Json("Bob"));
+  EXPECT_EQ(soon["LB_COUNTRY"].At(0)["userName"], Json("Bob"));
   EXPECT_EQ(soon["LB_WORLD_SELF"].At(0)["rank"], Json(1));
   EXPECT_EQ(soon["LB_COUNTRY_SELF"].At(0)["rank"], Json(1));
 
+  // Eve's new score waits for the next copy in the others' lists; Ann's own new one makes it at once, for everyone.
+  Score(eve, "DE", 50);
+  now = now + TimeSpan::FromMilliseconds(500);
+  EXPECT_EQ(Boards(bob)["LB_COUNTRY"].Size(), 2u) << "the copy of a moment ago";
+  Score(ann, "DE", 31);
+  const Json own = Boards(ann);
+  EXPECT_EQ(own["LB_WORLD"].Size(), 3u);
+  EXPECT_EQ(own["LB_WORLD"].At(2)["totalStars"], Json(31));
+  EXPECT_EQ(Boards(bob)["LB_COUNTRY"].At(0)["userName"], Json("Eve"));
+
+  Score(eve, "DE", 60);
   now = now + TimeSpan::FromMilliseconds(999);
-  EXPECT_EQ(Boards(ann)["LB_COUNTRY"].Size(), 1u);
+  EXPECT_EQ(Boards(bob)["LB_WORLD"].At(0)["totalStars"], Json(50));
   now = now + TimeSpan::FromMilliseconds(1);
-  const Json later = Boards(ann);
-  EXPECT_EQ(later["LB_WORLD"].At(0)["userName"], Json("Bob"));
-  EXPECT_EQ(later["LB_COUNTRY"].At(1)["userName"], Json("Ann"));
+  const Json later = Boards(bob);
+  EXPECT_EQ(later["LB_WORLD"].At(0)["totalStars"], Json(60));
   EXPECT_EQ(later["LB_WORLD_SELF"].At(0)["rank"], Json(2));
 }
 

@@ -1,7 +1,7 @@
 // Sign-ins wait for their hashes on workers of their own, so that however many arrive, other requests are served.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -26,6 +26,12 @@ struct Stalls {
     released = true;
     changed.notify_all();
   }
+  // As at the start, for a test run again in the same process.
+  void Reset() {
+    const std::lock_guard lock(mutex);
+    held = 0;
+    released = false;
+  }
 };
 Stalls stalls;
 
@@ -45,6 +51,7 @@ std::string AnswerOn(int socket) {
 }
 
 TEST(SignInLane, OrdinaryRequestsAreAnsweredWhileEverySignInIsHeld) {
+  stalls.Reset();
   const TemporaryFolder folder;
   ServerOptions options;
   options.databaseFile = folder.Path() + "/server.db";
@@ -60,7 +67,6 @@ TEST(SignInLane, OrdinaryRequestsAreAnsweredWhileEverySignInIsHeld) {
   constexpr int SIGN_INS = 24;
   std::vector<std::thread> signIns;
   std::vector<int> statuses(SIGN_INS);
-  std::atomic<int> sent = 0;
   const struct Ending {
     std::vector<std::thread>& threads;
     std::optional<HttpFront>& front;
@@ -78,7 +84,6 @@ TEST(SignInLane, OrdinaryRequestsAreAnsweredWhileEverySignInIsHeld) {
                                  LoopbackClient::Post("/requests", LoopbackClient::Batch("a device", "", "Stall")))) {
         return;
       }
-      ++sent;
       statuses[index] = LoopbackClient::Parse(AnswerOn(socket)).first;
     });
   }
@@ -86,10 +91,13 @@ TEST(SignInLane, OrdinaryRequestsAreAnsweredWhileEverySignInIsHeld) {
     std::unique_lock lock(stalls.mutex);
     ASSERT_TRUE(stalls.changed.wait_for(lock, std::chrono::seconds(60), [&] { return stalls.held == 1; }));
   }
-  for (int waited = 0; sent < SIGN_INS && waited < 6000; ++waited) {
+  // Every sign-in on the lane: one in the writer, the others waiting for it or for a worker of the lane.
+  const auto onLane = [&] { return front->Counts().hashing; };
+  const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (onLane() < SIGN_INS && std::chrono::steady_clock::now() < patience) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ASSERT_EQ(sent, SIGN_INS);
+  ASSERT_EQ(onLane(), SIGN_INS);
 
   // A read, which needs neither the writer nor a hash.
   LoopbackClient client(port);
@@ -102,6 +110,7 @@ TEST(SignInLane, OrdinaryRequestsAreAnsweredWhileEverySignInIsHeld) {
     const std::lock_guard lock(stalls.mutex);
     EXPECT_EQ(stalls.held, 1) << "the sign-ins were held throughout";
   }
+  EXPECT_EQ(onLane(), SIGN_INS);
 
   stalls.Release();
   for (std::thread& thread : signIns) thread.join();

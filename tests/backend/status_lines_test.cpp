@@ -34,6 +34,11 @@ TEST(StatusLines, AMinuteCountsWhatHappenedSinceTheLast) {
        "In the last minute: 3500 requests answered; refused: 400 head INVALID (3), 503 server BUSY (10). Now: 260 "
        "players "
        "online, 310 connections open (4 draining), 250 long polls held"},
+      {"one of each",
+       {.answered = 1001, .connections = 1, .polls = 1},
+       1,
+       "In the last minute: 1 request answered; refused: none. Now: 1 player online, 1 connection open (0 draining), "
+       "1 long poll held"},
   };
   for (const auto& [what, now, online, line] : cases) {
     EXPECT_EQ(MinuteLine(before, now, online), line) << what;

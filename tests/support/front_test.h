@@ -3,13 +3,16 @@
 // forwards. A test waits for the state that it checks, the front's counts or an answer, with a patience of seconds.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -25,12 +28,51 @@ using namespace std::chrono_literals;
 // How many `Ponder` requests have begun: a handler is a plain function.
 inline std::atomic<int> pondering = 0;
 
+// Holds the `Latch` requests, which are sign-ins, on their lane until it is let go.
+struct Latches {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int held = 0;
+  bool released = false;
+
+  void Reset() {
+    const std::lock_guard lock(mutex);
+    held = 0;
+    released = false;
+  }
+  void Release() {
+    const std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+  }
+  bool AwaitHeld(int count, std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, patience, [&] { return held >= count; });
+  }
+};
+inline Latches latches;
+
 // One answer read off a connection that may carry more.
 struct Heard {
   int status = 0;
   Json body;
   bool closed = false;
 };
+
+// A connection from that address to the port, which the caller closes: unlike the fixture's client's, safe on any
+// thread.
+inline int Dial(int port, const std::string& from) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET};
+  inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+  if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+  }
+  close(socket);
+  return -1;
+}
 
 class FrontTest : public BackendTest {
  protected:
@@ -42,6 +84,7 @@ class FrontTest : public BackendTest {
 
   FrontTest() {
     pondering = 0;
+    latches.Reset();
     // On a file, where requests that read are served beside one another.
     options.databaseFile = folder.Path() + "/front.db";
     Restart(Handlers());
@@ -49,11 +92,24 @@ class FrontTest : public BackendTest {
     ann = NewPlayer("Ann");
   }
 
+  ~FrontTest() override {
+    // Nothing stays held on a lane that the front's end would wait for.
+    latches.Release();
+    client.reset();
+    front.reset();
+  }
+
   // Every topic's handlers, and those of these tests.
   static Catalogue Handlers() {
     Catalogue catalogue = Catalogue::OfEveryTopic();
     catalogue.Handle("Wave", [](Request& request) {
       request.PushTo(request.Text("to"), "ScriptMessage", request.userId);
+      return Json();
+    });
+    // A push as large as it asks.
+    catalogue.Handle("Shout", [](Request& request) {
+      request.PushTo(request.userId, "ScriptMessage",
+                     std::string(static_cast<std::size_t>(request.Integer("bytes", 0, 8 << 20)), 's'));
       return Json();
     });
     // A request that keeps its worker busy, and one whose answer is as large as it asks.
@@ -65,6 +121,16 @@ class FrontTest : public BackendTest {
           return Json();
         },
         Access::Player, Effect::ReadsOnly);
+    catalogue.Handle(
+        "Latch",
+        [](Request&) {
+          std::unique_lock lock(latches.mutex);
+          ++latches.held;
+          latches.changed.notify_all();
+          latches.changed.wait(lock, [] { return latches.released; });
+          return Json();
+        },
+        Access::Anyone, Effect::Hashes);
     catalogue.Handle(
         "Recite",
         [](Request& request) {
@@ -129,6 +195,8 @@ class FrontTest : public BackendTest {
   }
 
   // The next answer on the connection, and whether the server closed it after that answer.
+  // `closed` is read only when the answer is the connection's last by its own fields ("Connection: close"), else it
+  // is false: whether a kept connection stays open is seen by its next request.
   static Heard ReadAnswer(int socket, std::string& pending, std::chrono::milliseconds patience = PATIENCE) {
     Heard heard;
     const auto until = Clock::now() + patience;
@@ -151,11 +219,17 @@ class FrontTest : public BackendTest {
       }
       pending.append(piece, static_cast<std::size_t>(count));
     }
+    const std::string head = pending.substr(0, end);
+    const bool closeExpected = head.find("Connection: close") != std::string::npos;
     std::tie(heard.status, heard.body) = LoopbackClient::Parse(pending.substr(0, end + 4 + length));
     pending.erase(0, end + 4 + length);
-    // Closed at once after this answer, with nothing more to come.
+    // Closed after this answer, with nothing more to come: a close that is due comes within the patience, and a
+    // connection that is kept sends nothing more unasked, so the wait ends either way.
+    if (!pending.empty() || !closeExpected) return heard;
     pollfd waiting{socket, POLLIN, 0};
-    heard.closed = pending.empty() && poll(&waiting, 1, 50) > 0 && recv(socket, piece, sizeof piece, MSG_PEEK) == 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    heard.closed = poll(&waiting, 1, static_cast<int>(std::max<long>(left, 1000))) > 0 &&
+                   recv(socket, piece, sizeof piece, MSG_PEEK) == 0;
     return heard;
   }
 

@@ -22,6 +22,7 @@ void AddHomeTopic(Topics& topics);
 void AddClansTopic(Topics& topics);
 void AddRankingsTopic(Topics& topics);
 void AddFloodTopic(Topics& topics);
+void AddBoardsTopic(Topics& topics);
 void AddTroubleTopic(Topics& topics);
 
 const Topics& AllTopics() {
@@ -47,6 +48,7 @@ const Topics& AllTopics() {
     AddClansTopic(topics);
     AddRankingsTopic(topics);
     AddFloodTopic(topics);
+    AddBoardsTopic(topics);
     AddTroubleTopic(topics);
     return topics;
   }();

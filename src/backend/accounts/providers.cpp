@@ -4,6 +4,7 @@
 
 #include "backend/accounts/accounts.h"
 #include "backend/accounts/address_attempts.h"
+#include "backend/accounts/wrong_passwords.h"
 #include "platform/data/strings.h"
 #include "platform/outside/backend_protocol.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int MAX_TOKENS_PER_IDENTITY = 16;
 constexpr int MAX_FRIENDS = 100;
-// Wrong passphrases that an identity takes in one spell; after them it refuses every passphrase until the spell is
-// over. The spell starts at the first wrong one.
-constexpr int MAX_FAILED_LOGINS = 5;
-constexpr std::int64_t FAILED_LOGIN_SPELL_MS = 15 * 60 * 1000;
 
 constexpr Sql SCHEMA = R"(
   CREATE TABLE IF NOT EXISTS provider_identities (
@@ -27,33 +24,7 @@ constexpr Sql SCHEMA = R"(
     UNIQUE (provider, folded_name));
   CREATE TABLE IF NOT EXISTS provider_tokens (
     token_digest TEXT PRIMARY KEY,
-    identity_id TEXT NOT NULL REFERENCES provider_identities ON DELETE CASCADE);
-  CREATE TABLE IF NOT EXISTS failed_provider_logins (
-    identity_id TEXT PRIMARY KEY REFERENCES provider_identities ON DELETE CASCADE,
-    since INTEGER NOT NULL,
-    count INTEGER NOT NULL))";
-
-// Passphrases cannot be guessed faster than the limit allows, and a locked identity gives away nothing: the answer is
-// the one for a wrong passphrase, whether the passphrase was right or not.
-void CheckPassphrase(Request& request, const Json& identity, const std::string& passphrase) {
-  Database& db = request.db;
-  const std::int64_t now = request.now.ToUnixMilliseconds();
-  const std::int64_t spellStart = now - FAILED_LOGIN_SPELL_MS;
-  const bool locked = db.Value("SELECT count FROM failed_provider_logins WHERE identity_id = ? AND since > ?",
-                               {identity["id"], spellStart})
-                          .AsInt() >= MAX_FAILED_LOGINS;
-  if (locked) Refuse("DETAILS", "UNRECOGNISED");
-  RequireAddressAllowance(request, AddressAttempt::FailedLogin);
-  if (request.PasswordMatches(passphrase, identity["passphrase_hash"].AsString())) {
-    db.Execute("DELETE FROM failed_provider_logins WHERE identity_id = ?", {identity["id"]});
-    return;
-  }
-  db.Execute(R"(INSERT INTO failed_provider_logins VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE
-                SET count = iif(since > ?3, count + 1, 1), since = iif(since > ?3, since, ?2))",
-             {identity["id"], now, spellStart});
-  NoteAddressAttempt(request, AddressAttempt::FailedLogin);
-  RefuseKeepingWrites("DETAILS", "UNRECOGNISED");
-}
+    identity_id TEXT NOT NULL REFERENCES provider_identities ON DELETE CASCADE))";
 
 Json ProviderLogin(Request& request) {
   const std::string provider = request.Text("provider");
@@ -69,7 +40,8 @@ Json ProviderLogin(Request& request) {
     identity = request.db.Row("INSERT INTO provider_identities VALUES (?, ?, ?, ?, ?) RETURNING *",
                               {NewId(), provider, ToLower(name), name, request.PasswordHash(passphrase)});
   } else {
-    CheckPassphrase(request, identity, passphrase);
+    CheckPassword(request, Guarded::Identity, identity["id"].AsString(), passphrase,
+                  identity["passphrase_hash"].AsString());
   }
 
   const std::string token = NewToken();
@@ -92,6 +64,7 @@ Json ProviderFriends(Request& request) {
 
 void AddProviders(Catalogue& catalogue) {
   AddAddressAttempts(catalogue);
+  AddWrongPasswords(catalogue);
   catalogue.schemas.push_back(SCHEMA);
   catalogue.Handle(BackendRequests::PROVIDER_LOGIN, ProviderLogin, Access::Anyone, Effect::Hashes);
   catalogue.Handle(BackendRequests::PROVIDER_FRIENDS, ProviderFriends, Access::Anyone, Effect::ReadsOnly);

@@ -4,6 +4,7 @@
 #include "backend/accounts/address_attempts.h"
 #include "backend/accounts/names.h"
 #include "backend/accounts/providers.h"
+#include "backend/accounts/wrong_passwords.h"
 #include "platform/outside/backend_protocol.h"
 
 namespace Quindle::Backend {
@@ -85,9 +86,9 @@ Json DeviceAuthentication(Request& request) {
 Json Authentication(Request& request) {
   const Json account =
       request.db.Row("SELECT id, password_hash FROM accounts WHERE user_name = ?", {ProvenUserName(request)});
-  if (account.IsNull() || !request.PasswordMatches(request.Text("password"), account["password_hash"].AsString())) {
-    Refuse("DETAILS", "UNRECOGNISED");
-  }
+  if (account.IsNull()) Refuse("DETAILS", "UNRECOGNISED");
+  CheckPassword(request, Guarded::Account, account["id"].AsString(), request.Text("password"),
+                account["password_hash"].AsString());
   DetachDevice(request, account["id"].AsString());
   return OpenSession(request, account["id"].AsString());
 }

@@ -5,31 +5,26 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <boost/asio/any_completion_handler.hpp>
-#include <boost/asio/as_tuple.hpp>
-#include <boost/asio/bind_cancellation_slot.hpp>
-#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <boost/beast/http/write.hpp>
 #include <mutex>
 #include <sstream>
 #include <thread>
 #include <variant>
 
-#include "backend/http/memory_budget.h"
+#include "backend/http/arriving_body.h"
+#include "backend/http/budget_policy.h"
+#include "backend/http/connection.h"
+#include "backend/http/long_polls.h"
 #include "backend/http/memory_trim.h"
+#include "backend/http/refusal.h"
 #include "backend/http/roster.h"
 #include "backend/http/work_queue.h"
 #include "backend/server.h"
@@ -47,56 +42,27 @@ using asio::awaitable;
 using boost::system::error_code;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
-using HttpRequest = http::request<http::string_body>;
+using HttpHead = http::request_header<>;
 using HttpAnswer = http::response<http::string_body>;
-using RequestParser = http::request_parser<http::string_body>;
+using RequestParser = http::request_parser<ArrivingBody>;
 
-constexpr auto ON_LOOP = asio::as_tuple(asio::use_awaitable);
+constexpr auto ON_LOOP = Connection::ON_LOOP;
 
 // A request's line and fields together, however they arrive.
 constexpr std::size_t MAX_HEAD_BYTES = 8192;
-// What a connection holds of its input beyond the body of the request being read: the head, pipelined requests, and
-// chunk framing. A trailer longer than this is refused.
-constexpr std::size_t INPUT_BYTES = 16 * 1024;
-// Read at a time, so that a connection that sends little holds little.
-constexpr std::size_t READ_BYTES = 4096;
 // Chunk lines and trailers of one request, beyond its head and its body.
 constexpr std::size_t MAX_FRAMING_BYTES = 64 * 1024;
 constexpr std::size_t MAX_FILE_NAME = 200;
-// One address holding this share of the budget in bodies and answers is refused more until some is taken.
-constexpr std::size_t ADDRESS_SHARE_DIVISOR = 8;
 // A refusal, and a connection's last answer, is followed by reading the client's remaining input for at most this
 // long, so that closing does not reset the connection before the answer is read.
 constexpr std::chrono::milliseconds REFUSAL_TIME{1000};
 constexpr std::size_t MAX_DRAINED_BYTES = BACKEND_MAX_BATCH_BYTES + MAX_HEAD_BYTES;
-constexpr std::size_t DRAIN_BYTES = 256 * 1024;
 // Descriptors kept from connections: for the database, the refusals, and the refusal of last resort.
 constexpr int DESCRIPTOR_RESERVE = 256;
 constexpr int REFUSALS_AT_ONCE = DESCRIPTOR_RESERVE / 2;
 // What an open connection holds, at most, for the return of memory to the system.
 constexpr std::size_t CONNECTION_BYTES = 17 * 1024;
 constexpr std::chrono::seconds TRIM_PERIOD{1};
-
-// A refusal: its status, and the field and code of its {"error": {field: code}}.
-struct Refused {
-  unsigned status;
-  const char* field;
-  const char* code;
-
-  std::string Reason() const { return std::to_string(status) + ' ' + field + ' ' + code; }
-};
-
-constexpr Refused SERVER_BUSY{503, "server", "BUSY"};
-constexpr Refused ADDRESS_TOO_MANY{429, "address", "TOO_MANY"};
-constexpr Refused HEAD_INVALID{400, "head", "INVALID"};
-constexpr Refused BODY_INVALID{400, "body", "INVALID"};
-constexpr Refused HEAD_TIMEOUT{408, "head", "TIMEOUT"};
-constexpr Refused BODY_TIMEOUT{408, "body", "TIMEOUT"};
-constexpr Refused PATH_UNKNOWN{404, "path", "UNKNOWN"};
-constexpr Refused FILE_UNKNOWN{404, "file", "UNKNOWN"};
-constexpr Refused TOKEN_TOO_MANY{429, "token", "TOO_MANY"};
-constexpr Refused NOT_AUTHORIZED{400, "authentication", "NOTAUTHORIZED"};
-constexpr Refused SERVER_FAILED{500, "server", "FAILED"};
 
 HttpAnswer MakeAnswer(http::status status, std::string body, const char* type = "application/json") {
   HttpAnswer answer(status, 11);
@@ -127,7 +93,7 @@ bool HasBareLineFeed(std::string_view text) {
 
 // The policy of a head that Beast has read: exactly one Host (at most one before HTTP/1.1), no transfer coding but
 // chunked alone, and no content coding.
-std::optional<Refused> RefusalOfHead(const HttpRequest& request) {
+std::optional<Refused> RefusalOfHead(const HttpHead& request) {
   const std::size_t hosts = request.count(http::field::host);
   if (hosts > 1 || (hosts == 0 && request.version() >= 11)) return HEAD_INVALID;
   if (const std::size_t codings = request.count(http::field::transfer_encoding);
@@ -143,7 +109,7 @@ std::optional<Refused> RefusalOfHead(const HttpRequest& request) {
 
 enum class Route { Requests, Pushes, File };
 
-std::optional<Route> RouteOf(const HttpRequest& request, std::string& fileName) {
+std::optional<Route> RouteOf(const HttpHead& request, std::string& fileName) {
   std::string_view path = request.target();
   path = path.substr(0, path.find('?'));
   if (request.method() == http::verb::post && path == "/requests") return Route::Requests;
@@ -157,41 +123,13 @@ std::optional<Route> RouteOf(const HttpRequest& request, std::string& fileName) 
   return std::nullopt;
 }
 
-std::string ForwardedFor(const HttpRequest& request) {
+std::string ForwardedFor(const HttpHead& request) {
   std::string joined;
   for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field) {
     if (!joined.empty()) joined += ',';
     joined += field->value();
   }
   return joined;
-}
-
-// At least what the text takes once parsed, besides the text itself: every value is a member or an item of a vector
-// that may have twice the room it uses, and a text longer than a few characters a block of its own.
-std::size_t ParsedBytes(std::string_view text) {
-  constexpr std::size_t PER_VALUE = 2 * sizeof(Json::Member);
-  constexpr std::size_t PER_TEXT = 32;
-  std::size_t values = 1;
-  std::size_t texts = 0;
-  bool inText = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (inText) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inText = false;
-      }
-    } else if (c == '"') {
-      inText = true;
-      ++texts;
-    } else if (c == ',' || c == '[' || c == '{') {
-      ++values;
-    }
-  }
-  return values * PER_VALUE + texts * PER_TEXT + text.size();
 }
 
 // A long poll to hold: the account, the cursor, and the token that the cap counts by.
@@ -216,140 +154,13 @@ struct Hashing {
 // hashing lane.
 using Outcome = std::variant<Answered, Refused, Park, Hashing>;
 
-// A place in a count, given back when it goes.
-class Seat {
- public:
-  explicit Seat(int& count) : m_count(&count) { ++count; }
-  Seat(std::map<std::string, int>& counts, const std::string& key) : m_counts(&counts), m_key(key) { ++counts[key]; }
-  Seat(const Seat&) = delete;
-  Seat& operator=(const Seat&) = delete;
-  ~Seat() {
-    if (m_count) --*m_count;
-    if (m_counts) {
-      const auto found = m_counts->find(m_key);
-      if (--found->second == 0) m_counts->erase(found);
-    }
-  }
-
- private:
-  int* m_count = nullptr;
-  std::map<std::string, int>* m_counts = nullptr;
-  std::string m_key;
-};
-
-int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
-  const auto found = counts.find(key);
-  return found == counts.end() ? 0 : found->second;
-}
-
-// One client's connection: its socket, its input, its place in the roster, and the deadline of the phase that it is
-// in. Every wait of the connection is bound to one signal, which its deadline, its giving way and a push for its held
-// poll emit: whatever it awaits then ends, and once its deadline has passed or it has given way, every later wait ends
-// at once, so that nothing it awaits outlasts its phase however the timer and the wait meet.
-class Connection : public std::enable_shared_from_this<Connection> {
- public:
-  Connection(tcp::socket connected, Roster& roster)
-      : socket(std::move(connected)), place(roster, [this] { Interrupt(); }), m_deadline(socket.get_executor()) {}
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  // A completion token whose wait the connection's signal ends.
-  template <typename Token = std::decay_t<decltype(ON_LOOP)>>
-  asio::cancellation_slot_binder<Token, asio::cancellation_slot> Bound(Token token = ON_LOOP) {
-    return asio::bind_cancellation_slot(m_interrupt.slot(), std::move(token));
-  }
-
-  // Begins a phase that must end by `end`.
-  void Until(Clock::time_point end) {
-    m_late = false;
-    m_deadline.expires_at(end);
-    m_deadline.async_wait([weak = weak_from_this(), round = ++m_round](const error_code& error) {
-      const std::shared_ptr<Connection> connection = weak.lock();
-      if (error || !connection || connection->m_round != round) return;
-      connection->m_late = true;
-      connection->Interrupt();
-    });
-  }
-  // Begins a phase of `time` from now.
-  void For(std::chrono::milliseconds time) { Until(Clock::now() + time); }
-  bool Late() const { return m_late; }
-  bool Stopped() const { return m_late || place.Cut(); }
-  // Ends whatever the connection awaits now.
-  void Interrupt() { m_interrupt.emit(asio::cancellation_type::terminal); }
-  // Resets the connection, and so drops what the system still holds to send.
-  void Abort() {
-    error_code ignored;
-    socket.set_option(asio::socket_base::linger(true, 0), ignored);
-    socket.close(ignored);
-  }
-
-  // Into its input; an error when nothing came.
-  awaitable<error_code> ReadSome() {
-    if (Stopped()) co_return asio::error::operation_aborted;
-    const std::size_t room = input.max_size() - input.size();
-    if (room == 0) co_return http::error::buffer_overflow;
-    auto [error, count] = co_await socket.async_read_some(input.prepare(std::min(room, READ_BYTES)), Bound());
-    input.commit(count);
-    co_return error;
-  }
-  // What comes, unread: the system drops it without copying, so that refusing a flood of large bodies costs little.
-  awaitable<std::pair<error_code, std::size_t>> Discard() {
-    if (Stopped()) co_return std::pair(error_code(asio::error::operation_aborted), std::size_t{0});
-    static std::array<char, DRAIN_BYTES> ignored;
-    auto [error, count] = co_await socket.async_receive(
-        asio::buffer(ignored), static_cast<asio::socket_base::message_flags>(MSG_TRUNC), Bound());
-    co_return std::pair(error, count);
-  }
-  // Drops what has come, without waiting for more, so that closing resets nothing that is already here.
-  void DiscardWaiting() {
-    for (std::size_t dropped = 0; dropped < MAX_DRAINED_BYTES;) {
-      const ssize_t count = recv(socket.native_handle(), nullptr, DRAIN_BYTES, MSG_TRUNC | MSG_DONTWAIT);
-      if (count <= 0) return;
-      dropped += static_cast<std::size_t>(count);
-    }
-  }
-  template <typename Message>
-  awaitable<error_code> Write(Message& message) {
-    if (Stopped()) co_return asio::error::operation_aborted;
-    auto [error, count] = co_await http::async_write(socket, message, Bound());
-    co_return error;
-  }
-
-  tcp::socket socket;
-  beast::flat_buffer input{INPUT_BYTES};
-  Roster::Place place;
-  // The peer, an IPv4 address mapped into IPv6 as the IPv4 one; and whether it is a trusted proxy.
-  asio::ip::address peer;
-  bool proxied = false;
-  // Whom its requests speak for, as the limits count it.
-  std::string client;
-  // More came while a poll was held than its input holds, and was dropped: the connection ends after the answer.
-  bool overrun = false;
-
- private:
-  asio::steady_timer m_deadline;
-  unsigned m_round = 0;
-  bool m_late = false;
-  asio::cancellation_signal m_interrupt;
-};
-
-// A request handed to the workers. Its deadline withdraws it while it waits for one; once a worker has begun it, it
-// is answered whatever the time.
+// A request handed to the workers, which only the loop's thread touches. Its deadline withdraws it while it waits for
+// a worker, and its payload goes then; once a worker has begun it, it is answered whatever the time.
 struct Errand {
-  enum Stage { WAITING, WORKING, WITHDRAWN };
-
   template <typename Handler>
   explicit Errand(Handler waiting)
       : slot(asio::get_associated_cancellation_slot(waiting)), handler(std::move(waiting)) {}
 
-  // Whether this side moved it on from waiting.
-  bool Move(Stage to) {
-    int waiting = WAITING;
-    return stage.compare_exchange_strong(waiting, to);
-  }
-
-  std::atomic<int> stage = WAITING;
-  // Only the loop's thread touches these.
   asio::cancellation_slot slot;
   asio::any_completion_handler<void(Outcome)> handler;
 };
@@ -357,6 +168,7 @@ struct Errand {
 // Resumes the request's coroutine, on the loop's thread.
 void Complete(Errand& errand, Outcome outcome) {
   if (errand.slot.is_connected()) errand.slot.clear();
+  if (!errand.handler) return;
   auto handler = std::move(errand.handler);
   std::move(handler)(std::move(outcome));
 }
@@ -371,6 +183,7 @@ struct Asked {
   // Gives back what the request holds, so that its refusal holds nothing.
   void Drop() {
     parser.reset();
+    promise.reset();
     body.reset();
   }
 
@@ -378,6 +191,7 @@ struct Asked {
   bool keepAlive = true;
   Route route = Route::Requests;
   std::string fileName;
+  std::unique_ptr<BudgetPolicy::Promise> promise;
   std::shared_ptr<Reservation> body;
 };
 
@@ -390,8 +204,12 @@ struct Ending {
 
 class HttpFront::Loop {
  public:
-  Loop(Server& server, FrontLimits limits) : m_server(server), m_limits(std::move(limits)) {}
-  ~Loop() { Stop(); }
+  Loop(Server& server, FrontLimits limits)
+      : m_server(server),
+        m_limits(std::move(limits)),
+        m_pace{m_limits.minimumRate, m_limits.rateGrace},
+        m_polls({m_limits.polls, m_limits.pollsPerToken, m_limits.pollsPerAddress}) {}
+  ~Loop() { Shutdown(); }
 
   std::optional<int> Listen(const std::string& host, int port);
   FrontCounts Counts() const {
@@ -401,7 +219,7 @@ class HttpFront::Loop {
       counts = m_counts;
     }
     counts.idle = m_roster.Idle();
-    counts.held = m_budget.Used();
+    counts.held = m_budget.Budget().Used();
     return counts;
   }
 
@@ -419,13 +237,7 @@ class HttpFront::Loop {
     int FrontCounts::* m_count;
   };
 
-  // A held poll, which a push to its account wakes.
-  struct Poll {
-    Connection& connection;
-    bool woken = false;
-  };
-
-  void Stop();
+  void Shutdown();
   awaitable<void> Accept();
   void RefuseForLackOfDescriptors();
   awaitable<void> Serve(tcp::socket socket);
@@ -440,19 +252,20 @@ class HttpFront::Loop {
   // The policy of a request whose head is in: its route, its head, the client behind a proxy, the budget and the
   // caps. None when it may go on.
   std::optional<Refused> Admit(Connection& connection, Asked& asked);
-  std::optional<Refused> TakeClient(Connection& connection, const HttpRequest& request);
-  // When bodies and answers in flight leave no room for another request: in all, or of the address's share.
-  std::optional<Refused> RefusalOfBudget(const std::string& address) const;
+  std::optional<Refused> TakeClient(Connection& connection, const HttpHead& request);
   awaitable<std::optional<Ending>> ReadBody(Connection& connection, Asked& asked);
+  // Owes the rest of its phase at its pace: the roster ranks it by when that would cut it.
+  void Owing(Connection& connection, bool waiting = false);
   awaitable<Outcome> Work(Connection& connection, Asked& asked);
+  // Runs `task` on a worker of `lane`; its wait ends with the connection's deadline, which withdraws the task if no
+  // worker has begun it, and frees what it holds, on this thread.
   awaitable<Outcome> OnWorker(WorkQueue& lane, Connection& connection, std::function<Outcome()> task);
   Outcome Handle(Route route, std::string content, const std::string& address, Reservation& body);
+  // A batch's answers, each kept only if the budget has room for it.
   Outcome Exchange(const Json& batch, const std::string& address);
-  // What the worker made counts against the budget; a large answer that finds no room is refused instead.
-  Outcome Held(Outcome outcome, const std::string& address);
   // The answer to a long poll; none when the client leaves first.
   awaitable<std::optional<Outcome>> Hold(Connection& connection, const Park& park);
-  void Wake(const std::string& userId);
+  Outcome PollAnswer(const Json& news, const std::string& address);
   // Writes the answer or the refusal that the connection outlives; false when the connection is to end.
   awaitable<bool> Answer(Connection& connection, Outcome outcome, bool keepAlive);
   // Ends the connection with a refusal, which it no longer counts among the connections for.
@@ -467,6 +280,7 @@ class HttpFront::Loop {
 
   Server& m_server;
   const FrontLimits m_limits;
+  const Connection::Pace m_pace;
   int m_maxConnections = 0;
   std::optional<asio::io_context> m_io;
   std::optional<tcp::acceptor> m_acceptor;
@@ -478,15 +292,10 @@ class HttpFront::Loop {
   // A descriptor kept to be given up when there are no others, to refuse a connection with.
   int m_spare = -1;
 
-  MemoryBudget m_budget{m_limits.memoryBudget};
+  BudgetPolicy m_budget{m_limits.memoryBudget};
   // Only the loop's thread touches these.
   Roster m_roster{REFUSALS_AT_ONCE};
-  int m_polls = 0;
-  std::map<std::string, int> m_pollsByToken;
-  std::map<std::string, int> m_pollsByAddress;
-  // Held polls by account, to be woken by pushes.
-  std::multimap<std::string, Poll*> m_parked;
-  bool m_released = false;
+  LongPolls m_polls;
   // Kept by the loop's thread, read by any.
   mutable std::mutex m_countsMutex;
   FrontCounts m_counts;
@@ -533,12 +342,13 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
         const std::lock_guard lock(m_countsMutex);
         const int connections = m_counts.connections;
         const int peak = std::exchange(m_connectionsPeak, connections);
-        return MemoryTrim::Held{.now = m_budget.Used() + CONNECTION_BYTES * static_cast<std::size_t>(connections),
-                                .peak = m_budget.TakePeak() + CONNECTION_BYTES * static_cast<std::size_t>(peak)};
+        return MemoryTrim::Held{
+            .now = m_budget.Budget().Used() + CONNECTION_BYTES * static_cast<std::size_t>(connections),
+            .peak = m_budget.Budget().TakePeak() + CONNECTION_BYTES * static_cast<std::size_t>(peak)};
       },
       TRIM_PERIOD);
   m_server.Pushes().SetListener(
-      [this](const std::string& userId) { asio::post(*m_io, [this, userId] { Wake(userId); }); });
+      [this](const std::string& userId) { asio::post(*m_io, [this, userId] { m_polls.Wake(userId); }); });
   asio::co_spawn(*m_io, Accept(), [](const std::exception_ptr& failure) {
     if (failure) Log::Error("The front stopped accepting connections");
   });
@@ -546,7 +356,7 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
   return boundPort;
 }
 
-void HttpFront::Loop::Stop() {
+void HttpFront::Loop::Shutdown() {
   if (!m_thread.joinable()) return;
   m_server.Pushes().SetListener({});
   m_io->stop();
@@ -633,19 +443,18 @@ std::optional<Refused> HttpFront::Loop::Welcome(Connection& connection) {
   // A trusted proxy speaks for many households; each of its requests says for which.
   const std::string household = connection.proxied ? std::string() : connection.client;
   if (!connection.proxied && m_roster.MembersOf(household) >= m_limits.connectionsPerAddress) return ADDRESS_TOO_MANY;
-  if (m_roster.Members() >= m_maxConnections && (connection.proxied || !m_roster.MakeWayFor(household))) {
-    return SERVER_BUSY;
-  }
-  m_roster.Join(connection.place, household);
-  // Until its first request begins.
-  m_roster.SetIdle(connection.place, true);
+  if (m_roster.Members() >= m_maxConnections && !m_roster.MakeWay()) return SERVER_BUSY;
+  // Its first request's head is due from now.
+  connection.For(m_limits.headDeadline, m_pace);
+  m_roster.Join(connection.place, household, connection.Due());
   return std::nullopt;
 }
 
 awaitable<bool> HttpFront::Loop::ServeOne(Connection& connection, bool first) {
   if (!first && connection.input.size() == 0 && !co_await Idle(connection)) co_return false;
   // From the connection, or from the first byte of a later request.
-  connection.For(m_limits.headDeadline);
+  if (!first) connection.For(m_limits.headDeadline, m_pace);
+  Owing(connection, connection.input.size() == 0);
   Asked asked;
   std::optional<Ending> ending = co_await ReadHead(connection, asked);
   if (!ending) {
@@ -663,7 +472,7 @@ awaitable<bool> HttpFront::Loop::ServeOne(Connection& connection, bool first) {
     if (!held) co_return false;
     outcome = std::move(*held);
   }
-  // It gave way meanwhile, to a connection of a smaller household.
+  // It gave way meanwhile.
   if (connection.place.Cut()) {
     co_await Refuse(connection, SERVER_BUSY);
     co_return false;
@@ -671,22 +480,25 @@ awaitable<bool> HttpFront::Loop::ServeOne(Connection& connection, bool first) {
   co_return co_await Answer(connection, std::move(outcome), asked.keepAlive && !connection.overrun);
 }
 
+void HttpFront::Loop::Owing(Connection& connection, bool waiting) {
+  m_roster.Enter(connection.place, Roster::Phase::Owing, connection.Due(), waiting);
+}
+
 awaitable<bool> HttpFront::Loop::Idle(Connection& connection) {
-  m_roster.SetIdle(connection.place, true);
+  m_roster.Enter(connection.place, Roster::Phase::Resting, {}, true);
   connection.input.shrink_to_fit();
   connection.For(m_limits.idleTimeout);
-  const error_code error = co_await connection.ReadSome();
-  if (connection.place.Cut()) {
-    co_await Refuse(connection, SERVER_BUSY);
-    co_return false;
+  switch (co_await connection.ReadSome()) {
+    case Stop::None: co_return true;
+    case Stop::Cut: co_await Refuse(connection, SERVER_BUSY); co_return false;
+    case Stop::Late:
+      connection.For(REFUSAL_TIME);
+      co_await Drain(connection);
+      co_return false;
+    default:
+      // The client has gone.
+      co_return false;
   }
-  if (connection.input.size() > 0 && !error) co_return true;
-  // Its time is up, or the client has gone.
-  if (connection.Late()) {
-    connection.For(REFUSAL_TIME);
-    co_await Drain(connection);
-  }
-  co_return false;
 }
 
 awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connection, Asked& asked) {
@@ -696,7 +508,6 @@ awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connectio
   while (true) {
     if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
     if (connection.input.size() > 0) {
-      m_roster.SetIdle(connection.place, false);
       const std::size_t room = MAX_HEAD_BYTES - given;
       const std::size_t offered = std::min(room, connection.input.size());
       const std::string_view text(static_cast<const char*>(connection.input.data().data()), offered);
@@ -711,31 +522,36 @@ awaitable<std::optional<Ending>> HttpFront::Loop::ReadHead(Connection& connectio
       if (error && error != http::error::need_more) co_return Ending{MalformedRefusal(error, HEAD_INVALID)};
       if (offered == room || HasBareLineFeed(text)) co_return Ending{HEAD_INVALID};
     }
-    const error_code error = co_await connection.ReadSome();
-    if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
-    if (connection.input.size() > 0 && !error) continue;
-    if (connection.Late()) co_return Ending{HEAD_TIMEOUT};
-    if (error == http::error::buffer_overflow) co_return Ending{HEAD_INVALID};
-    if (error) co_return Ending();
+    switch (co_await connection.ReadSome()) {
+      case Stop::None:
+      case Stop::Woken: Owing(connection); continue;
+      case Stop::Cut: co_return Ending{SERVER_BUSY};
+      case Stop::Late:
+      case Stop::Slow: co_return Ending{HEAD_TIMEOUT};
+      case Stop::Overflow: co_return Ending{HEAD_INVALID};
+      case Stop::Gone: co_return Ending();
+    }
   }
 }
 
 std::optional<Refused> HttpFront::Loop::Admit(Connection& connection, Asked& asked) {
-  const HttpRequest& head = asked.parser->get();
+  const HttpHead& head = asked.parser->get();
   if (std::optional<Refused> refusal = RefusalOfHead(head)) return refusal;
   const std::optional<Route> route = RouteOf(head, asked.fileName);
   if (!route) return PATH_UNKNOWN;
   asked.route = *route;
   if (std::optional<Refused> refusal = TakeClient(connection, head)) return refusal;
-  if (std::optional<Refused> refusal = RefusalOfBudget(connection.client)) return refusal;
-  asked.body = std::make_shared<Reservation>(m_budget, connection.client);
-  if (!asked.body->TryGrow(asked.parser->content_length().value_or(0))) return SERVER_BUSY;
+  // What the head promises is bounded by its address's share, and charged only as it comes.
+  const std::size_t promised = asked.parser->content_length().value_or(0);
+  if (std::optional<Refused> refusal = m_budget.RefusalOfPromise(connection.client, promised)) return refusal;
+  asked.promise = m_budget.Promised(connection.client, promised);
+  asked.body = std::make_shared<Reservation>(m_budget.Budget(), connection.client);
   return std::nullopt;
 }
 
 // Behind a trusted proxy, the connection speaks for the client that the request names, and counts among its
 // household's connections.
-std::optional<Refused> HttpFront::Loop::TakeClient(Connection& connection, const HttpRequest& request) {
+std::optional<Refused> HttpFront::Loop::TakeClient(Connection& connection, const HttpHead& request) {
   if (!connection.proxied) return std::nullopt;
   const asio::ip::address client = m_limits.trustedProxies.ClientOf(connection.peer, ForwardedFor(request));
   connection.client = AddressKey(client);
@@ -749,23 +565,17 @@ std::optional<Refused> HttpFront::Loop::TakeClient(Connection& connection, const
   return std::nullopt;
 }
 
-std::optional<Refused> HttpFront::Loop::RefusalOfBudget(const std::string& address) const {
-  if (m_budget.HeldBy(address) >= m_budget.Limit() / ADDRESS_SHARE_DIVISOR) return ADDRESS_TOO_MANY;
-  if (m_budget.Full()) return SERVER_BUSY;
-  return std::nullopt;
-}
-
 awaitable<std::optional<Ending>> HttpFront::Loop::ReadBody(Connection& connection, Asked& asked) {
   RequestParser& parser = *asked.parser;
-  connection.For(m_limits.bodyDeadline);
+  connection.For(m_limits.bodyDeadline, m_pace);
+  Owing(connection);
   if (beast::iequals(parser.get()[http::field::expect], "100-continue") && !parser.is_done()) {
     http::response<http::empty_body> proceed(http::status::continue_, 11);
-    if (co_await connection.Write(proceed)) {
-      co_return Ending{connection.place.Cut() ? std::optional(SERVER_BUSY) : std::nullopt};
+    if (const Stop stop = co_await connection.Write(proceed); stop != Stop::None) {
+      co_return Ending{stop == Stop::Cut ? std::optional(SERVER_BUSY) : std::nullopt};
     }
   }
   parser.eager(true);
-  const bool chunked = parser.chunked();
   std::size_t taken = 0;
   while (!parser.is_done()) {
     if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
@@ -776,25 +586,29 @@ awaitable<std::optional<Ending>> HttpFront::Loop::ReadBody(Connection& connectio
       taken += used;
       if (error && error != http::error::need_more) co_return Ending{MalformedRefusal(error, BODY_INVALID)};
       if (taken > BACKEND_MAX_BATCH_BYTES + MAX_FRAMING_BYTES) co_return Ending{BODY_INVALID};
-      // A chunked body says its size as it comes.
-      if (chunked && !asked.body->TryGrow(parser.get().body().capacity())) co_return Ending{SERVER_BUSY};
+      // What has come is held, and charged.
+      if (!asked.body->TryGrow(parser.get().body().capacity())) co_return Ending{SERVER_BUSY};
       if (parser.is_done()) break;
       if (used > 0 && !error) continue;
     }
-    const error_code error = co_await connection.ReadSome();
-    if (connection.place.Cut()) co_return Ending{SERVER_BUSY};
-    if (connection.input.size() > 0 && !error) continue;
-    if (connection.Late()) co_return Ending{BODY_TIMEOUT};
-    if (error == http::error::buffer_overflow) co_return Ending{BODY_INVALID};
-    if (error) co_return Ending();
+    switch (co_await connection.ReadSome()) {
+      case Stop::None:
+      case Stop::Woken: Owing(connection); continue;
+      case Stop::Cut: co_return Ending{SERVER_BUSY};
+      case Stop::Late:
+      case Stop::Slow: co_return Ending{BODY_TIMEOUT};
+      case Stop::Overflow: co_return Ending{BODY_INVALID};
+      case Stop::Gone: co_return Ending();
+    }
   }
+  asked.promise.reset();
   co_return std::nullopt;
 }
 
 awaitable<Outcome> HttpFront::Loop::Work(Connection& connection, Asked& asked) {
   if (connection.place.Cut()) co_return SERVER_BUSY;
   // What is under way cannot be undone: it does not give way meanwhile.
-  m_roster.SetBusy(connection.place, true);
+  m_roster.Enter(connection.place, Roster::Phase::Working);
   connection.For(m_limits.workDeadline);
   Outcome outcome = co_await OnWorker(
       *m_work, connection,
@@ -803,56 +617,63 @@ awaitable<Outcome> HttpFront::Loop::Work(Connection& connection, Asked& asked) {
        address = connection.client, body = asked.body]() mutable {
         Outcome made = Handle(route, std::move(content), address, *body);
         // A batch for the hashing lane keeps its body's and its parse's share until it is answered there.
-        if (std::holds_alternative<Hashing>(made)) return made;
-        // The answer counts before the body and its parse are given back, so that neither goes uncounted.
-        made = Held(std::move(made), address);
-        body->Release();
+        if (!std::holds_alternative<Hashing>(made)) body->Release();
         return made;
       });
   if (Hashing* hashing = std::get_if<Hashing>(&outcome)) {
+    // On the same deadline: should it have passed meanwhile, the batch is refused unhandled.
+    const Counted onLane(*this, &FrontCounts::hashing);
     outcome = co_await OnWorker(
         *m_hashing, connection,
         [this, batch = std::move(hashing->batch), address = connection.client, body = asked.body]() mutable {
-          Outcome made = Held(Exchange(batch, address), address);
+          Outcome made = Exchange(batch, address);
           batch = Json();
           body->Release();
           return made;
         });
   }
-  m_roster.SetBusy(connection.place, false);
+  asked.body.reset();
   co_return outcome;
 }
 
 awaitable<Outcome> HttpFront::Loop::OnWorker(WorkQueue& lane, Connection& connection, std::function<Outcome()> task) {
+  // Its deadline, or its giving way, has come already: it does not wait at all.
+  if (connection.Stopped() != Stop::None) co_return SERVER_BUSY;
   auto token = connection.Bound(asio::use_awaitable_t<>());
   co_return co_await asio::async_initiate<decltype(token), void(Outcome)>(
       [this, &lane, &connection](auto handler, std::function<Outcome()> work) {
         // Held by the worker's job and by what it posts, never by the waiting coroutine, which the errand holds.
         auto errand = std::make_shared<Errand>(std::move(handler));
+        const std::optional<WorkQueue::Ticket> ticket = lane.Push(
+            connection.client,
+            [this, errand, work = std::move(work)]() mutable {
+              Outcome outcome = SERVER_FAILED;
+              try {
+                outcome = work();
+              } catch (const std::exception& failure) {
+                // The server answers its own failures; whatever comes this far must not end the process.
+                Log::Error("The front failed to serve a request: {}", failure.what());
+              }
+              work = nullptr;
+              asio::post(*m_io,
+                         [errand, outcome = std::move(outcome)]() mutable { Complete(*errand, std::move(outcome)); });
+            },
+            // It gave up its place to an address that has used less time.
+            [this, errand] { asio::post(*m_io, [errand] { Complete(*errand, SERVER_BUSY); }); });
+        if (!ticket) {
+          asio::post(*m_io, [errand] { Complete(*errand, SERVER_BUSY); });
+          return;
+        }
         if (errand->slot.is_connected()) {
-          // Its deadline: withdrawn unless a worker has begun it.
-          errand->slot.assign([this, weak = std::weak_ptr(errand)](asio::cancellation_type) {
+          // Its deadline: withdrawn, and what it holds freed here, unless a worker has begun it.
+          errand->slot.assign([this, &lane, weak = std::weak_ptr(errand), address = connection.client,
+                               ticket = *ticket](asio::cancellation_type) {
+            // Kept here, as the job that held it goes.
             const std::shared_ptr<Errand> withdrawn = weak.lock();
-            if (withdrawn && withdrawn->Move(Errand::WITHDRAWN)) {
+            if (withdrawn && lane.Withdraw(address, ticket)) {
               asio::post(*m_io, [withdrawn] { Complete(*withdrawn, SERVER_BUSY); });
             }
           });
-        }
-        const bool queued = lane.Push(connection.client, [this, errand, work = std::move(work)]() mutable {
-          if (!errand->Move(Errand::WORKING)) return;
-          Outcome outcome = SERVER_FAILED;
-          try {
-            outcome = work();
-          } catch (const std::exception& failure) {
-            // The server answers its own failures; whatever comes this far must not end the process.
-            Log::Error("The front failed to serve a request: {}", failure.what());
-          }
-          work = nullptr;
-          asio::post(*m_io,
-                     [errand, outcome = std::move(outcome)]() mutable { Complete(*errand, std::move(outcome)); });
-        });
-        if (!queued && errand->Move(Errand::WITHDRAWN)) {
-          asio::post(*m_io, [errand] { Complete(*errand, SERVER_BUSY); });
         }
       },
       token, std::move(task));
@@ -860,14 +681,17 @@ awaitable<Outcome> HttpFront::Loop::OnWorker(WorkQueue& lane, Connection& connec
 
 Outcome HttpFront::Loop::Handle(Route route, std::string content, const std::string& address, Reservation& body) {
   // Answers made meanwhile may have filled the budget, or the address's share of it, since the request came.
-  if (std::optional<Refused> refusal = RefusalOfBudget(address)) return *refusal;
+  if (std::optional<Refused> refusal = m_budget.RefusalOf(address, body.Bytes())) return *refusal;
   if (route == Route::File) {
     std::optional<std::string> bytes = m_server.File(content);
     if (!bytes) return FILE_UNKNOWN;
-    return Answered{MakeAnswer(http::status::ok, std::move(*bytes), "application/octet-stream"), nullptr};
+    // A read, refused unhandled when its answer finds no room.
+    auto held = std::make_shared<Reservation>(m_budget.Budget(), address);
+    if (!BudgetPolicy::MayKeep(*held, bytes->size())) return SERVER_BUSY;
+    return Answered{MakeAnswer(http::status::ok, std::move(*bytes), "application/octet-stream"), std::move(held)};
   }
   // What parsing takes counts before it is taken.
-  if (!body.TryGrow(content.size() + ParsedBytes(content))) return SERVER_BUSY;
+  if (!body.TryGrow(content.capacity() + BudgetPolicy::ParsedBytes(content))) return SERVER_BUSY;
   std::optional<Json> message = Json::Parse(content);
   content = std::string();
   if (!message) return BODY_INVALID;
@@ -883,72 +707,55 @@ Outcome HttpFront::Loop::Handle(Route route, std::string content, const std::str
 }
 
 Outcome HttpFront::Loop::Exchange(const Json& batch, const std::string& address) {
-  Server::AnswerText answer = m_server.ExchangeText(batch, WallClock::SystemUtcNow(), address);
+  auto held = std::make_shared<Reservation>(m_budget.Budget(), address);
+  Server::AnswerText answer = m_server.ExchangeText(batch, WallClock::SystemUtcNow(), address, [&](std::size_t bytes) {
+    return BudgetPolicy::MayKeep(*held, bytes);
+  });
+  // The text as it is, its framing and its refusals too.
+  held->Grow(answer.text.size());
   return Answered{MakeAnswer(answer.refused ? http::status::bad_request : http::status::ok, std::move(answer.text)),
-                  nullptr};
-}
-
-Outcome HttpFront::Loop::Held(Outcome outcome, const std::string& address) {
-  Answered* answered = std::get_if<Answered>(&outcome);
-  if (!answered) return outcome;
-  const std::size_t bytes = answered->answer.body().size();
-  answered->held = std::make_shared<Reservation>(m_budget, address);
-  // A small answer counts even past the budget: small ones keep a share that large ones cannot take.
-  if (bytes <= MemoryBudget::SMALL_BYTES) {
-    answered->held->Grow(bytes);
-  } else if (!answered->held->TryGrow(bytes)) {
-    return SERVER_BUSY;
-  }
-  return outcome;
+                  std::move(held)};
 }
 
 awaitable<std::optional<Outcome>> HttpFront::Loop::Hold(Connection& connection, const Park& park) {
-  const auto answer = [](const Json& news) -> Outcome { return Answered{MakeAnswer(http::status::ok, news.Dump())}; };
   Json news = m_server.Pushes().Collect(park.userId, park.cursor, {});
-  if (!news["pushes"].Items().empty() || m_released) co_return answer(news);
-  if (CountOf(m_pollsByToken, park.token) >= m_limits.pollsPerToken) co_return TOKEN_TOO_MANY;
-  if (CountOf(m_pollsByAddress, connection.client) >= m_limits.pollsPerAddress) co_return ADDRESS_TOO_MANY;
-  if (m_polls >= m_limits.polls) co_return SERVER_BUSY;
-  const Seat seats[] = {Seat(m_polls), Seat(m_pollsByToken, park.token), Seat(m_pollsByAddress, connection.client)};
+  if (!news["pushes"].Items().empty() || m_polls.Released()) co_return PollAnswer(news, connection.client);
+  if (std::optional<Refused> refusal = m_polls.RefusalOf(park.token, connection.client)) co_return *refusal;
+  LongPolls::Parked parked(m_polls, connection, park.userId, park.token);
   const Counted counted(*this, &FrontCounts::polls);
 
-  Poll poll{connection};
-  const auto parked = m_parked.emplace(park.userId, &poll);
-  const struct Unpark {
-    std::multimap<std::string, Poll*>& all;
-    std::multimap<std::string, Poll*>::iterator which;
-    ~Unpark() { all.erase(which); }
-  } unpark{m_parked, parked};
-
   connection.For(m_limits.longPoll);
+  m_roster.Enter(connection.place, Roster::Phase::Resting);
   while (true) {
     if (connection.place.Cut()) co_return SERVER_BUSY;
-    if (std::exchange(poll.woken, false) || connection.Late() || m_released) {
+    const bool late = connection.Stopped() == Stop::Late;
+    if (parked.TakeWoken() || late || m_polls.Released()) {
       news = m_server.Pushes().Collect(park.userId, park.cursor, {});
-      if (!news["pushes"].Items().empty() || connection.Late() || m_released) co_return answer(news);
+      if (!news["pushes"].Items().empty() || late || m_polls.Released()) {
+        m_roster.Enter(connection.place, Roster::Phase::Working);
+        co_return PollAnswer(news, connection.client);
+      }
     }
     // Watches for the client's close. What it sends meanwhile waits in its input as far as that goes, and is dropped
     // beyond, which ends the connection after the answer.
-    error_code error;
+    Stop stop = Stop::None;
     if (connection.input.size() < connection.input.max_size()) {
-      error = co_await connection.ReadSome();
+      stop = co_await connection.ReadSome();
     } else {
       connection.overrun = true;
-      error = (co_await connection.Discard()).first;
+      std::size_t dropped = 0;
+      stop = co_await connection.Discard(dropped);
     }
-    if (error && error != asio::error::operation_aborted) co_return std::nullopt;
+    if (stop == Stop::Gone || stop == Stop::Overflow) co_return std::nullopt;
   }
 }
 
-void HttpFront::Loop::Wake(const std::string& userId) {
-  // An empty account stands for all, at the close of the pushes.
-  if (userId.empty()) m_released = true;
-  const auto [first, last] =
-      userId.empty() ? std::pair(m_parked.begin(), m_parked.end()) : m_parked.equal_range(userId);
-  for (auto parked = first; parked != last; ++parked) {
-    parked->second->woken = true;
-    parked->second->connection.Interrupt();
-  }
+Outcome HttpFront::Loop::PollAnswer(const Json& news, const std::string& address) {
+  auto held = std::make_shared<Reservation>(m_budget.Budget(), address);
+  HttpAnswer answer = MakeAnswer(http::status::ok, news.Dump());
+  // It exists already: it counts, past the budget if need be.
+  held->Grow(answer.body().size());
+  return Answered{std::move(answer), std::move(held)};
 }
 
 awaitable<bool> HttpFront::Loop::Answer(Connection& connection, Outcome outcome, bool keepAlive) {
@@ -964,9 +771,11 @@ awaitable<bool> HttpFront::Loop::Answer(Connection& connection, Outcome outcome,
     held = std::move(answered.held);
   }
   answer.keep_alive(keepAlive);
+  // Written at the client's pace, it does not give way.
+  m_roster.Enter(connection.place, Roster::Phase::Working);
   connection.For(m_limits.answerDeadline);
-  // Not taken in time, or given way: dropped with its connection.
-  if (co_await connection.Write(answer)) {
+  // Not taken in time: dropped with its connection.
+  if (co_await connection.Write(answer) != Stop::None) {
     connection.Abort();
     co_return false;
   }
@@ -974,6 +783,8 @@ awaitable<bool> HttpFront::Loop::Answer(Connection& connection, Outcome outcome,
   if (!refusal) CountAnswer();
   if (keepAlive) co_return true;
   connection.For(REFUSAL_TIME);
+  // Its answer given, it owes nothing more: it gives way before any other.
+  m_roster.Enter(connection.place, Roster::Phase::Owing, Clock::now());
   co_await Drain(connection);
   co_return false;
 }
@@ -984,20 +795,19 @@ awaitable<void> HttpFront::Loop::Refuse(Connection& connection, const Refused& r
   connection.For(REFUSAL_TIME);
   HttpAnswer answer = AnswerOf(refusal);
   answer.keep_alive(false);
-  if (!co_await connection.Write(answer)) co_await Drain(connection);
+  if (co_await connection.Write(answer) == Stop::None) co_await Drain(connection);
 }
 
 awaitable<void> HttpFront::Loop::Drain(Connection& connection) {
   const Counted draining(*this, &FrontCounts::draining);
   error_code error;
   connection.socket.shutdown(tcp::socket::shutdown_send, error);
-  for (std::size_t drained = 0; !error && drained < MAX_DRAINED_BYTES;) {
-    std::size_t count = 0;
-    std::tie(error, count) = co_await connection.Discard();
-    drained += count;
+  Stop stop = Stop::None;
+  for (std::size_t drained = 0; !error && stop == Stop::None && drained < MAX_DRAINED_BYTES;) {
+    stop = co_await connection.Discard(drained);
   }
   // Cut short, or its time is up.
-  if (error == asio::error::operation_aborted) connection.DiscardWaiting();
+  if (stop == Stop::Late || stop == Stop::Cut) connection.DiscardWaiting();
 }
 
 void HttpFront::Loop::Add(int FrontCounts::* count, int change) {

@@ -43,6 +43,10 @@ struct FrontLimits {
   std::chrono::milliseconds workDeadline = std::chrono::seconds(10);
   std::chrono::milliseconds answerDeadline = std::chrono::seconds(30);
   std::chrono::milliseconds idleTimeout = std::chrono::seconds(15);
+  // The least that a client sends of a head or a body, in bytes a second, once the grace from the phase's start has
+  // passed: one that sends less is cut (408), and its place is free. 0 asks for no pace.
+  std::size_t minimumRate = 1024;
+  std::chrono::milliseconds rateGrace = std::chrono::seconds(3);
   // The peers whose X-Forwarded-For names the client.
   TrustedProxies trustedProxies;
 };
@@ -60,6 +64,8 @@ struct FrontCounts {
   int draining = 0;
   // Long polls held now.
   int polls = 0;
+  // Batches on the hashing lane now: waiting for one of its workers, or on one.
+  int hashing = 0;
   // The bytes of bodies and answers held now, as the memory budget counts them.
   std::size_t held = 0;
 };

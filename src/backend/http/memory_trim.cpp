@@ -1,8 +1,10 @@
 #include "backend/http/memory_trim.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace Quindle::Backend {
 namespace {
@@ -35,16 +37,31 @@ MemoryTrim::~MemoryTrim() {
   m_thread.join();
 }
 
+// The process's resident bytes; none where the system does not say.
+std::size_t MemoryTrim::Resident() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  std::size_t resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 void MemoryTrim::Watch() {
   std::size_t peak = 0;
+  // What the process held after the last trim: memory that the front's counts do not see (what the workers used to
+  // make answers, the arenas that their blocks left in pieces) is given back too once it has grown past this.
+  std::size_t base = Resident();
   std::unique_lock lock(m_mutex);
   while (!m_stop.wait_for(lock, m_period, [this] { return m_stopping; })) {
     const Held held = m_held();
     // A peak is kept until the load that made it has gone.
     peak = std::max(peak, held.peak);
-    if (peak < WORTH_TRIMMING || held.now > peak / QUIET_DIVISOR) continue;
+    const std::size_t resident = Resident();
+    const bool grown = resident > base + WORTH_TRIMMING;
+    if ((peak < WORTH_TRIMMING && !grown) || held.now > std::max(peak, WORTH_TRIMMING) / QUIET_DIVISOR) continue;
     peak = 0;
     malloc_trim(0);
+    base = Resident();
   }
 }
 

@@ -1,7 +1,8 @@
 // Gives the allocator's free memory back to the system, so that the process returns to its base after every load.
 // Left to itself the allocator keeps, in each thread's arena, as much as that thread ever held at once, and gives back
 // only what a trim finds in its lists; its thresholds are therefore fixed, and the whole is trimmed once the front,
-// having held much, holds little again. The thresholds are the process's own: only the server has a front.
+// having held much, or the process having grown much, holds little again. The thresholds are the process's own: only
+// the server has a front.
 #pragma once
 
 #include <chrono>
@@ -21,14 +22,15 @@ class MemoryTrim {
     std::size_t peak = 0;
   };
 
-  // Reads `held` every `period` on a thread of its own, and trims when the peak was large and what is held now is a
-  // small part of it.
+  // Reads `held` every `period` on a thread of its own, and trims when the peak was large, or the process has grown
+  // well past what it held after the last trim, and what is held now is a small part of the peak.
   MemoryTrim(std::function<Held()> held, std::chrono::milliseconds period);
   MemoryTrim(const MemoryTrim&) = delete;
   MemoryTrim& operator=(const MemoryTrim&) = delete;
   ~MemoryTrim();
 
  private:
+  static std::size_t Resident();
   void Watch();
 
   const std::function<Held()> m_held;

@@ -1,5 +1,7 @@
 #include "backend/http/roster.h"
 
+#include <utility>
+
 namespace Quindle::Backend {
 
 const std::string& Roster::Place::HouseholdKey() const {
@@ -12,61 +14,57 @@ int Roster::MembersOf(const std::string& household) const {
   return found == m_households.end() ? 0 : found->second.members;
 }
 
-void Roster::Join(Place& place, const std::string& household) {
+void Roster::Join(Place& place, const std::string& household, Clock::time_point due) {
   Leave(place);
   place.m_state = Place::State::Member;
   place.m_wasCut = false;
-  place.m_serial = ++m_serials;
-  place.m_busy = false;
   ++m_members;
-  Enter(place, HouseholdOf(household));
+  if (Household* joined = HouseholdOf(household)) {
+    place.m_household = joined;
+    ++joined->members;
+  }
+  Enter(place, Phase::Owing, due, true);
 }
 
 void Roster::MoveTo(Place& place, const std::string& household) {
   if (!place.Member() || place.HouseholdKey() == household) return;
-  const bool idle = place.m_isIdle;
-  Exit(place);
-  Enter(place, HouseholdOf(household));
-  SetIdle(place, idle);
+  if (Household* left = std::exchange(place.m_household, nullptr); left && --left->members == 0) {
+    m_households.erase(left->key);
+  }
+  if (Household* joined = HouseholdOf(household)) {
+    place.m_household = joined;
+    ++joined->members;
+  }
 }
 
-void Roster::SetIdle(Place& place, bool idle) {
-  if (!place.Member() || !place.m_household || place.m_isIdle == idle) return;
-  if (idle) {
-    place.m_idle = m_idle.insert(m_idle.end(), &place);
-  } else {
-    m_idle.erase(place.m_idle);
+void Roster::Enter(Place& place, Phase phase, Clock::time_point due, bool waiting) {
+  if (!place.Member()) return;
+  Unlist(place);
+  place.m_phase = phase;
+  place.m_due = due;
+  if (place.m_waiting != waiting) {
+    place.m_waiting = waiting;
+    m_waiting += waiting ? 1 : -1;
+    m_idleCount.store(m_waiting, std::memory_order_relaxed);
   }
-  place.m_isIdle = idle;
-  m_idleCount.store(static_cast<int>(m_idle.size()), std::memory_order_relaxed);
+  List(place);
 }
 
-void Roster::SetBusy(Place& place, bool busy) {
-  if (!place.Member() || place.m_busy == busy) return;
-  place.m_busy = busy;
-  Household* household = place.m_household;
-  if (!household) return;
-  Unrank(*household);
-  if (busy) {
-    household->givers.erase(place.m_giver);
-  } else {
-    place.m_giver = household->givers.emplace(place.m_serial, &place).first;
+bool Roster::MakeWay() {
+  // A connection that speaks for no household yet, as a proxy's does until its request names one, gives way for none.
+  for (const auto& [due, owing] : m_owing) {
+    if (owing->m_household) {
+      Cut(*owing);
+      return true;
+    }
   }
-  Rank(*household);
-}
-
-bool Roster::MakeWayFor(const std::string& household) {
-  const int own = MembersOf(household);
-  Place* giver = nullptr;
-  if (!m_ranking.empty() && m_ranking.rbegin()->first > own + 1) {
-    giver = m_ranking.rbegin()->second->givers.begin()->second;
-  } else if (own == 0 && !m_idle.empty()) {
-    // No household has more than one connection that may give way.
-    giver = m_idle.front();
+  for (Place* resting : m_resting) {
+    if (resting->m_household) {
+      Cut(*resting);
+      return true;
+    }
   }
-  if (!giver) return false;
-  Cut(*giver);
-  return true;
+  return false;
 }
 
 void Roster::Refuse(Place& place) {
@@ -94,34 +92,32 @@ Roster::Household* Roster::HouseholdOf(const std::string& key) {
   return &found->second;
 }
 
-void Roster::Enter(Place& place, Household* household) {
-  place.m_household = household;
-  if (!household) return;
-  Unrank(*household);
-  ++household->members;
-  if (!place.m_busy) place.m_giver = household->givers.emplace(place.m_serial, &place).first;
-  Rank(*household);
+void Roster::Unlist(Place& place) {
+  if (place.m_phase == Phase::Owing) {
+    m_owing.erase(place.m_owing);
+  } else if (place.m_phase == Phase::Resting) {
+    m_resting.erase(place.m_resting);
+  }
+  place.m_phase = Phase::Working;
+}
+
+void Roster::List(Place& place) {
+  if (place.m_phase == Phase::Owing) {
+    place.m_owing = m_owing.emplace(place.m_due, &place);
+  } else if (place.m_phase == Phase::Resting) {
+    place.m_resting = m_resting.insert(m_resting.end(), &place);
+  }
 }
 
 void Roster::Exit(Place& place) {
-  SetIdle(place, false);
-  Household* household = std::exchange(place.m_household, nullptr);
-  if (!household) return;
-  Unrank(*household);
-  if (!place.m_busy) household->givers.erase(place.m_giver);
-  if (--household->members == 0) {
-    m_households.erase(household->key);
-    return;
+  Unlist(place);
+  if (place.m_waiting) {
+    place.m_waiting = false;
+    m_idleCount.store(--m_waiting, std::memory_order_relaxed);
   }
-  Rank(*household);
-}
-
-void Roster::Unrank(Household& household) {
-  if (!household.givers.empty()) m_ranking.erase(household.ranked);
-}
-
-void Roster::Rank(Household& household) {
-  if (!household.givers.empty()) household.ranked = m_ranking.emplace(household.members, &household).first;
+  if (Household* household = std::exchange(place.m_household, nullptr); household && --household->members == 0) {
+    m_households.erase(household->key);
+  }
 }
 
 void Roster::Cut(Place& place) {

@@ -1,5 +1,6 @@
 #include "backend/http/work_queue.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/base/log.h"
@@ -20,17 +21,83 @@ WorkQueue::~WorkQueue() {
   for (std::thread& thread : m_threads) thread.join();
 }
 
-bool WorkQueue::Push(const std::string& address, std::function<void()> job) {
+std::optional<WorkQueue::Ticket> WorkQueue::Push(const std::string& address, std::function<void()> job,
+                                                 std::function<void()> given) {
+  std::optional<Job> displaced;
+  Ticket ticket = 0;
   {
     const std::lock_guard lock(m_mutex);
-    if (m_stopping || m_waiting >= m_maxWaiting) return false;
+    if (m_stopping) return std::nullopt;
+    const auto found = m_lines.find(address);
+    const Clock::duration start =
+        std::max(found == m_lines.end() ? Clock::duration{} : found->second.finish, m_virtual);
+    if (m_waiting >= m_maxWaiting) {
+      // The address that has used the most gives up its newest job, if it has used more than this one's.
+      if (m_backlog.empty() || m_backlog.rbegin()->first <= start) return std::nullopt;
+      const std::string costly = m_backlog.rbegin()->second;
+      Line& line = m_lines.at(costly);
+      Unplace(line);
+      displaced = std::move(line.waiting.back());
+      line.waiting.pop_back();
+      --m_waiting;
+      Place(costly, line);
+    }
     Line& line = m_lines[address];
-    line.waiting.push_back(std::move(job));
+    ticket = ++m_tickets;
+    Unplace(line);
+    line.waiting.push_back(Job{ticket, std::move(job), std::move(given)});
     ++m_waiting;
-    if (line.waiting.size() == 1 && line.working < m_perAddress) m_turns.push_back(address);
+    Place(address, line);
   }
   m_ready.notify_one();
+  if (displaced && displaced->given) displaced->given();
+  return ticket;
+}
+
+bool WorkQueue::Withdraw(const std::string& address, Ticket ticket) {
+  std::optional<Job> withdrawn;
+  {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_lines.find(address);
+    if (found == m_lines.end()) return false;
+    Line& line = found->second;
+    const auto job = std::ranges::find(line.waiting, ticket, &Job::ticket);
+    if (job == line.waiting.end()) return false;
+    Unplace(line);
+    withdrawn = std::move(*job);
+    line.waiting.erase(job);
+    --m_waiting;
+    Place(address, line);
+  }
+  // Its payload goes here, outside the lock.
   return true;
+}
+
+std::size_t WorkQueue::Waiting() const {
+  const std::lock_guard lock(m_mutex);
+  return m_waiting;
+}
+
+void WorkQueue::Place(const std::string& address, Line& line) {
+  if (line.waiting.empty()) return;
+  line.backlog = m_backlog.emplace(line.finish, address).first;
+  if (line.working < m_perAddress) {
+    line.turn = m_turns.emplace(std::max(line.finish, m_virtual), line.waiting.front().ticket, address).first;
+  }
+}
+
+void WorkQueue::Unplace(Line& line) {
+  if (line.turn) m_turns.erase(*std::exchange(line.turn, std::nullopt));
+  if (line.backlog) m_backlog.erase(*std::exchange(line.backlog, std::nullopt));
+}
+
+void WorkQueue::Forget() {
+  if (m_lines.size() < m_forgetAt) return;
+  std::erase_if(m_lines, [this](const auto& entry) {
+    const Line& line = entry.second;
+    return line.waiting.empty() && line.working == 0 && line.finish <= m_virtual;
+  });
+  m_forgetAt = std::max<std::size_t>(64, 2 * m_lines.size());
 }
 
 void WorkQueue::Work() {
@@ -38,17 +105,19 @@ void WorkQueue::Work() {
   while (true) {
     m_ready.wait(lock, [this] { return m_stopping || !m_turns.empty(); });
     if (m_stopping) return;
-    const std::string address = std::move(m_turns.front());
-    m_turns.pop_front();
+    const auto [start, first, address] = *m_turns.begin();
     Line& taken = m_lines.at(address);
-    std::function<void()> job = std::move(taken.waiting.front());
+    Unplace(taken);
+    m_virtual = std::max(m_virtual, start);
+    taken.finish = std::max(taken.finish, m_virtual);
+    std::function<void()> job = std::move(taken.waiting.front().run);
     taken.waiting.pop_front();
     --m_waiting;
     ++taken.working;
-    // Its next job waits behind every other address's.
-    if (!taken.waiting.empty() && taken.working < m_perAddress) m_turns.push_back(address);
+    Place(address, taken);
 
     lock.unlock();
+    const Clock::time_point begun = Clock::now();
     try {
       job();
       job = nullptr;
@@ -57,14 +126,16 @@ void WorkQueue::Work() {
       Log::Error("A request's job failed: {}", failure.what());
       job = nullptr;
     }
+    const Clock::duration took = Clock::now() - begun;
     lock.lock();
 
     Line& line = m_lines.at(address);
-    if (--line.working == m_perAddress - 1 && !line.waiting.empty()) {
-      m_turns.push_back(address);
-      m_ready.notify_one();
-    }
-    if (line.working == 0 && line.waiting.empty()) m_lines.erase(address);
+    Unplace(line);
+    --line.working;
+    line.finish += took;
+    Place(address, line);
+    if (line.turn) m_ready.notify_one();
+    Forget();
   }
 }
 

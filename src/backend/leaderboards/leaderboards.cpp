@@ -1,6 +1,7 @@
 #include "backend/leaderboards/leaderboards.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "backend/accounts/progress.h"
@@ -10,7 +11,6 @@ namespace Quindle::Backend {
 namespace {
 
 constexpr int LIST_LENGTH = 100;
-constexpr std::int64_t LIST_LIFETIME_MS = 1000;
 
 // A player's rank is one more than the number of players ahead: those with more stars, then those with as many stars
 // and a higher level, then those with the same stars and level who were entered first. The first two are kept counted
@@ -64,11 +64,7 @@ constexpr Sql SCHEMA = R"(
       INSERT INTO score_count_changes VALUES ('world', OLD.stars, OLD.level, -1), (OLD.country, OLD.stars, OLD.level, -1),
                                              ('world', NEW.stars, NEW.level, 1), (NEW.country, NEW.stars, NEW.level, 1);
   END;
-  CREATE TABLE IF NOT EXISTS leaderboard_lists (
-    board TEXT PRIMARY KEY,
-    made_at INTEGER NOT NULL,
-    rows TEXT NOT NULL);
-  DELETE FROM leaderboard_lists;
+  DROP TABLE IF EXISTS leaderboard_lists;
   DELETE FROM star_counts;
   DELETE FROM level_counts;
   INSERT INTO level_counts SELECT 'world', stars, level, count(*) FROM player_scores GROUP BY stars, level;
@@ -101,29 +97,32 @@ Json List(std::vector<Json> rows, bool friends = false) {
   return list;
 }
 
-// The first of a list are the same for everyone who looks within a second, so they are made at most once a second
-// and kept as the answer has them. A reader that finds them old is handled again as a writer, which makes them anew.
-Json KeptList(Request& request, const std::string& board, const auto& make) {
-  const std::int64_t now = request.now.ToUnixMilliseconds();
-  const Json kept = request.db.Row("SELECT made_at, rows FROM leaderboard_lists WHERE board = ?", {board});
-  if (!kept.IsNull()) {
-    const std::int64_t age = now - kept["made_at"].AsInt64();
-    if (age >= 0 && age < LIST_LIFETIME_MS) {
-      if (std::optional<Json> rows = Json::Parse(kept["rows"].AsString())) return std::move(*rows);
-    }
-  }
-  Json rows = make();
-  request.db.Execute("REPLACE INTO leaderboard_lists VALUES (?, ?, ?)", {board, now, rows});
-  return rows;
+// The first rows of a list are the same for everyone who looks within a moment, so they are made once for all of them
+// (storage/shared_reads.h). A copy that does not show the asker as their own row was just counted (a score of theirs
+// newer than the copy, or a place in the list that it lacks) is made anew for them, and shared from then on: a
+// player's own new score shows in the lists as it does in their own rows.
+// `rank` is asked only when the copy lacks the asker.
+Json SharedList(Request& request, const std::string& board, const Json& self, const auto& rank, const auto& make) {
+  const std::function<Json()> making = make;
+  SharedReads::Copy copy = request.sharedReads.Get(board, request.now, making);
+  const auto shown =
+      std::ranges::find_if(copy->Items(), [&](const Json& row) { return row["userId"] == self["userId"]; });
+  const bool agrees = shown == copy->Items().end() ? rank() > LIST_LENGTH
+                                                   : (*shown)["totalStars"] == self["totalStars"] &&
+                                                         (*shown)["currentLevel"] == self["currentLevel"];
+  if (!self.IsNull() && !agrees) copy = request.sharedReads.Renew(board, request.now, making);
+  return *copy;
 }
 
 Json Self(Request& request) { return request.db.Row(QUINDLE_RANKED_PLAYER "WHERE s.user_id = ?", {request.userId}); }
 
-Json WorldTop(Request& request) {
-  return KeptList(request, "world", [&] {
-    return List(
-        request.db.Rows(QUINDLE_RANKED_PLAYER "ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?", {LIST_LENGTH}));
-  });
+Json WorldTop(Request& request, const Json& self, std::int64_t rank) {
+  return SharedList(
+      request, "world", self, [rank] { return rank; },
+      [&] {
+        return List(request.db.Rows(QUINDLE_RANKED_PLAYER "ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
+                                    {LIST_LENGTH}));
+      });
 }
 
 std::int64_t WorldRank(Request& request, const Json& row) {
@@ -136,12 +135,14 @@ std::int64_t WorldRank(Request& request, const Json& row) {
       .AsInt64();
 }
 
-Json CountryTop(Request& request, const std::string& country) {
-  return KeptList(request, "country " + country, [&] {
-    return List(request.db.Rows(QUINDLE_RANKED_PLAYER
-                                "WHERE s.country = ? ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
-                                {country, LIST_LENGTH}));
-  });
+Json CountryTop(Request& request, const std::string& country, const Json& self, std::int64_t rank) {
+  return SharedList(
+      request, "country " + country, self, [rank] { return rank; },
+      [&] {
+        return List(request.db.Rows(QUINDLE_RANKED_PLAYER
+                                    "WHERE s.country = ? ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
+                                    {country, LIST_LENGTH}));
+      });
 }
 
 std::int64_t CountryRank(Request& request, const Json& row, const std::string& country) {
@@ -157,15 +158,25 @@ std::int64_t CountryRank(Request& request, const Json& row, const std::string& c
 // Only among the players who have signed in with Facebook, so it costs as many rows as they are. The requester comes
 // last when not among the first.
 Json Friends(Request& request, const Json& self) {
-  Json list = List(request.db.Rows(QUINDLE_RANKED_PLAYER
-                                   "WHERE a.facebook_id NOT NULL ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
-                                   {LIST_LENGTH}),
-                   true);
-  if (std::ranges::none_of(list.Items(), [&](const Json& row) { return row["userId"] == self["userId"]; })) {
-    const Json rank = request.db.Value(R"(SELECT 1 + count(*) FROM accounts a JOIN player_scores s ON s.user_id = a.id
+  std::optional<std::int64_t> rank;
+  const auto rankAmongFriends = [&] {
+    if (!rank) {
+      rank = request.db
+                 .Value(R"(SELECT 1 + count(*) FROM accounts a JOIN player_scores s ON s.user_id = a.id
         WHERE a.facebook_id NOT NULL AND ((s.stars, s.level) > (?1, ?2) OR (s.stars = ?1 AND s.level = ?2 AND s.rowid < ?3)))",
-                                       {self["totalStars"], self["currentLevel"], self["entry"]});
-    list.Push(Row(self, rank.AsInt64(), true));
+                        {self["totalStars"], self["currentLevel"], self["entry"]})
+                 .AsInt64();
+    }
+    return *rank;
+  };
+  Json list = SharedList(request, "friends", self, rankAmongFriends, [&] {
+    return List(request.db.Rows(QUINDLE_RANKED_PLAYER
+                                "WHERE a.facebook_id NOT NULL ORDER BY s.stars DESC, s.level DESC, s.rowid LIMIT ?",
+                                {LIST_LENGTH}),
+                true);
+  });
+  if (std::ranges::none_of(list.Items(), [&](const Json& row) { return row["userId"] == self["userId"]; })) {
+    list.Push(Row(self, rankAmongFriends(), true));
   }
   return list;
 }
@@ -173,7 +184,7 @@ Json Friends(Request& request, const Json& self) {
 #undef QUINDLE_RANKED_PLAYER
 
 Json ClanTop(Request& request) {
-  return KeptList(request, "clans", [&] {
+  return *request.sharedReads.Get("clans", request.now, [&] {
     Json ranking = Json::Array();
     for (Json& clan : request.db.Rows(R"(
         SELECT 0 AS rank, c.id AS teamId, c.name AS teamName, c.badge AS "LAST-clanBadge", s.score AS "LAST-score"
@@ -208,11 +219,13 @@ Json GetLeaderboards(Request& request) {
   Enrol(request, country);
 
   const Json self = Self(request);
+  const std::int64_t worldRank = WorldRank(request, self);
+  const std::int64_t countryRank = CountryRank(request, self, country);
   Json answer = Json::Object();
-  answer.Set("LB_WORLD", WorldTop(request));
-  answer.Set("LB_WORLD_SELF", Json::Array({Row(self, WorldRank(request, self), false)}));
-  answer.Set("LB_COUNTRY", CountryTop(request, country));
-  answer.Set("LB_COUNTRY_SELF", Json::Array({Row(self, CountryRank(request, self, country), false)}));
+  answer.Set("LB_WORLD", WorldTop(request, self, worldRank));
+  answer.Set("LB_WORLD_SELF", Json::Array({Row(self, worldRank, false)}));
+  answer.Set("LB_COUNTRY", CountryTop(request, country, self, countryRank));
+  answer.Set("LB_COUNTRY_SELF", Json::Array({Row(self, countryRank, false)}));
   answer.Set("LB_CLAN", ClanTop(request));
   if (!self["externalIds"].IsNull()) answer.Set("LB_SOCIAL", Friends(request, self));
   return answer;

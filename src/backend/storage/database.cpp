@@ -1,9 +1,13 @@
 #include "backend/storage/database.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace Quindle::Backend {
 namespace {
@@ -29,6 +33,17 @@ Json Column(sqlite3_stmt* statement, int index) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
   }
+}
+
+// Names the file, and what stands in the way where the system says.
+std::string CannotOpen(const std::string& file, const char* message, int systemError) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::absolute(file, error).parent_path();
+  if (!error && !fs::is_directory(folder, error)) {
+    return fmt::format("cannot open the database {}: there is no folder {}", file, folder.string());
+  }
+  return fmt::format("cannot open the database {}: {}", file, systemError != 0 ? std::strerror(systemError) : message);
 }
 
 }  // namespace
@@ -86,6 +101,10 @@ void Database::Open(const std::string& file, int flags) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   m_connection.reset(connection);
+  if ((result & 0xff) == SQLITE_CANTOPEN) {
+    const int systemError = sqlite3_system_errno(connection);
+    throw DatabaseFailure(CannotOpen(file, sqlite3_errmsg(connection), systemError).c_str(), result, systemError);
+  }
   Check(result);
   sqlite3_extended_result_codes(connection, 1);
   sqlite3_busy_timeout(connection, 2000);
@@ -101,7 +120,10 @@ void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   const int primary = result & 0xff;
   const char* message = sqlite3_errmsg(m_connection.get());
-  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message, result);
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    KeepAsFound();
+    throw DamagedDatabase(message, result);
+  }
   throw DatabaseFailure(message, result, sqlite3_system_errno(m_connection.get()));
 }
 
@@ -112,10 +134,14 @@ void Database::Verify() {
       throw DamagedDatabase(verdict.IsString() ? verdict.AsString().c_str() : "it fails its check", SQLITE_CORRUPT);
     }
   } catch (const DamagedDatabase&) {
-    // Its journal is not folded into it on closing, nor emptied.
-    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    KeepAsFound();
     throw;
   }
+}
+
+// Its journal is not folded into it on closing, nor emptied.
+void Database::KeepAsFound() const {
+  if (m_connection) sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Database::Define(const char* name, std::function<std::int64_t()> value) {

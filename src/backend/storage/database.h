@@ -94,7 +94,10 @@ class Database {
   Database() = default;
   void Open(const std::string& file, int flags);
   sqlite3_stmt* Prepare(Sql sql);
+  // Throws DamagedDatabase for a file that is not sound, after `KeepAsFound`.
   void Check(int result) const;
+  // From now on the connection writes nothing as it closes.
+  void KeepAsFound() const;
 
   bool m_flushCommits = false;
   // Outlive the connection that calls them.

@@ -1,7 +1,5 @@
 #include "backend/storage/hash_pool.h"
 
-#include <future>
-
 namespace Quindle::Backend {
 
 HashPool::HashPool(int threads, int waiting, HashCost cost)
@@ -19,23 +17,24 @@ HashPool::~HashPool() {
 }
 
 bool HashPool::Run(const HashNeeded& work, HashResults& results) {
-  std::packaged_task<void()> task([&] {
-    if (work.storedHash) {
-      results.checks[{work.password, *work.storedHash}] = VerifyPassword(work.password, *work.storedHash);
-    } else {
-      results.hashes[work.password] = HashPassword(work.password, m_cost);
-    }
-  });
-  std::future<void> done = task.get_future();
-  {
-    const std::lock_guard lock(m_mutex);
-    // What is running counts too: a full line means the threads are busy.
-    if (m_line.size() + m_running >= m_capacity) return false;
-    m_line.emplace_back([&task] { task(); });
-  }
+  Job job{work, results};
+  std::unique_lock lock(m_mutex);
+  // What is running counts too: a full line means the threads are busy.
+  if (m_line.size() + m_running >= m_capacity) return false;
+  m_line.push_back(&job);
   m_arrived.notify_one();
-  done.get();
+  job.finished.wait(lock, [&job] { return job.done; });
+  if (job.failure) std::rethrow_exception(job.failure);
   return true;
+}
+
+void HashPool::Make(Job& job) const {
+  if (job.work.storedHash) {
+    const bool matches = VerifyPassword(job.work.password, *job.work.storedHash);
+    job.results.checks[{job.work.password, *job.work.storedHash}] = matches;
+  } else {
+    job.results.hashes[job.work.password] = HashPassword(job.work.password, m_cost);
+  }
 }
 
 void HashPool::Work() {
@@ -43,13 +42,22 @@ void HashPool::Work() {
   while (true) {
     m_arrived.wait(lock, [this] { return m_stopping || !m_line.empty(); });
     if (m_line.empty()) return;
-    std::function<void()> task = std::move(m_line.front());
+    Job& job = *m_line.front();
     m_line.pop_front();
     ++m_running;
     lock.unlock();
-    task();
+    std::exception_ptr failure;
+    try {
+      Make(job);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     lock.lock();
+    // In the same hold as the caller's wake-up: once it runs again, this hash is no longer counted.
     --m_running;
+    job.failure = failure;
+    job.done = true;
+    job.finished.notify_one();
   }
 }
 

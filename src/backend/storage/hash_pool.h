@@ -5,7 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -40,17 +40,28 @@ class HashPool {
 
   // The hashes made and waiting at once, at most.
   int Capacity() const { return static_cast<int>(m_capacity); }
-  // Waits for the work and adds it to `results`; false at once, doing nothing, when the line is full.
+  // Waits for the work and adds it to `results`; false at once, doing nothing, when the line is full. Once it has
+  // returned, the work no longer counts as running, so that the caller's next hash finds its place free.
   bool Run(const HashNeeded& work, HashResults& results);
 
  private:
+  // One caller's hash, from the line to its answer; it lives on the caller's stack.
+  struct Job {
+    const HashNeeded& work;
+    HashResults& results;
+    std::condition_variable finished;
+    bool done = false;
+    std::exception_ptr failure = {};
+  };
+
   void Work();
+  void Make(Job& job) const;
 
   const HashCost m_cost;
   const std::size_t m_capacity;
   std::mutex m_mutex;
   std::condition_variable m_arrived;
-  std::deque<std::function<void()>> m_line;
+  std::deque<Job*> m_line;
   std::size_t m_running = 0;
   bool m_stopping = false;
   std::vector<std::thread> m_threads;

@@ -1,6 +1,7 @@
 #include "core/account/additional_data.h"
 
 #include "core/account/account_events.h"
+#include "core/account/answer_rows.h"
 #include "core/account/app_update_data.h"
 #include "core/player/local_data_manager.h"
 #include "platform/data/build_settings.h"
@@ -93,7 +94,10 @@ bool AdditionalData::TakeVersion(const Json& version) {
 void AdditionalData::TakeNewsAndLives(const Json& answer) {
   const AccountEvents& events = AccountEvents::Instance();
   if (answer.Has("News")) events.NewsReceived.Raise(answer["News"]);
-  if (answer.Has("Lives")) m_livesInventory = answer["Lives"].Items();
+  if (answer.Has("Lives")) {
+    const std::span<const Json> lives = FirstRows(answer["Lives"], MOST_GIFTED_LIVES, "gifted lives");
+    m_livesInventory.assign(lives.begin(), lives.end());
+  }
   events.InboxChanged.Raise();
 }
 

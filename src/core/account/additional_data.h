@@ -2,6 +2,7 @@
 // `OfflineGSManager` owns it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,10 @@ class AdditionalData : public Object {
 
   ConfigBundleLoader& Bundle() { return m_bundle; }
   std::shared_ptr<const AppUpdateData> LatestAppUpdateData() const { return m_latestAppUpdateData; }
+  // More than an inbox is ever meant to hold: a player asks for lives only while holding fewer than 5, and a request
+  // takes 5 gifts at most. An answer of more fills no more.
+  static constexpr std::size_t MOST_GIFTED_LIVES = 100;
+
   std::vector<Json>& LivesInventory() { return m_livesInventory; }
 
  private:

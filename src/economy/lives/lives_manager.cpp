@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/account/additional_data.h"
+#include "core/account/answer_rows.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
 #include "core/player/player.h"
@@ -125,7 +127,7 @@ Routine LivesManager::CheckAtTheNextTick() {
   CheckForTimers();
 }
 
-void LivesManager::LoadLivesInventory(const std::vector<Json>& records) {
+void LivesManager::LoadLivesInventory(std::span<const Json> records) {
   m_livesInventoryList.clear();
   for (const Json& record : records) {
     m_livesInventoryList.push_back({record["ID"].AsString(), record["senderName"].AsString()});
@@ -139,15 +141,16 @@ void LivesManager::LoadLivesInventory(std::function<void()> callback) {
     return;
   }
   m_livesInventoryList.clear();
-  Service<IBackendClient>().SendEvent("GetLifeInventory", Json::Object(),
-                                      [self = Ref(this), callback](const BackendResponse& response) {
-                                        if (response.HasErrors()) {
-                                          Log::Warning("GetLifeInventory failed: {}", response.errors.Dump());
-                                        } else if (self) {
-                                          self->LoadLivesInventory(response.scriptData["result"].Items());
-                                        }
-                                        if (callback) callback();
-                                      });
+  Service<IBackendClient>().SendEvent(
+      "GetLifeInventory", Json::Object(), [self = Ref(this), callback](const BackendResponse& response) {
+        if (response.HasErrors()) {
+          Log::Warning("GetLifeInventory failed: {}", response.errors.Dump());
+        } else if (self) {
+          self->LoadLivesInventory(
+              FirstRows(response.scriptData["result"], AdditionalData::MOST_GIFTED_LIVES, "gifted lives"));
+        }
+        if (callback) callback();
+      });
 }
 
 void LivesManager::DeleteInventoryItem(std::string id) {

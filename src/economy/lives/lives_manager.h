@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ class LivesManager : public Singleton<LivesManager>, public IRefreshData, public
   int InventoryLivesCount() const { return m_inventoryLivesCount; }
   void SetInventoryLivesCount(int count) { m_inventoryLivesCount = count; }
   // From backend records with "ID" and "senderName".
-  void LoadLivesInventory(const std::vector<Json>& records);
+  void LoadLivesInventory(std::span<const Json> records);
   // Asks the backend if the list is behind the count. The callback always runs, at once when nothing is asked.
   void LoadLivesInventory(std::function<void()> callback);
   // Removes a claimed gift, here and on the backend.

@@ -136,12 +136,13 @@ void OfferPopup::PurchaseIAP(const std::string& productID) {
 
 void OfferPopup::PurchaseResult(const std::string& productId, bool successful, PurchaseFailureReason) {
   // The pack was granted from the record of what it holds, which therefore stays until the store confirms the
-  // purchase: a purchase that fails here may still complete later.
-  const std::optional<OfferPack> pack = std::exchange(itemInPurchase, std::nullopt);
+  // purchase: a purchase that fails here may still complete later, and is then reported here as a success.
+  itemInPurchase.reset();
   if (!successful) return ShowFailureFeedback();
-  if (!pack) return;
-  ShowToast("strPurchaseSuccessfull");
   const auto found = std::ranges::find(configData.OfferPacks, productId, &OfferPack::ProductIDAndroid);
+  if (found == configData.OfferPacks.end()) return;
+  const OfferPack& pack = *found;
+  ShowToast("strPurchaseSuccessfull");
   const int index = static_cast<int>(found - configData.OfferPacks.begin());
   MarkBought(configData, index);
   // Nothing is left on sale, so the popup stays until the player closes it. Its timer went with the first purchase
@@ -152,7 +153,7 @@ void OfferPopup::PurchaseResult(const std::string& productId, bool successful, P
     timer->DestroyComponent();
   }
   Node& panel = index != 0 && offerPanel2 ? *offerPanel2 : *offerPanel1;
-  ShowCollectFeedback(panel.Child("Rewards"), pack->PackItems.CoinReward);
+  ShowCollectFeedback(panel.Child("Rewards"), pack.PackItems.CoinReward);
   for (const char* part : {"Banner", "Buy"}) panel.Child(part).SetActive(false);
   panel.Child("Rewards").SetAlpha(0.4f);
   panel.Child("Bought").SetActive(true);

@@ -33,6 +33,29 @@ Json DescribePlayer() {
                        {"UserSegment", EnumName(player.UserSegment())}});
 }
 
+// What the popup shows and the device keeps of an offer: its first two packs, texts in no more languages than the game
+// could have, no more placements than there are; an offer of more is cut, so that no answer's size reaches the
+// preferences.
+void Trim(OfferConfigData& offer) {
+  constexpr std::size_t PACKS = 2;
+  constexpr std::size_t TEXTS = 32;
+  constexpr std::size_t PLACEMENTS = 4;
+  constexpr std::size_t COUNTRIES = 250;
+  constexpr std::size_t BOOSTERS = 32;
+  const auto cut = [](auto& list, std::size_t most) {
+    if (list.size() > most) list.resize(most);
+  };
+  cut(offer.OfferPacks, PACKS);
+  cut(offer.Title, TEXTS);
+  cut(offer.FooterText, TEXTS);
+  cut(offer.PlacementAutoSurfacing, PLACEMENTS);
+  cut(offer.UserOfferSegment.Countries, COUNTRIES);
+  for (OfferPack& pack : offer.OfferPacks) {
+    cut(pack.BannerText, TEXTS);
+    cut(pack.PackItems.Boosters, BOOSTERS);
+  }
+}
+
 // Its id names files, and a universal offer needs its end.
 bool MakesSense(const OfferConfigData& offer, eOfferType slot) {
   return Files::IsPlainName(offer.Id) && !offer.OfferPacks.empty() && offer.Type() == slot &&
@@ -97,6 +120,7 @@ void OffersManager::GetOffersDetails(std::function<void()> callback) {
 
 void OffersManager::TakeOffer(eOfferType slot, const Json& sent) {
   auto offer = FromJson<OfferConfigData>(sent);
+  Trim(offer);
   if (!MakesSense(offer, slot)) return Log::Warning("An offer that makes no sense was refused");
   if (slot == PLAYER_SPECIFIC ? !m_saveData.CanAddPlayerOffer() : !m_saveData.CanAddUniversalOffer()) return;
   slot == PLAYER_SPECIFIC ? m_saveData.CreatePlayerOFfer(offer) : m_saveData.CreateUniversalOFfer(offer);

@@ -72,13 +72,13 @@ void IAPManager::OnCreate() {
 
 void IAPManager::Init() {
   isInitInProgress = true;
-  std::vector<StoreProductDefinition> products;
+  m_products.clear();
   const auto config = LoadedGameConfigurations::Instance().StoreIAPConfig();
   for (const StoreIAPItem& pack : config->IAPItemsList) {
-    products.push_back(
+    m_products.push_back(
         {pack.ProductIDAndroid, static_cast<StoreProductType>(pack.ProductType), pack.DefaultPrice, TitleOf(pack)});
   }
-  Store().Initialize(products);
+  Store().Initialize(m_products);
 }
 
 void IAPManager::OnInitialized() {
@@ -93,8 +93,11 @@ void IAPManager::OnPurchaseFailed(const std::string& productId, PurchaseFailureR
   Answer(productId, false, reason);
 }
 
+// A set-up started here leaves the flag alone, so that one the store never answers does not keep the next return from
+// trying again.
 void IAPManager::OnFocus(bool focused) {
-  if (focused && !isPurchaseInProgress && !isInitInProgress) Init();
+  if (!focused || isPurchaseInProgress || isInitInProgress) return;
+  m_products.empty() ? Init() : Store().Initialize(m_products);
 }
 
 void IAPManager::OnPurchaseClicked(const std::string& productId, PurchaseCallback callback) {
@@ -141,10 +144,12 @@ bool IAPManager::GrantOnce(const StorePurchase& purchase) {
   });
 }
 
+// A caller stays registered after a failure: the store may still complete that purchase later, as when it delivers it
+// again on a return to the foreground, and the caller is then told of it as of any success.
 void IAPManager::Answer(const std::string& productId, bool successful, PurchaseFailureReason reason) {
   if (productId != m_awaitedProduct) return;
   isPurchaseInProgress = false;
-  const auto callback = std::exchange(purchaseCallback, nullptr);
+  const auto callback = successful ? std::exchange(purchaseCallback, nullptr) : purchaseCallback;
   if (!callback) return;
   if (const auto pack = FindPack(productId); pack && !successful) PurchaseReports::Failed(*pack);
   callback(productId, successful, reason);

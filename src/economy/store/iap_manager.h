@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config/records/store_iap_data.h"
 #include "platform/outside/store.h"
@@ -15,7 +16,8 @@ namespace Quindle {
 class IAPManager : public Singleton<IAPManager> {
  public:
   // On success the pack has been granted, but the top bar not told. It can outlive its caller. The reason is the
-  // store's for a failure, and Unknown otherwise.
+  // store's for a failure, and Unknown otherwise. A failure leaves it waiting: should the store complete that purchase
+  // after all, it hears of that success too, unless a later request has taken its place.
   using PurchaseCallback =
       std::function<void(const std::string& productId, bool successful, PurchaseFailureReason reason)>;
 
@@ -46,6 +48,8 @@ class IAPManager : public Singleton<IAPManager> {
   void Answer(const std::string& productId, bool successful,
               PurchaseFailureReason reason = PurchaseFailureReason::Unknown);
 
+  // What the last `Init` registered, which a set-up on a return to the foreground registers again.
+  std::vector<StoreProductDefinition> m_products;
   std::string m_awaitedProduct;
   PurchaseCallback purchaseCallback;
   bool m_initialised = false;

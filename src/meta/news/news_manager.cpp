@@ -1,5 +1,6 @@
 #include "meta/news/news_manager.h"
 
+#include "core/account/answer_rows.h"
 #include "core/analytics/custom_analytics_event.h"
 #include "core/analytics/reward_parameters.h"
 #include "core/player/local_data_manager.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr char COINS[] = "Gems";
 constexpr int REWARD_SLOTS = 4;
+// What the inbox can show: the backend sends a few announcements, each of a few paragraphs and pictures.
+constexpr std::size_t MOST_TOPICS = 20;
+constexpr std::size_t MOST_ITEMS = 20;
 
 std::optional<DateTime> ParseCreatedOn(const std::string& text) {
   for (const char* pattern : {"M/d/yyyy h:mm:ss tt", "M/d/yyyy H:mm:ss", "M/d/yyyy"}) {
@@ -36,7 +40,7 @@ std::optional<NewsTopic> NewsTopic::From(const Json& data) {
     if (reward.Quantity > 0 && (reward.RewardType == COINS || Util::FindBoostType(reward.RewardType)))
       topic.RewardList.push_back(reward);
   }
-  for (const Json& element : data["contents"].Items()) {
+  for (const Json& element : FirstRows(data["contents"], MOST_ITEMS, "parts of a news topic")) {
     const auto category = ParseEnum<eNewsItemCategory>(element["category"].AsString());
     if (category) topic.ItemList.push_back({element["text_id"].AsString(), *category, element["text"].AsString()});
   }
@@ -90,7 +94,7 @@ int NewsManager::NewsItemCountWithRewardToCollect() const {
 
 void NewsManager::LoadData(const Json& records) {
   m_topicList.clear();
-  for (const Json& record : records.Items()) {
+  for (const Json& record : FirstRows(records, MOST_TOPICS, "news topics")) {
     if (auto topic = NewsTopic::From(record["jsonData"])) {
       m_topicList.push_back(std::move(*topic));
     } else {

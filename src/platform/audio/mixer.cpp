@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <span>
 
 #include "platform/base/log.h"
@@ -43,6 +45,46 @@ void HushAlsa() {
   }
 }
 
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
+
+// Without a runtime folder of the user's login (XDG_RUNTIME_DIR), the sound server's client makes one in the temporary
+// folder and links it from the user's configuration folder, and both outlive the game. Unless a server already runs
+// from such a link, the client is given a folder of the game's own instead, which goes with the mixer.
+struct Mixer::RuntimeFolder {
+  static std::unique_ptr<RuntimeFolder> ForSoundServer() {
+    namespace fs = std::filesystem;
+    if (IsSet("XDG_RUNTIME_DIR") || IsSet("PULSE_RUNTIME_PATH") || !IsSet("HOME")) return nullptr;
+    const fs::path configuration =
+        IsSet("XDG_CONFIG_HOME") ? fs::path(std::getenv("XDG_CONFIG_HOME")) : fs::path(std::getenv("HOME")) / ".config";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(configuration / "pulse", error)) {
+      if (entry.path().filename().string().ends_with("-runtime")) return nullptr;
+    }
+    std::string path = fs::temp_directory_path(error) / "quindle-sound-XXXXXX";
+    if (error || !mkdtemp(path.data())) return nullptr;
+    setenv("PULSE_RUNTIME_PATH", path.c_str(), 1);
+    return std::make_unique<RuntimeFolder>(std::move(path));
+  }
+
+  explicit RuntimeFolder(std::string path) : path(std::move(path)) {}
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+  // The variable stays: other threads may be reading the environment as the game ends.
+  ~RuntimeFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  const std::string path;
+};
+
+namespace {
+
 bool OpenDevice(int channels) {
   if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) return false;
   Mix_AllocateChannels(channels);
@@ -66,12 +108,15 @@ struct Mixer::Stream {
 
 std::shared_ptr<Mixer> Mixer::Open() {
   HushAlsa();
+  std::unique_ptr<RuntimeFolder> runtime = RuntimeFolder::ForSoundServer();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (!OpenDevice(CHANNELS)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::make_shared<Mixer>();
+  auto mixer = std::make_shared<Mixer>();
+  mixer->m_runtimeFolder = std::move(runtime);
+  return mixer;
 }
 
 Mixer::Mixer() = default;

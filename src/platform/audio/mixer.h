@@ -34,6 +34,7 @@ class Mixer {
 
  private:
   static constexpr int CHANNELS = 32;
+  struct RuntimeFolder;
   struct Samples;
   struct Stream;
   // What a channel plays, to start a loop again after a pause.
@@ -49,6 +50,8 @@ class Mixer {
   void Close();
   void Reopen();
 
+  // The sound server's client may need it again whenever the device is opened again.
+  std::unique_ptr<RuntimeFolder> m_runtimeFolder;
   bool m_closed = false;
   std::array<Playing, CHANNELS> m_channels;
   // As they were when the device was closed.

@@ -19,6 +19,8 @@ struct ClanRules {
   // The gifts that a player can send in one clock hour, in UTC.
   static constexpr int MAX_HELP_PER_HR = 10;
   static constexpr int CHAT_LENGTH = 50;
+  // The clans that a search or the recommended list holds.
+  static constexpr int SEARCH_RESULTS = 30;
   // These count characters.
   static constexpr int MIN_NAME_LENGTH = 3;
   static constexpr int MAX_NAME_LENGTH = 24;

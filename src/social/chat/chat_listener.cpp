@@ -2,10 +2,12 @@
 
 #include "core/shell/shell_roles.h"
 #include "economy/lives/lives_manager.h"
+#include "platform/base/frame_time.h"
 #include "platform/base/main_thread.h"
 #include "platform/data/json.h"
 #include "platform/data/strings.h"
 #include "platform/outside/backend_client.h"
+#include "platform/scene/engine.h"
 #include "social/chat/clan_chat_panel.h"
 #include "social/clans/clan_manager.h"
 #include "social/clans/clan_reports.h"
@@ -19,12 +21,20 @@ using enum eClanMessageType;
 ClanManager& Clans() { return ClanManager::Instance(); }
 bool IsMine(const ChatMessageInfo& message) { return message.SenderId() == Clans().PlayerId(); }
 
+// Pushes can ask for the clan again and again, even ones that name members or messages that are not there: the clan is
+// reloaded at most once in so many seconds of the frames' clock, and a push that asks while it may not is still
+// honoured by a reload when it may.
+constexpr double RELOAD_SPACING_SECONDS = 5;
+
 // What the pushes of a frame leave to be done once, whatever their number: the views are drawn again, and the clan is
 // reloaded, one load at a time.
 struct ChatUpkeep {
   bool due = false;
   bool reloadWanted = false;
   bool reloading = false;
+  // Until then no reload starts; a frame that reaches it does the upkeep that waits.
+  double nextReloadAt = 0;
+  Object waiting;
 };
 
 ChatUpkeep& Upkeep() { return PerLaunch<ChatUpkeep>(); }
@@ -45,19 +55,35 @@ void ReloadClan() {
   ScheduleUpkeep();
 }
 
+void WaitForReload() {
+  Event<>& frames = Engine::On(Phase::Services);
+  if (frames.Has(Upkeep().waiting)) return;
+  frames.Add(Upkeep().waiting, [] {
+    if (!Time::Reached(Upkeep().nextReloadAt, Clock::Real)) return;
+    Engine::On(Phase::Services).Remove(Upkeep().waiting);
+    ScheduleUpkeep();
+  });
+}
+
+void StartReload() {
+  ChatUpkeep& upkeep = Upkeep();
+  upkeep.reloadWanted = false;
+  upkeep.reloading = true;
+  upkeep.nextReloadAt = Time::RealNow() + RELOAD_SPACING_SECONDS;
+  Clans().LoadMyClanDetail([](bool) {
+    Upkeep().reloading = false;
+    if (const auto page = ShownPage()) page->EnableClanPanel(false);
+    RefreshClanBadge();
+    // Pushes that wanted it while it was under way may have come after its answer was made.
+    if (Upkeep().reloadWanted) ScheduleUpkeep();
+  });
+}
+
 void DoUpkeep() {
   ChatUpkeep& upkeep = Upkeep();
   upkeep.due = false;
   if (upkeep.reloadWanted && !upkeep.reloading) {
-    upkeep.reloadWanted = false;
-    upkeep.reloading = true;
-    Clans().LoadMyClanDetail([](bool) {
-      Upkeep().reloading = false;
-      if (const auto page = ShownPage()) page->EnableClanPanel(false);
-      RefreshClanBadge();
-      // Pushes that wanted it while it was under way may have come after its answer was made.
-      if (Upkeep().reloadWanted) ScheduleUpkeep();
-    });
+    Time::Reached(upkeep.nextReloadAt, Clock::Real) ? StartReload() : WaitForReload();
   }
   RefreshChatViews();
 }
@@ -91,16 +117,17 @@ void NoteAnswered(const std::string& requestId) {
 }
 
 void ApplyGift(const ChatMessageInfo& gift) {
-  Clans().MessageList().Pass(gift.MessageID());
-  if (ChatMessageInfo* request = Clans().MessageList().Find(gift.Subject())) {
+  ChatMessageList& list = Clans().MessageList();
+  if (ChatMessageInfo* request = list.Find(gift.Subject())) {
     std::vector<std::string>& gifts = request->LifeReceivedMsgIdList();
-    // A gift that the list already held came again after a gap in the connection. A full request that could not be
-    // deleted, while signed out, takes no more.
-    if (std::ranges::count(gifts, gift.MessageID()) > 0 || std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) return;
+    // A full request that could not be deleted, while signed out, takes no more.
+    if (std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) return;
     gifts.push_back(gift.MessageID());
     if (IsMine(*request)) CountGiftedLife();
     if (std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) Clans().DeleteMessage(*request);
   }
+  // Only once its request has been found: the gift's place among the newest may be the one that the request held.
+  list.Pass(gift.MessageID());
   if (IsMine(gift)) NoteAnswered(gift.Subject());
   ReloadClan();
 }
@@ -139,9 +166,10 @@ void ClanChatMessageListner(const Json& record) {
     if (message.MessageType() == JoinedClan && message.SenderId() == Service<IBackendClient>().UserId()) ReloadClan();
     return;
   }
-  // Pushes travel apart from answers: one can follow a switch of clans, or a list that already held it.
+  // Pushes travel apart from answers: one can follow a switch of clans, or a list that already held it. One that is
+  // heard again, as after a gap in the connection, changes nothing: a gift is counted once and takes one place.
   if (record.Has("teamId") && record["teamId"] != clan->ClanId()) return;
-  if (Clans().MessageList().Find(message.MessageID())) return;
+  if (Clans().MessageList().Holds(message.MessageID())) return;
 
   Apply(std::move(message));
   ScheduleUpkeep();

@@ -5,23 +5,25 @@
 namespace Quindle {
 
 void ChatMessageList::Add(ChatMessageInfo message, Age age) {
+  const bool application = message.MessageType() == eClanMessageType::JoinRequest;
   std::string id = message.MessageID();
   if (m_byId.contains(id)) return;
-  const bool application = message.MessageType() == eClanMessageType::JoinRequest;
-  m_byId.emplace(id, m_messages.insert(m_messages.end(), std::move(message)));
-  Enter(application ? m_applications : m_newest, application ? MOST_APPLICATIONS : LENGTH, std::move(id), age);
+  if (!Enter(application ? m_applications : m_newest, application ? MOST_APPLICATIONS : LENGTH, id, age)) return;
+  m_byId.emplace(std::move(id), m_messages.insert(m_messages.end(), std::move(message)));
 }
 
 void ChatMessageList::Pass(const std::string& id, Age age) { Enter(m_newest, LENGTH, id, age); }
 
-void ChatMessageList::Enter(std::deque<std::string>& ids, std::size_t most, std::string id, Age age) {
-  age == Age::Newest ? ids.push_back(std::move(id)) : ids.push_front(std::move(id));
-  while (ids.size() > most) {
-    // What falls out of the newest may have been removed already, or be listed again later among them.
-    const std::string oldest = std::move(ids.front());
-    ids.pop_front();
-    if (std::ranges::find(ids, oldest) == ids.end()) Remove(oldest);
+bool ChatMessageList::Enter(std::deque<std::string>& ids, std::size_t most, const std::string& id, Age age) {
+  if (Holds(id)) return false;
+  if (age == Age::Oldest) {
+    if (ids.size() >= most) return false;
+    ids.push_front(id);
+    return true;
   }
+  ids.push_back(id);
+  for (; ids.size() > most; ids.pop_front()) Remove(ids.front());
+  return true;
 }
 
 void ChatMessageList::Remove(const std::string& id) {
@@ -36,6 +38,11 @@ void ChatMessageList::Clear() {
   m_byId.clear();
   m_newest.clear();
   m_applications.clear();
+}
+
+bool ChatMessageList::Holds(const std::string& id) const {
+  return std::ranges::find(m_newest, id) != m_newest.end() ||
+         std::ranges::find(m_applications, id) != m_applications.end();
 }
 
 ChatMessageInfo* ChatMessageList::Find(const std::string& id) {

@@ -21,15 +21,18 @@ class ChatMessageList {
   static constexpr std::size_t LENGTH = ClanRules::CHAT_LENGTH;
   static constexpr std::size_t MOST_APPLICATIONS = 20;
 
-  // Applications are kept apart from the chat's messages, the oldest going first. A message that is listed already
-  // stays as it was.
+  // Applications are kept apart from the chat's messages, the oldest going first. A message that was heard already
+  // stays as it was, and one older than all of a full list is not listed.
   void Add(ChatMessageInfo message, Age age = Age::Newest);
-  // A message that takes its place among the newest without being listed, such as a gift.
+  // A message that takes its place among the newest without being listed, such as a gift; once, however often it is
+  // heard.
   void Pass(const std::string& id, Age age = Age::Newest);
   void Remove(const std::string& id);
   void Clear();
 
   ChatMessageInfo* Find(const std::string& id);
+  // Whether the message has its place among the newest or the applications: listed, passed, or removed since.
+  bool Holds(const std::string& id) const;
   // In the order in which they were listed, whatever their age.
   auto begin() { return m_messages.begin(); }
   auto end() { return m_messages.end(); }
@@ -39,8 +42,9 @@ class ChatMessageList {
   bool empty() const { return m_messages.empty(); }
 
  private:
-  // Keeps the newest `most` of the ids, and forgets the messages of those that go.
-  void Enter(std::deque<std::string>& ids, std::size_t most, std::string id, Age age);
+  // Keeps the newest `most` of the ids, and forgets the messages of those that go. False, changing nothing, for an id
+  // that is held already or that would be the first to go.
+  bool Enter(std::deque<std::string>& ids, std::size_t most, const std::string& id, Age age);
 
   std::list<ChatMessageInfo> m_messages;
   std::unordered_map<std::string, std::list<ChatMessageInfo>::iterator> m_byId;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "core/account/answer_rows.h"
 #include "core/account/server_time.h"
 #include "core/save/custom_data_manager.h"
 #include "core/save/stored.h"
 #include "platform/base/log.h"
+#include "platform/outside/clan_protocol.h"
 
 namespace Quindle {
 namespace {
@@ -21,16 +23,18 @@ constexpr int REWARD_COUNT = 3;
 
 CustomDataManager& Store() { return *CustomDataManager::Instance(); }
 
+// The givers may include members who have left; only the clan's own are ranked, and a clan has no more than 50.
 std::vector<ClanMemberInfo> RankMembers(const Json& members, const Json& givers) {
   std::vector<ClanMemberInfo> waiting;
-  for (const Json& member : members.Items())
+  for (const Json& member : FirstRows(members, ClanRules::MAX_MEMBER_COUNT, "members of the clan chest"))
     waiting.emplace_back(member["id"].AsString(), member["displayName"].AsString());
 
   std::vector<ClanMemberInfo> ranked;
   for (const Json& entry : givers.Items()) {
-    const ClanMemberInfo giver(entry);
-    if (std::erase_if(waiting, [&](const ClanMemberInfo& member) { return member.ID() == giver.ID(); }) > 0)
-      ranked.push_back(giver);
+    if (waiting.empty()) break;
+    const std::string id = entry["userId"].AsString();
+    if (std::erase_if(waiting, [&](const ClanMemberInfo& member) { return member.ID() == id; }) > 0)
+      ranked.emplace_back(entry);
   }
   ranked.insert(ranked.end(), waiting.begin(), waiting.end());
   for (int rank = 1; ClanMemberInfo & member : ranked) member.SetRank(rank++);

@@ -1,5 +1,9 @@
 #include "social/clans/clan_info.h"
 
+#include <unordered_map>
+#include <vector>
+
+#include "core/account/answer_rows.h"
 #include "platform/data/json.h"
 #include "platform/outside/clan_protocol.h"
 #include "platform/time/wall_clock.h"
@@ -29,13 +33,21 @@ ClanInfo::ClanInfo(const Json& teamData)
       m_ownerId(teamData["owner"]["id"].AsString()),
       m_lastAskLivesTime(DateTime::FromTicks(teamData["askLivesTicks"].AsInt64())),
       m_weeklyHelp(teamData["weeklyHelp"].AsInt()) {
-  const std::vector<Json>& presences = teamData["members"].Items();
-  for (const Json& record : teamData["lbdata"].Items()) {
+  // A clan holds no more members than that; a record of more is not one that the game can show.
+  for (const Json& record : FirstRows(teamData["lbdata"], ClanRules::MAX_MEMBER_COUNT, "members of a clan")) {
     ClanMemberInfo& member = m_members.emplace_back(record);
     member.SetIsOwner(member.ID() == m_ownerId);
-    const auto presence =
-        std::ranges::find_if(presences, [&](const Json& entry) { return entry["id"] == member.ID(); });
-    member.SetIsOnline(presence != presences.end() && (*presence)["online"].AsBool());
+  }
+  if (m_members.empty()) return;
+  std::unordered_map<std::string, std::vector<ClanMemberInfo*>> unseen;
+  for (ClanMemberInfo& member : m_members) unseen[member.ID()].push_back(&member);
+  // The first presence of each member holds, however long the list of them.
+  for (const Json& presence : teamData["members"].Items()) {
+    const auto members = unseen.find(presence["id"].AsString());
+    if (members == unseen.end()) continue;
+    for (ClanMemberInfo* member : members->second) member->SetIsOnline(presence["online"].AsBool());
+    unseen.erase(members);
+    if (unseen.empty()) break;
   }
 }
 

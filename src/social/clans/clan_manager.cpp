@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/account/answer_rows.h"
 #include "core/account/server_time.h"
 #include "core/player/local_data_manager.h"
 #include "core/save/custom_data_manager.h"
@@ -145,7 +146,7 @@ void ClanManager::SearchClan(const std::string& nameFilter,
     attributes.Set("Country", country);
   Client().SendEvent("SearchClan", std::move(attributes), [callback](const BackendResponse& response) {
     if (response.HasErrors() || response.scriptData.IsNull()) return callback(std::nullopt);
-    const std::vector<Json>& records = response.scriptData["result"].Items();
+    const std::span<const Json> records = FirstRows(response.scriptData["result"], SEARCH_RESULTS, "clans found");
     callback(std::vector<ClanInfo>(records.begin(), records.end()));
   });
 }
@@ -196,7 +197,9 @@ void ClanManager::GetChatMessages(Done callback) {
   const std::string clanId = m_myClan->ClanId();
   Client().ListTeamChat(clanId, CHAT_LENGTH, [this, clanId](const BackendResponse& response) {
     const bool loaded = Succeeded("The chat list", response) && m_myClan && m_myClan->ClanId() == clanId;
-    if (loaded) RebuildMessages(response.scriptData["messages"].Items());
+    // The chat's newest messages and, beside them, the applications: no more are listed, so no more are read.
+    constexpr std::size_t MOST = ChatMessageList::LENGTH + ChatMessageList::MOST_APPLICATIONS;
+    if (loaded) RebuildMessages(FirstRows(response.scriptData["messages"], MOST, "messages of the clan's chat"));
     for (const Done& waiter : std::exchange(m_chatWaiters, {})) waiter(loaded);
   });
 }
@@ -214,7 +217,7 @@ void ClanManager::OnConnection(bool connected) {
   });
 }
 
-void ClanManager::RebuildMessages(const std::vector<Json>& newestFirst) {
+void ClanManager::RebuildMessages(std::span<const Json> newestFirst) {
   m_isMessageLoaded = true;
   m_messageList.Clear();
   m_lifeSendToList.clear();
@@ -223,16 +226,18 @@ void ClanManager::RebuildMessages(const std::vector<Json>& newestFirst) {
   for (const Json& record : newestFirst) {
     ChatMessageInfo message(record);
     if (message.MessageType() == eClanMessageType::SendLife) {
+      if (m_messageList.Holds(message.MessageID())) continue;
+      m_messageList.Pass(message.MessageID(), Oldest);
       giftsByRequest[message.Subject()].push_back(message.MessageID());
       if (message.SenderId() == m_playerId) m_lifeSendToList.push_back(message.Subject());
-      m_messageList.Pass(message.MessageID(), Oldest);
       continue;
     }
     if (message.MessageType() == eClanMessageType::JoinRequest) {
       if (!IsLeader()) continue;
       message.SetSenderName(message.Subject());
     }
-    message.LifeReceivedMsgIdList() = giftsByRequest[message.MessageID()];
+    if (const auto gifts = giftsByRequest.find(message.MessageID()); gifts != giftsByRequest.end())
+      message.LifeReceivedMsgIdList() = gifts->second;
     if (std::ssize(message.LifeReceivedMsgIdList()) < ASK_LIVES_LIMIT) {
       m_messageList.Add(std::move(message), Oldest);
     } else {

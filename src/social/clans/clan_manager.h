@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ class ClanManager : public Object, public ClanRules {
   void DropClan();
   // Adds the clan's id. False, sending nothing, without a clan or while signed out.
   bool SendForClan(const char* key, Json attributes, Done callback = {});
-  void RebuildMessages(const std::vector<Json>& newestFirst);
+  void RebuildMessages(std::span<const Json> newestFirst);
   // A pause stops the listening for pushes as surely as a lost connection does.
   void OnConnection(bool connected);
 

@@ -1,5 +1,6 @@
 #include "social/leaderboards/leaderboard_db_manager.h"
 
+#include "core/account/answer_rows.h"
 #include "core/player/local_data_manager.h"
 #include "platform/base/launch.h"
 #include "platform/base/log.h"
@@ -11,8 +12,9 @@ namespace {
 IBackendClient& Client() { return Service<IBackendClient>(); }
 
 template <class Row>
-void ReadRows(std::vector<Row>& rows, const Json& entries) {
-  rows = std::vector<Row>(entries.Items().begin(), entries.Items().end());
+void ReadRows(std::vector<Row>& rows, const Json& entries, std::string_view what) {
+  const std::span<const Json> kept = FirstRows(entries, LeaderboardDBManager::ROWS, what);
+  rows = std::vector<Row>(kept.begin(), kept.end());
 }
 
 void ReadOwnRow(std::optional<LeaderboardUserData>& row, const Json& entries) {
@@ -48,12 +50,12 @@ void LeaderboardDBManager::UpdateLeaderboardData() {
 }
 
 void LeaderboardDBManager::TakeAnswer(const Json& answer) {
-  ReadRows(worldLbList, answer["LB_WORLD"]);
+  ReadRows(worldLbList, answer["LB_WORLD"], "rows of the world's ranking");
   ReadOwnRow(selfWorldRank, answer["LB_WORLD_SELF"]);
-  ReadRows(countryLbList, answer["LB_COUNTRY"]);
+  ReadRows(countryLbList, answer["LB_COUNTRY"], "rows of the country's ranking");
   if (answer.Has("LB_COUNTRY")) ReadOwnRow(selfCountryRank, answer["LB_COUNTRY_SELF"]);
-  ReadRows(fbLbList, answer["LB_SOCIAL"]);
-  ReadRows(m_clbList, answer["LB_CLAN"]);
+  ReadRows(fbLbList, answer["LB_SOCIAL"], "rows of the friends' ranking");
+  ReadRows(m_clbList, answer["LB_CLAN"], "rows of the clans' ranking");
 }
 
 }  // namespace Quindle

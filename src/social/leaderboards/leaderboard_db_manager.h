@@ -2,6 +2,7 @@
 // the lists are fetched anew after every level and for every player.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace Quindle {
 class LeaderboardDBManager : public Singleton<LeaderboardDBManager> {
  public:
   using Players = std::vector<LeaderboardUserData>;
+
+  // The rows of each list that the page shows, as many as the backend's lists hold: any more are ignored.
+  static constexpr std::size_t ROWS = 100;
 
   // Reports the player's stars and level. Dropped while signed out.
   static void PushScore();

@@ -18,9 +18,11 @@ Ref<Text> AddRankNumber(Node& row) {
   return number;
 }
 
+std::string RankText(std::int64_t rank) { return rank >= 1 ? std::to_string(rank) : "–"; }
+
 void ShowRank(Node& badges, Text& number, std::int64_t rank) {
   for (int place = 1; Node * medal : badges.Children()) medal->SetActive(rank == place++);
-  number.SetText(std::to_string(rank));
+  number.SetText(RankText(rank));
 }
 
 }  // namespace Quindle

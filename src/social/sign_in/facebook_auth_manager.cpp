@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/account/answer_rows.h"
 #include "core/account/offline_gs_manager.h"
 #include "core/config/loaded_game_configurations.h"
 #include "core/config/records/miscellaneous_data.h"
@@ -13,6 +14,7 @@
 #include "platform/data/prefs.h"
 #include "platform/data/strings.h"
 #include "platform/net/http.h"
+#include "social/leaderboards/leaderboard_db_manager.h"
 
 namespace Quindle {
 namespace {
@@ -71,7 +73,10 @@ void FacebookAuthManager::GetFriends() {
                         if (!result.error.empty() || !IsLoggedIn()) return;
                         const Json answer = Json::Parse(result.body).value_or(Json());
                         friendsIds.emplace();
-                        for (const Json& entry : answer["data"].Items()) friendsIds->push_back(entry["id"].AsString());
+                        // Pictures are kept of as many friends as the friends' ranking shows; its rows fetch any
+                        // other.
+                        for (const Json& entry : FirstRows(answer["data"], LeaderboardDBManager::ROWS, "friends"))
+                          friendsIds->push_back(entry["id"].AsString());
                         GetPics();
                       }));
 }

@@ -1,5 +1,6 @@
 #include "social/tournament/star_tournament_manager.h"
 
+#include "core/account/answer_rows.h"
 #include "core/account/offline_gs_manager.h"
 #include "core/player/local_data_manager.h"
 #include "core/player/user_data.h"
@@ -12,11 +13,22 @@
 namespace Quindle {
 namespace {
 
+// More than the backend's groups hold (30): a group of more is not one that the popup can show, nor one to keep on the
+// device.
+constexpr std::size_t MOST_PLAYERS = 100;
+
 std::optional<StarTournamentData> ReadTournament(const Json& record, const Json& id, const Json& group) {
   if (!record.IsObject()) return std::nullopt;
   auto tournament = FromJson<StarTournamentData>(record);
   tournament.TournamentId = id.AsString();
-  if (group.IsObject()) tournament.GroupData = FromJson<TournamentGroupData>(group);
+  // Ranks beyond the group win nothing.
+  if (tournament.Rewards.size() > MOST_PLAYERS) tournament.Rewards.resize(MOST_PLAYERS);
+  if (tournament.PoolRange.size() > MOST_PLAYERS) tournament.PoolRange.resize(MOST_PLAYERS);
+  if (group.IsObject()) {
+    TournamentGroupData& read = tournament.GroupData.emplace();
+    for (const Json& entry : FirstRows(group["Players"], MOST_PLAYERS, "players of a tournament group"))
+      read.Players.push_back(FromJson<PlayerEntryData>(entry));
+  }
   tournament.RankGroup(OfflineGSManager::Instance()->UserID());
   return tournament;
 }

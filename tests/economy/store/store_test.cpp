@@ -10,6 +10,7 @@
 #include "economy/store/shop_screen.h"
 #include "economy/store/starter_pack.h"
 #include "platform/base/launch.h"
+#include "platform/base/main_thread.h"
 #include "platform/data/files.h"
 #include "services/store/store_sheet.h"
 #include "support/live_events_test.h"
@@ -196,6 +197,92 @@ TEST_F(Store, APurchaseDeliveredWithNoCallerWaitingShowsInTheTopBar) {
   game->Run("wait 1");
   EXPECT_EQ(Coins(), before + 250);
   EXPECT_TRUE(game->IsShown(std::to_string(before + 250)));
+}
+
+TEST_F(Store, ACancelledPurchaseThatTheStoreCompletesAfterAllIsReportedToTheCallerThatAskedOnceAsASuccess) {
+  Launch({.level = 9});
+  game->Run("wait 1");
+  const auto heard = std::make_shared<std::vector<std::pair<bool, PurchaseFailureReason>>>();
+  IAPManager::Instance()->OnPurchaseClicked(
+      "coins_250", [heard](const std::string& productId, bool successful, PurchaseFailureReason reason) {
+        EXPECT_EQ(productId, "coins_250");
+        heard->emplace_back(successful, reason);
+      });
+  game->Run("until CancelPurchase\ntap CancelPurchase\nwait 1");
+  const int before = Coins();
+  for (int delivery = 0; delivery < 2; ++delivery) {
+    Service<IStore>().Purchased.Raise({"coins_250", "completed-after-all-" + std::to_string(delivery)});
+    game->Run("wait 1");
+  }
+  using enum PurchaseFailureReason;
+  EXPECT_EQ(*heard, (std::vector<std::pair<bool, PurchaseFailureReason>>{{false, UserCancelled}, {true, Unknown}}));
+  EXPECT_EQ(Coins(), before + 2 * 250);
+}
+
+// The store may complete a purchase that it reported as failed, as when it delivers it again on a return to the
+// foreground. The popup that asked hears of it, so that a pack sold once is not on sale any more.
+TEST_F(Store, APurchaseThatFailedAndIsCompletedLaterIsReportedToThePopupThatAskedAndSoldOnce) {
+  Launch({.level = 26});
+  game->Run("until SaleIconUniversal\ntap SaleIconUniversal");
+  AwaitPopup(OFFER_DOUBLE_POPUP);
+  const auto& offers = OffersManager::Instance().OffersData().OffersList;
+  const auto picnic = std::ranges::find(offers, "picnic", &OfferConfigData::Id);
+  ASSERT_NE(picnic, offers.end());
+  const std::string productId = picnic->OfferPacks.at(0).ProductIDAndroid;
+  const int before = Coins();
+  game->Run("until Pack1/Buy\ntap Pack1/Buy\nuntil CancelPurchase\ntap CancelPurchase");
+  AwaitPopup(ONE_ACTION_POPUP);
+  game->Run("back\nwait 1");
+  EXPECT_EQ(Coins(), before);
+  EXPECT_TRUE(game->CanTap("Pack1/Buy"));
+
+  Service<IStore>().Purchased.Raise({productId, "completed-after-all"});
+  game->Run("wait 3");
+  const int granted = Coins() - before;
+  EXPECT_EQ(granted, picnic->OfferPacks.at(0).PackItems.CoinReward);
+  EXPECT_TRUE(game->IsShown("Pack1/Bought"));
+  EXPECT_FALSE(game->CanTap("Pack1/Buy"));
+  // The same delivery heard again grants nothing more.
+  Service<IStore>().Purchased.Raise({productId, "completed-after-all"});
+  game->Run("wait 2\nback\nwait 1\nhome\ntap SaleIconUniversal");
+  AwaitPopup(OFFER_DOUBLE_POPUP);
+  game->Run("wait 1");
+  EXPECT_TRUE(game->IsShown("Pack1/Bought"));
+  EXPECT_FALSE(game->CanTap("Pack1/Buy"));
+  EXPECT_EQ(Coins(), before + granted);
+}
+
+// A store that can stop answering its set-ups, as one whose service has gone quiet.
+class QuietStore final : public IStore {
+ public:
+  explicit QuietStore(int& setUps, const bool& answers) : m_setUps(setUps), m_answers(answers) {}
+  void Initialize(const std::vector<StoreProductDefinition>&) override {
+    ++m_setUps;
+    if (m_answers) MainThread::Post([this] { Initialized.Raise(); });
+  }
+  std::string LocalizedPrice(const std::string&) const override { return ""; }
+  void InitiatePurchase(const std::string& productId) override {
+    MainThread::Post([this, productId] { PurchaseFailed.Raise(productId, PurchaseFailureReason::Unknown); });
+  }
+  void ConfirmPurchase(const std::string&) override {}
+
+ private:
+  int& m_setUps;
+  const bool& m_answers;
+};
+
+TEST_F(Store, EveryReturnToTheForegroundSetsTheStoreUpAgainThoughTheLastSetUpWasNeverAnswered) {
+  int setUps = 0;
+  bool answers = true;
+  Launch({.level = 9, .beforeBoot = [&] { Provide<IStore>(std::make_unique<QuietStore>(setUps, answers)); }});
+  game->Run("wait 1");
+  ASSERT_GE(setUps, 1);
+  answers = false;
+  for (int returns = 1; returns <= 3; ++returns) {
+    const int before = setUps;
+    game->Clock(1);
+    EXPECT_EQ(setUps, before + 1) << "return " << returns;
+  }
 }
 
 TEST_F(Store, AnOfferWhoseIdIsAPathIsRefused) {

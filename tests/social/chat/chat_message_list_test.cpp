@@ -47,5 +47,29 @@ TEST(ChatMessageList, HoldsTheNewestOfTheChatGiftsIncludedAndTheApplicationsApar
   EXPECT_TRUE(list.empty());
 }
 
+TEST(ChatMessageList, AMessageHeardAgainKeepsItsOnePlaceAndAnOlderOneFindsNoneInAFullList) {
+  ChatMessageList list;
+  for (int number = 1; number < static_cast<int>(ChatMessageList::LENGTH); ++number) list.Add(Message(number));
+  list.Pass("gift");
+  for (int time = 0; time < 3; ++time) {
+    list.Pass("gift");
+    list.Add(Message(7, "again"));
+  }
+  EXPECT_EQ(list.size(), ChatMessageList::LENGTH - 1);
+  EXPECT_TRUE(list.Find("1"));
+  EXPECT_TRUE(list.Holds("gift"));
+
+  // One that was deleted keeps its place until it is among the oldest, and is not listed again.
+  list.Remove("7");
+  list.Add(Message(7));
+  EXPECT_FALSE(list.Find("7"));
+  EXPECT_TRUE(list.Holds("7"));
+  list.Add(Message(0), Oldest);
+  EXPECT_FALSE(list.Find("0"));
+  list.Add(Message(100));
+  EXPECT_FALSE(list.Holds("1"));
+  EXPECT_EQ(Ids(list).back(), "100");
+}
+
 }  // namespace
 }  // namespace Quindle

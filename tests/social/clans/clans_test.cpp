@@ -1,5 +1,6 @@
 // The clan screens in the whole game, on the embedded backend.
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "core/account/account_events.h"
 #include "core/account/server_time.h"
@@ -61,6 +62,21 @@ class ClanPage : public testing::Test {
     const auto giver = others->Add(name);
     others->Join(giver, owls);
     others->Say(giver, owls, SEND_LIFE + requestId);
+  }
+
+  // A push of a message that the backend never held, as a confused one sends it.
+  void Hear(const std::string& id, const std::string& text) {
+    AccountEvents::Instance().TeamChatMessageReceived.Raise(
+        Json::Object({{"id", id}, {"teamId", owls}, {"fromId", mia.id}, {"who", "Mia"}, {"message", text}}));
+  }
+
+  // The player asks, and the chat is filled up to `held` messages after the request.
+  std::string AskAndFillTheChatTo(std::size_t held) {
+    Node::FindActive("AskLives")->Get<Button>()->Click();
+    game.Until([this] { return Chat().At(0)["message"] == Json(ASK_LIVES); }, "the request");
+    const std::string request = PushNewest();
+    for (int number = 0; Clans().MessageList().size() < held; ++number) Hear(fmt::format("text-{}", number), "hi");
+    return request;
   }
 
   void KickThePlayer() {
@@ -193,6 +209,40 @@ TEST_F(ClanPage, TheFifthGiftEndsTheRequestAndFillsTheInbox) {
   EXPECT_EQ(LivesManager::Init().InventoryLivesCount(), 5);
   game.Run("clock 21600\nuntil AskLives\ntap AskLives\nuntil You already have 5 free lives in your inbox.");
   EXPECT_EQ(ClanBadgeCount(), 0);
+}
+
+TEST_F(ClanPage, AGiftIsCountedOnceAndTakesOnePlaceHoweverOftenItIsHeard) {
+  JoinOwls();
+  const std::string request = AskAndFillTheChatTo(ChatMessageList::LENGTH - 1);
+  const int lives = LivesManager::Init().InventoryLivesCount();
+  for (int time = 0; time < 3; ++time) Hear("gift", SEND_LIFE + request);
+  game.Step(5);
+  EXPECT_EQ(LivesManager::Init().InventoryLivesCount(), lives + 1);
+  // The gift took the one place left, and nothing went.
+  EXPECT_EQ(Clans().MessageList().size(), ChatMessageList::LENGTH - 1);
+  ASSERT_TRUE(Clans().MessageList().Find(request));
+  EXPECT_THAT(Clans().MessageList().Find(request)->LifeReceivedMsgIdList(), testing::ElementsAre("gift"));
+}
+
+TEST_F(ClanPage, AGiftFindsItsRequestWhenThatIsTheOldestHeld) {
+  JoinOwls();
+  // The notice of the player's joining, which may come after the load as a push, is older than the request.
+  game.Until([] {
+    return std::ranges::any_of(Clans().MessageList(), [](const ChatMessageInfo& message) {
+      return message.MessageType() == eClanMessageType::JoinedClan;
+    });
+  });
+  // Each gift takes the place of the oldest message, and the last one's is the request's own.
+  const auto older = static_cast<int>(Clans().MessageList().size());
+  ASSERT_LT(older, ClanManager::ASK_LIVES_LIMIT);
+  const std::string request = AskAndFillTheChatTo(ChatMessageList::LENGTH);
+  const int lives = LivesManager::Init().InventoryLivesCount();
+  for (int gift = 0; gift <= older; ++gift) Hear(fmt::format("gift-{}", gift), SEND_LIFE + request);
+  game.Step(5);
+  EXPECT_EQ(LivesManager::Init().InventoryLivesCount(), lives + older + 1);
+  // Then it goes, as it has from the backend's chat.
+  EXPECT_FALSE(Clans().MessageList().Find(request));
+  EXPECT_EQ(Clans().MessageList().size(), ChatMessageList::LENGTH - older - 1);
 }
 
 TEST_F(ClanPage, PlayersWordsAreNeitherMarkersNorPathsNorMarkup) {

@@ -1,4 +1,6 @@
+#include "driver/faults/generous_backend.h"
 #include "driver/other_players.h"
+#include "services/local_services.h"
 #include "social/leaderboards/leaderboard_db_manager.h"
 #include "support/live_events_test.h"
 
@@ -28,6 +30,26 @@ TEST_F(Leaderboards, ShowPlayersLiterallyLeadToTheirClansAndFollowAWin) {
   Win();
   game->Run("home\ntap LeaderboardTab\nuntil WorldPanel/OwnRow");
   EXPECT_EQ(LeaderboardDBManager::Instance()->SelfWorldRank()->Rank, 1);
+}
+
+TEST_F(Leaderboards, KeepAsManyRowsAsTheyShowAndNoPlaceBelowTheFirst) {
+  std::shared_ptr<GenerousBackend> backend;
+  Launch({.level = 5, .beforeBoot = [&backend] {
+            if (!backend) backend = std::make_shared<GenerousBackend>(Generosity{.rows = 4 * 1000, .firstRank = -2});
+            ProvideLocalServices(std::make_unique<EmbeddedTransport>(backend, /*lockstep=*/true));
+          }});
+  game->Run("tap LeaderboardTab\nuntil WorldPanel/OwnRow\nuntil Player 2");
+  const LeaderboardDBManager& boards = *LeaderboardDBManager::Instance();
+  for (const std::size_t held : {boards.WorldLbList().size(), boards.CountryLbList().size(), boards.FBLbList().size(),
+                                 boards.ClanLBList().size()}) {
+    EXPECT_EQ(held, LeaderboardDBManager::ROWS);
+  }
+  // The ranks -2, -1 and 0 of the first rows and of the player's own.
+  for (const char* rank : {"-2", "-1", "0"}) EXPECT_FALSE(game->IsShown(rank)) << rank;
+  EXPECT_TRUE(game->IsShown("–"));
+  EXPECT_TRUE(game->IsShown("1"));
+  game->Run("tap ClansTab\nuntil Clan 3");
+  EXPECT_FALSE(game->IsShown("-2"));
 }
 
 TEST_F(Leaderboards, ConnectingFromTheFriendsTabListsFriends) {

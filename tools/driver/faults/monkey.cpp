@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "core/popups/popup_manager.h"
+#include "core/texts/language_manager.h"
 #include "driver/level/level_play.h"
 #include "driver/level/tutorial_follower.h"
 #include "driver/sight.h"
@@ -40,6 +41,13 @@ bool PausedBehindPage() { return LevelManager::THIS() && LevelManager::THIS()->g
 bool BoardIsOpen() {
   const LevelManager* level = LevelManager::THIS();
   return level && level->TakesInput() && !PopupShows();
+}
+
+// What Play opens past the last level.
+bool ComingSoonShows(const Harness& game) {
+  const auto popups = PopupManager::Instance();
+  const auto top = popups ? popups->TopPopup() : nullptr;
+  return top && top->Popup() == eGamePopups::ONE_ACTION_POPUP && game.IsShown(Localized("strComingSoon"));
 }
 
 // Deleting the profile, logging out, and signing in to another account.
@@ -98,10 +106,33 @@ void Monkey::ProveNoDeadEnd() {
   Announce("wait for lives, then enter");
   // Lives do not come sooner for a clock that was set back.
   m_game.Clock(4 * HOUR + std::exchange(m_secondsSetBack, 0));
-  m_game.Run("home\nenter");
+  m_game.Run("home");
+  if (CampaignIsOver()) {
+    // Nothing is left to play, so the menus get the time until the next proof.
+    m_staysInMenus = true;
+    return Inspect();
+  }
+  m_game.Run("enter");
   m_staysInMenus = !m_staysInMenus;
   if (m_staysInMenus) m_game.Run("home");
   Inspect();
+}
+
+// Past the last level, Play says that more levels are coming, which a player closes to go on in the menus. Otherwise
+// it opens the level's goals, or something that the way into the level puts away.
+bool Monkey::CampaignIsOver() {
+  const auto play = m_game.RestingTapPoint("PlayButton");
+  if (!play) return false;
+  Announce("tap PlayButton");
+  m_game.TapAt(*play);
+  constexpr double SECONDS_TO_OPEN = 5;
+  m_game.WaitFor([this] { return IsGoalsPopupOpen() || ComingSoonShows(m_game); }, SECONDS_TO_OPEN);
+  if (!ComingSoonShows(m_game)) return false;
+  Announce("close the coming soon, then home");
+  m_game.Tap("Window/Content/Action");
+  m_game.Until([this] { return !ComingSoonShows(m_game); }, "the coming soon to close");
+  m_game.Run("home");
+  return true;
 }
 
 void Monkey::TapControl() {

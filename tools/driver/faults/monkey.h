@@ -23,7 +23,7 @@ class Monkey {
 
   // One action and a pause; then checks that the player owns no negative amount and has lost no level unasked.
   void Act();
-  // Fails unless a sensible player could still get home, and from there into a level.
+  // Fails unless a sensible player could still get home, and from there into a level, or to the campaign's end.
   void ProveNoDeadEnd();
 
   int Actions() const { return m_actions; }
@@ -45,6 +45,7 @@ class Monkey {
   void Resize();
   void Look();
   void Restart();
+  bool CampaignIsOver();
 
   void Announce(const std::string& action);
   void Pause();

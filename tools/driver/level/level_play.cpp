@@ -30,11 +30,6 @@ bool TakesInput() {
 
 bool IsHelpShown() { return LevelManager::THIS() && LevelManager::THIS()->objects.help->ActiveSelf(); }
 
-bool IsGoalsPopupOpen() {
-  const auto popups = PopupManager::Instance();
-  return popups && dynamic_cast<LevelGoalsPopup*>(popups->TopPopup().Get());
-}
-
 // The splash waits for a tap only from a new player who is offline.
 void PassSplash(Harness& game, const std::function<bool()>& done) {
   game.Until([&] { return done() || (Scenes::IsLoaded(SceneNames::SPLASH) && game.CanTap("playBtn")); },
@@ -91,6 +86,11 @@ void Perform(Harness& game, const PossibleMove& move) {
 }
 
 }  // namespace
+
+bool IsGoalsPopupOpen() {
+  const auto popups = PopupManager::Instance();
+  return popups && dynamic_cast<LevelGoalsPopup*>(popups->TopPopup().Get());
+}
 
 LevelManager& CurrentLevel() {
   if (!LevelManager::THIS()) throw Failure("no level is loaded");

@@ -20,6 +20,8 @@ LevelManager& CurrentLevel();
 // Won, lost or given up.
 bool IsLevelOver();
 Vec2 CellPixels(Coord cell);
+// The level's goals, which home's Play opens, are on top.
+bool IsGoalsPopupOpen();
 
 // From the start-up or the meta screens, through the goals popup, until the board takes input.
 void EnterLevel(Harness& game);

@@ -11,6 +11,7 @@
 #include "social/clans/clan_badges.h"
 #include "social/clans/clan_manager.h"
 #include "social/clans/page/clan_screen.h"
+#include "social/leaderboards/rank_badge.h"
 
 namespace Quindle {
 
@@ -47,7 +48,7 @@ void ClanMemberPanel::FillDetail(const ClanMemberInfo& info, Ref<MyClanPanel> pa
   m_info = info;
   m_myClanPanel = std::move(panel);
   if (info.Rank() >= 1 && info.Rank() <= std::ssize(MEDALS)) medal->SetSprite(MEDALS[info.Rank() - 1]);
-  rankTxt->SetText(std::to_string(info.Rank()));
+  rankTxt->SetText(RankText(info.Rank()));
   nameTxt->SetLiteral(info.Name());
   memberTypeTxt->SetText(MemberTypeText());
   if (helpsTxt) helpsTxt->SetText(std::to_string(info.WeeklyHelp()));
