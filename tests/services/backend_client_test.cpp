@@ -1,6 +1,10 @@
 #include "services/backend/backend_client.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <limits>
+#include <thread>
 
 #include "backend/http/http_front.h"
 #include "driver/temporary_folder.h"
@@ -396,6 +400,29 @@ TEST_F(BackendClientTest, ABackendInProcessAnswersAwayFromTheFrames) {
   }
   EXPECT_EQ(answered, 41);
   EXPECT_TRUE(Client().IsSignedIn());
+}
+
+// The id of a thread started now: ids are handed out in turn, so two such tell how many threads were started between
+// them, on this machine, by anyone.
+pid_t NextThreadId() {
+  pid_t id = 0;
+  std::thread([&] { id = gettid(); }).join();
+  return id;
+}
+
+TEST_F(BackendClientTest, FramesWithNothingWaitingStartNoThread) {
+  SignInByDevice();
+  Client().SendEvent("Echo", R"({"word": "one"})"_json);
+  RunFor(10);
+  ASSERT_THAT(echoes, ElementsAre("one"));
+  // Other processes start threads too: the quietest of three tries counts.
+  pid_t fewest = std::numeric_limits<pid_t>::max();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const pid_t first = NextThreadId();
+    for (int frame = 0; frame < 1000; ++frame) engine->Step(1.0 / 60);
+    fewest = std::min(fewest, NextThreadId() - first - 1);
+  }
+  EXPECT_LT(fewest, 100);
 }
 
 TEST_F(BackendClientTest, GetsPushesFilesAndRefusalsOverHttp) {
