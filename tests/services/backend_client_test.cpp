@@ -48,6 +48,9 @@ struct Line final : EmbeddedBackend {
         answer = Refusal("server", "BUSY");
       } else if (refusesSessions && !SignsIn(message) && name != "Connect") {
         answer = Refusal("authentication", "NOTAUTHORIZED");
+      } else if (refusesSessions && name == "Connect") {
+        // Connected, but not as anybody.
+        answer = Json::Object({{"scriptData", Json::Object({{"stage", "live"}})}});
       } else {
         answer = server
                      .Exchange(Json::Object({{"device", batch["device"]}, {"requests", Json::Array({message})}}),
@@ -350,11 +353,16 @@ TEST_F(BackendClientTest, ARefusedSessionIsOpenedAgainByTheDeviceAndWhatWaitedFo
   ASSERT_EQ(details.size(), 1u);
   EXPECT_FALSE(details[0].HasErrors()) << details[0].JsonText();
   EXPECT_THAT(echoes, ElementsAre("kept"));
-  // Still the account after a launch.
-  Launch(std::make_unique<EmbeddedTransport>(line, true));
-  RunFor(2);
-  EXPECT_EQ(Client().UserId(), ann);
-  EXPECT_TRUE(Client().IsSignedIn());
+  // Still the account after a launch, and after one whose connection no longer knows the session.
+  for (const bool refused : {false, true}) {
+    line->refusesSessions = refused;
+    Launch(std::make_unique<EmbeddedTransport>(line, true));
+    RunFor(2);
+    line->refusesSessions = false;
+    RunFor(20);
+    EXPECT_EQ(Client().UserId(), ann);
+    EXPECT_TRUE(Client().IsSignedIn());
+  }
 }
 
 TEST_F(BackendClientTest, ARefusedSessionThatTheDeviceCannotOpenKeepsTheAccountForThePlayersOwnSignIn) {

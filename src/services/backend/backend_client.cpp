@@ -171,9 +171,9 @@ void BackendClient::OnConnected(const Json& session) {
   m_available = true;
   if (session.Has("userId")) {
     Authenticate(session, m_outbox.Account().token);
-  } else if (HasAccount()) {
-    Log::Warning("The backend no longer knows the stored account");
-    Reset();
+  } else if (HasAccount() && !m_cannotRestore) {
+    // As a refused session: kept, and opened again by the device if it can be.
+    RestoreSession();
   }
   AvailabilityChanged.Raise(true);
 }
@@ -260,7 +260,8 @@ void BackendClient::BackOff(bool failed) {
 
 void BackendClient::RestoreSession() {
   if (std::exchange(m_restoring, true)) return;
-  Log::Warning("The backend refused the session: the device signs in again");
+  if (!std::exchange(m_warnedOfRefusal, true))
+    Log::Warning("The backend refused the session: the device signs in again");
   m_authenticated = false;
   // At once the first time; again soon after, only once the waits have grown.
   const bool first = !m_restoreBackoff.IsWaiting();

@@ -90,6 +90,8 @@ class BackendClient final : public IBackendClient, public Object {
   // The backend refused the stored account's session: nothing but sign-ins is sent until the device's sign-in has
   // opened it again.
   bool m_restoring = false;
+  // Logged once a launch.
+  bool m_warnedOfRefusal = false;
   bool m_restoreSent = false;
   // The device's sign-in opens no account, or another: the session is not asked for again in this launch.
   bool m_cannotRestore = false;
