@@ -63,6 +63,15 @@ Json Credentials(const ProviderAccount& account, const char* passwordAttribute) 
 
 }  // namespace
 
+std::function<void(const BackendResponse&)> AccountSignIn::Answered(
+    std::function<void(const BackendResponse&)> handler) {
+  ++m_underWay;
+  return BoundTo(*this, [this, handler = std::move(handler)](const BackendResponse& response) {
+    --m_underWay;
+    handler(response);
+  });
+}
+
 void AccountSignIn::Succeed(const SignInCallback& callback) {
   SignedIn.Raise();
   Guarded("a sign-in callback", [&] { callback(""); });
@@ -71,7 +80,7 @@ void AccountSignIn::Succeed(const SignInCallback& callback) {
 void AccountSignIn::DeviceAuthetication(SignInCallback callback) {
   if (!Client().IsAvailable()) return callback("Not Available");
   Client().SendEvent(BackendRequests::DEVICE_AUTHENTICATION, Json::Object({{"displayName", DeviceDisplayName()}}),
-                     BoundTo(*this, [this, callback](const BackendResponse& response) {
+                     Answered([this, callback](const BackendResponse& response) {
                        response.HasErrors() ? callback(response.errors.Dump()) : Succeed(callback);
                      }));
 }
@@ -80,7 +89,7 @@ void AccountSignIn::FBLogin(const std::string& accessToken, SignInCallback callb
   Client().SendEvent(
       BackendRequests::FACEBOOK_CONNECT,
       Json::Object({{"accessToken", accessToken}, {"switchIfPossible", true}, {"syncDisplayName", false}}),
-      BoundTo(*this, [this, callback](const BackendResponse& response) {
+      Answered([this, callback](const BackendResponse& response) {
         if (response.HasErrors()) {
           Log::Warning("The Facebook connect failed: {}", response.JsonText());
           return callback(FacebookError(response.errors));
@@ -94,7 +103,7 @@ void AccountSignIn::FBLogin(const std::string& accessToken, SignInCallback callb
 void AccountSignIn::AuthenticatePlayer(Attempt attempt) {
   Client().SendEvent(
       BackendRequests::AUTHENTICATION, Credentials(attempt.account, "password"),
-      BoundTo(*this, [this, attempt](const BackendResponse& response) { OnAuthenticationAnswer(attempt, response); }));
+      Answered([this, attempt](const BackendResponse& response) { OnAuthenticationAnswer(attempt, response); }));
 }
 
 void AccountSignIn::OnAuthenticationAnswer(Attempt attempt, const BackendResponse& response) {
@@ -124,7 +133,7 @@ void AccountSignIn::UpdateUserDetails(Attempt attempt) {
 void AccountSignIn::ClaimUserName(const char* request, const char* passwordAttribute, Attempt attempt) {
   Client().SendWrite(request,
                      Credentials(attempt.account, passwordAttribute).Set("displayName", attempt.account.displayName),
-                     BoundTo(*this, [this, attempt](const BackendResponse& response) {
+                     Answered([this, attempt](const BackendResponse& response) {
                        if (response.HasErrors() && response.errors["USERNAME"] != "TAKEN") {
                          return attempt.callback(AccountError(response.errors));
                        }

@@ -1,6 +1,8 @@
 // The sign-in conversations with the backend. `OfflineGSManager` owns it and documents each.
 #pragma once
 
+#include <functional>
+
 #include "core/account/provider_account.h"
 #include "platform/base/event.h"
 
@@ -21,6 +23,8 @@ class AccountSignIn : public Object {
   void FBLogin(const std::string& accessToken, SignInCallback callback);
   void AuthenticatePlayer(Attempt attempt);
   void UpdateUserDetails(Attempt attempt);
+  // Whether a sign-in has been sent and not yet answered.
+  bool IsUnderWay() const { return m_underWay > 0; }
 
   // Before the caller's callback.
   Event<> SignedIn;
@@ -32,6 +36,10 @@ class AccountSignIn : public Object {
   void ClaimUserName(const char* request, const char* passwordAttribute, Attempt attempt);
   void OnAuthenticationAnswer(Attempt attempt, const BackendResponse& response);
   void Succeed(const SignInCallback& callback);
+  // The answer's handler, the sign-in counted as under way until then.
+  std::function<void(const BackendResponse&)> Answered(std::function<void(const BackendResponse&)> handler);
+
+  int m_underWay = 0;
 };
 
 }  // namespace Quindle

@@ -9,6 +9,7 @@
 #include "core/analytics/custom_analytics_event.h"
 #include "core/config/config_manager.h"
 #include "core/player/local_data_manager.h"
+#include "core/popups/popup_manager.h"
 #include "core/save/custom_data_manager.h"
 #include "core/transition/scene_names.h"
 #include "platform/data/build_settings.h"
@@ -58,12 +59,6 @@ void OfflineGSManager::OnStart() {
   Client().AvailabilityChanged.Add(*this, [this](bool available) {
     Log::Info("The backend is {}", available ? "available" : "unavailable");
     if (!available) m_isReconciled = false;
-    // A device sign-in asked for before the backend answered happens once it does, unless an account came meanwhile.
-    if (available && std::exchange(m_deviceSignInWanted, false) && !Client().HasAccount()) {
-      m_signIn->DeviceAuthetication([](const std::string& error) {
-        if (!error.empty()) Log::Warning("The device sign-in failed: {}", error);
-      });
-    }
   });
   Client().Authenticated.Add(*this, &OfflineGSManager::OnAuthenticated);
   Client().ScriptMessage.Add(*this, [](const Json& message) { Log::Info("Script message: {}", message.Dump()); });
@@ -123,8 +118,23 @@ void OfflineGSManager::OnReconciled(bool serverCopyChosen) {
 }
 
 void OfflineGSManager::DeviceAuthetication(SignInCallback callback) {
-  m_deviceSignInWanted = !Client().IsAvailable();
+  if (!Client().IsAvailable() && !std::exchange(m_deviceSignInWanted, true)) StartRoutine(SignInOnceAvailable());
   m_signIn->DeviceAuthetication(std::move(callback));
+}
+
+// A device sign-in asked for before the backend answered happens once it does, unless an account came meanwhile. It
+// waits while a popup is open, where the player may be signing in some other way, and for the player's own sign-in,
+// which must be the last.
+Routine OfflineGSManager::SignInOnceAvailable() {
+  co_await Until{[this] {
+    const PopupManager* popups = PopupManager::Instance();
+    return !m_deviceSignInWanted ||
+           (Client().IsAvailable() && !m_signIn->IsUnderWay() && (!popups || popups->OpenPopups().empty()));
+  }};
+  if (!std::exchange(m_deviceSignInWanted, false) || Client().HasAccount()) co_return;
+  m_signIn->DeviceAuthetication([](const std::string& error) {
+    if (!error.empty()) Log::Warning("The device sign-in failed: {}", error);
+  });
 }
 
 void OfflineGSManager::FBLogin(const std::string& accessToken, SignInCallback callback) {

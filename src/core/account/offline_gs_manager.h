@@ -92,6 +92,7 @@ class OfflineGSManager final : public Singleton<OfflineGSManager>, public IAccou
   void UserDetailsCallback(const Json& details);
   void OnReconciled(bool serverCopyChosen);
   Routine CountActiveTime();
+  Routine SignInOnceAvailable();
 
   std::unique_ptr<AccountSignIn> m_signIn;
   std::unique_ptr<AdditionalData> m_additionalData;
