@@ -118,10 +118,10 @@ void NoteAnswered(const std::string& requestId) {
 
 void ApplyGift(const ChatMessageInfo& gift) {
   ChatMessageList& list = Clans().MessageList();
-  if (ChatMessageInfo* request = list.Find(gift.Subject())) {
+  ChatMessageInfo* request = list.Find(gift.Subject());
+  // A full request that could not be deleted, while signed out, takes no more.
+  if (request && std::ssize(request->LifeReceivedMsgIdList()) < ClanManager::ASK_LIVES_LIMIT) {
     std::vector<std::string>& gifts = request->LifeReceivedMsgIdList();
-    // A full request that could not be deleted, while signed out, takes no more.
-    if (std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) return;
     gifts.push_back(gift.MessageID());
     if (IsMine(*request)) CountGiftedLife();
     if (std::ssize(gifts) >= ClanManager::ASK_LIVES_LIMIT) Clans().DeleteMessage(*request);
