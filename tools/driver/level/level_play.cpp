@@ -30,6 +30,8 @@ bool TakesInput() {
 
 bool IsHelpShown() { return LevelManager::THIS() && LevelManager::THIS()->objects.help->ActiveSelf(); }
 
+bool IsPauseMenuShown() { return LevelManager::THIS() && LevelManager::THIS()->objects.menuPause->ActiveSelf(); }
+
 bool IsGoalsPopupOpen() {
   const auto popups = PopupManager::Instance();
   return popups && dynamic_cast<LevelGoalsPopup*>(popups->TopPopup().Get());
@@ -63,14 +65,21 @@ void AwaitPlayer(Harness& game) {
   const auto settled = [&calmFrames] {
     const bool waits = LevelTutorialShows() || (TakesInput() && !CurrentLevel().IsTutorialStepPending());
     calmFrames = waits ? calmFrames + 1 : 0;
-    return calmFrames > 3 || IsLevelOver() || IsHelpShown();
+    return calmFrames > 3 || IsLevelOver() || IsHelpShown() || IsPauseMenuShown();
   };
   if (!game.WaitFor(settled, HANG_SECONDS)) {
     throw Hang(fmt::format("the board hangs in {}", EnumName(CurrentLevel().gameStatus())));
   }
-  if (!IsHelpShown()) return;
-  game.Tap("GotIt");
-  game.Until([] { return !IsHelpShown(); }, "the help to close");
+  if (IsHelpShown()) {
+    game.Tap("GotIt");
+    game.Until([] { return !IsHelpShown(); }, "the help to close");
+  } else if (IsPauseMenuShown()) {
+    // A player who paused, and is to play on, resumes.
+    game.Tap("MenuPause/Window/Content/Resume");
+    game.Until([] { return !IsPauseMenuShown(); }, "the pause menu to close");
+  } else {
+    return;
+  }
   AwaitPlayer(game);
 }
 
