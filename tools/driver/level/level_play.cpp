@@ -58,6 +58,23 @@ void OpenGoalsPopup(Harness& game) {
   }
 }
 
+// The tutorial may speak over the goals before the level, when Play at home came before it: a person reads it, does
+// what it asks, and plays.
+void PlayFromGoals(Harness& game) {
+  constexpr double SECONDS_TO_LEAVE = 5;
+  const double deadline = game.Seconds() + HANG_SECONDS;
+  const auto gone = [] { return Scenes::IsLoaded(SceneNames::LEVEL) || !IsGoalsPopupOpen(); };
+  while (!gone()) {
+    if (game.Seconds() > deadline) throw Failure("the goals popup's Play leads nowhere");
+    if (TutorialAsks()) {
+      if (!FollowTutorial(game)) throw Failure("cannot do what the tutorial asks over the goals");
+    } else if (const auto play = game.RestingTapPoint("Window/Content/Play")) {
+      game.TapAt(*play);
+      game.WaitFor(gone, SECONDS_TO_LEAVE);
+    }
+  }
+}
+
 // Until the level is over, or waits for the player: with a move of their own, or with what the tutorial shows.
 void AwaitPlayer(Harness& game) {
   // One stage of the level can leave the board open for a frame before the next takes it.
@@ -118,7 +135,7 @@ void EnterLevel(Harness& game) {
   try {
     if (!Scenes::IsLoaded(SceneNames::LEVEL)) {
       OpenGoalsPopup(game);
-      game.Tap("Window/Content/Play");
+      PlayFromGoals(game);
     }
     AwaitFirstMove(game);
   } catch (const Hang&) {
