@@ -2,6 +2,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/texts/language_manager.h"
 #include "core/transition/loading_screen.h"
+#include "driver/sight.h"
 #include "level/level_fixture.h"
 #include "level/popups/level_goals_popup.h"
 #include "level/popups/pre_failed_new.h"
@@ -110,6 +111,29 @@ TEST_F(LevelPopups, TheRewardsHintToCollectIsATapAroundTheWindow) {
   // Pixels count from the bottom left: the window, then beside it.
   game->Run("until Skip/Label\nuntil Tap to collect\ntouch 270,400\nwait 1\nexpect scene game\ntouch 16,600");
   game->Until([this] { return game->State()["scene"] == Json("mainui"); }, "home");
+}
+
+// Taps meant for the bonus phase's hint land on the result that the skip opens at once: none of them leaves it unseen.
+TEST_F(LevelPopups, TheTapThatSkipsTheBonusLeavesTheResultToBeSeen) {
+  Start(LevelText("0/6", "ITEM1:3"));
+  Match();
+  game->Until("SkipText");
+  const Vec2 hint = Sight::TapPoint("SkipText").value();
+  game->TapAt(hint);
+  ASSERT_EQ(Level().gameStatus(), GameState::Win);
+  const auto stays = [this](const std::string& after) {
+    game->Wait(1);
+    EXPECT_FALSE(LoadingScreen::Instance()->IsSwitching()) << after;
+    EXPECT_TRUE(game->IsShown("Collect")) << after;
+  };
+  game->TapAt(Sight::TapPoint("Collect").value());
+  stays("a second tap, on Collect as it opened");
+  game->Until("Tap to collect");
+  game->TapAt(hint);
+  stays("a tap where the bonus's hint was, as the popup's own came there");
+
+  game->TapAt(hint);
+  game->Until([] { return LoadingScreen::Instance()->IsSwitching(); }, "a tap on the settled hint to collect");
 }
 
 TEST_F(LevelPopups, TheWayHomeWaitsOutAPauseMenuThatCloses) {

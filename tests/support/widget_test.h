@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/kit/kit.h"
 #include "platform/render/camera.h"
+#include "platform/ui/pointer.h"
 #include "support/engine_test.h"
 
 namespace Quindle {
@@ -18,12 +19,18 @@ class WidgetTest : public EngineTest {
     Input::FeedPointerButton(Pixels(point), down);
     Frames(1);
   }
+  // As a person does, who taps what they have seen: what has only just appeared under the point is given its moment.
+  void SeeFirst(Vec2 point) {
+    for (Ref<PointerTarget> there; (there = Pointer::HitTest(Pixels(point))) && !there->Settled();) Frames(1);
+  }
   void Tap(Vec2 point, int heldFrames = 0) {
+    SeeFirst(point);
     Finger(point, true);
     Frames(heldFrames);
     Finger(point, false);
   }
   void Drag(Vec2 from, Vec2 to, int frames, int restingFrames = 0) {
+    SeeFirst(from);
     Finger(from, true);
     for (int frame = 1; frame <= frames; ++frame) {
       Input::FeedPointerMove(Pixels(Lerp(from, to, static_cast<float>(frame) / frames)));

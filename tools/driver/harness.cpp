@@ -16,6 +16,7 @@
 #include "platform/render/photographer.h"
 #include "platform/render/screen.h"
 #include "platform/time/wall_clock.h"
+#include "platform/ui/pointer.h"
 #include "services/local_services.h"
 
 namespace Quindle {
@@ -141,7 +142,10 @@ std::optional<Vec2> Harness::RestingTapPoint(std::string_view what) {
   std::optional<Vec2> point;
   const auto isAtRest = [&] {
     const auto before = std::exchange(point, Sight::TapPoint(what));
-    return point && before && glm::distance(*point, *before) < 1;
+    if (!point || !before || glm::distance(*point, *before) >= 1) return false;
+    // What has only just appeared takes no press yet.
+    const Ref<PointerTarget> there = Pointer::HitTest(*point);
+    return !there || there->Settled();
   };
   WaitFor(isAtRest, SECONDS_TO_COME_TO_REST);
   return point;

@@ -68,6 +68,7 @@ void InputField::ReleaseKeyboard() {
 }
 
 void InputField::OnEnable() {
+  PointerTarget::OnEnable();
   if (m_focusWhenShown) Focus();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/base/frame_time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphic.h"
@@ -108,7 +109,7 @@ class PointerRouter : public Object {
   void Press() {
     m_lastPixels = Input::PointerPosition();
     m_hit = Pointer::HitTest(m_lastPixels);
-    m_pressed = m_hit && m_hit->AnswersPointer() ? m_hit : Ref<PointerTarget>();
+    m_pressed = m_hit && m_hit->AnswersPointer() && m_hit->Settled() ? m_hit : Ref<PointerTarget>();
     if (m_pressed) m_pressed->OnPress(Input::PointerWorldPosition());
   }
 
@@ -157,6 +158,12 @@ class PointerRouter : public Object {
 }  // namespace
 
 PointerTarget::PointerTarget() { PerLaunch<PointerRouter>(); }
+
+void PointerTarget::OnEnable() { Resettle(); }
+
+void PointerTarget::Resettle() { m_shownAt = Time::RealNow(); }
+
+bool PointerTarget::Settled() const { return Time::RealNow() - m_shownAt >= SETTLE_SECONDS; }
 
 bool PointerTarget::AnswersPointer() const {
   for (const Node* node = &GetNode(); node; node = node->Parent()) {

@@ -13,6 +13,10 @@ class PointerTarget : public Component {
 
   // False when it, or a CanvasGroup above it, is not interactable. It then gets none of the calls below.
   virtual bool AnswersPointer() const;
+  // Whether it has been shown long enough to have been aimed at. A press that comes sooner was meant for what was
+  // there before, as when a popup opens under a finger already on its way: it stops there and presses nothing.
+  bool Settled() const;
+  static constexpr float SETTLE_SECONDS = 0.5f;
 
   virtual void OnPress(Vec2 /*point*/) {}
   // The press is over: the pointer went up, or a drag took it away.
@@ -30,6 +34,16 @@ class PointerTarget : public Component {
   bool blocksPointer = true;
   // How far beyond the rectangle it is still hit, in the node's units.
   float hitMargin = 0;
+
+ protected:
+  // An override calls this too.
+  void OnEnable() override;
+  // It has come back to life where it stands, which is to the eye as if it had just appeared.
+  void Resettle();
+
+ private:
+  // Real time, which a pause does not stop, as the player's eye goes on too.
+  double m_shownAt = 0;
 };
 
 namespace Pointer {

@@ -14,7 +14,9 @@ constexpr float SQUASH_LENGTH = 36;
 }  // namespace
 
 void Pressable::SetInteractable(bool interactable) {
-  if (std::exchange(m_interactable, interactable) != interactable) onInteractableChanged.Raise(interactable);
+  if (std::exchange(m_interactable, interactable) == interactable) return;
+  if (interactable) Resettle();
+  onInteractableChanged.Raise(interactable);
 }
 
 void Pressable::OnPress(Vec2) {

@@ -5,6 +5,7 @@
 #include "meta/home/home_screen.h"
 #include "platform/data/prefs.h"
 #include "platform/render/camera.h"
+#include "platform/ui/pointer.h"
 #include "support/live_events_test.h"
 
 namespace Quindle {
@@ -77,6 +78,7 @@ TEST_F(BalloonGame, ABalloonInFrontOfTheSkipButtonTakesTheTap) {
   StartAndPop(0);
   game->Until([] { return Game().balloonParent->ChildCount() > 0; }, "a balloon");
   Node& balloon = *Game().balloonParent->Children().back();
+  game->Wait(PointerTarget::SETTLE_SECONDS);
   const Vec2 skip = Sight::TapPoint("SkipBalloons").value();
   balloon.SetPosition(balloon.Position() + Camera::ScreenToWorld(skip) - balloon.Child("Whole").WorldRect().Center());
   game->TapAt(skip);
@@ -94,6 +96,24 @@ TEST_F(BalloonGame, TheResultOutlastsTheTapsThatFollowTheLastBalloon) {
     game->Wait(0.5);
     EXPECT_TRUE(game->IsShown(result)) << tap;
   }
+}
+
+// Only the balloons and the skip button take taps while the round runs. The top bar comes back to life as the last
+// balloon goes, and a tap that comes with it was meant for the balloon.
+TEST_F(BalloonGame, TheTopBarTakesNoTapMeantForTheRound) {
+  StartAndPop(0);
+  const Vec2 lives = Sight::TapPoint("TopHud/LivesPanel").value();
+  const std::string full = Localized("strFullLife");
+  const auto answers = [&] {
+    game->TapAt(lives);
+    const bool toasted = game->IsShown(full);
+    game->Wait(3);
+    return toasted || game->IsShown(full);
+  };
+  EXPECT_FALSE(answers()) << "in the round";
+  game->Until([] { return HomeScreen::Instance()->IsHomeScreenModeActive(); }, "the end");
+  EXPECT_FALSE(answers()) << "as the last balloon goes";
+  EXPECT_TRUE(answers()) << "once the bar has been seen again";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/data/resources.h"
 #include "platform/data/strings.h"
 #include "platform/render/screen.h"
+#include "platform/ui/pointer.h"
 #include "support/meta_test.h"
 
 namespace Quindle {
@@ -54,7 +55,8 @@ TEST_F(MetaTutorial, ATapWhileTheNarrationTypesOnlyHurriesIt) {
   StartAfterStages(0, 1);
   const std::string welcome = Localized("strFTUEWelcome");
   game->Until([] { return Sight::Find("Narration").size() > 0; }, "the narration");
-  game->Step(2);
+  // Long enough to have been seen.
+  game->Wait(PointerTarget::SETTLE_SECONDS);
   EXPECT_FALSE(game->IsShown(welcome)) << "still typing";
   const Vec2 middle = Screen::Size() * 0.5f;
   game->TapAt(middle);

@@ -62,6 +62,44 @@ TEST_F(PointerTest, APressIsATapOnlyIfItEndsOnTheSameLiveButton) {
   EXPECT_EQ(heard, "c");
 }
 
+// A finger already on its way when a control appears, or comes back to life, under it was aimed at what was there.
+TEST_F(PointerTest, WhatHasJustAppearedTakesNoTapUntilItHasBeenSeen) {
+  Note(Kit::Button(canvas, "Back", Kit::Green, {})->onClick, "b");
+  RunFor(1);
+  Ref<Button> front;
+  const auto tapAt = [this](double afterSeconds) {
+    RunFor(afterSeconds);
+    Finger({0, 0}, true);
+    Finger({0, 0}, false);
+  };
+  const std::pair<const char*, std::function<void()>> comings[] = {
+      {"made", [&] { Note((front = Kit::Button(canvas, "Front", Kit::Green, {}))->onClick, "f"); }},
+      {"shown again", [&] { front->GetNode().SetActive(false).SetActive(true); }},
+      {"switched on again",
+       [&] {
+         front->SetInteractable(false);
+         front->SetInteractable(true);
+       }},
+      // A pause stops game time, not the player's eye.
+      {"shown in a pause",
+       [&] {
+         Time::SetScale(0);
+         front->GetNode().SetActive(false).SetActive(true);
+       }},
+  };
+  for (const auto& [how, come] : comings) {
+    SCOPED_TRACE(how);
+    heard.clear();
+    come();
+    tapAt(0);
+    tapAt(PointerTarget::SETTLE_SECONDS / 2);
+    EXPECT_EQ(heard, "") << "nor does the tap reach the button below";
+    tapAt(PointerTarget::SETTLE_SECONDS / 2);
+    EXPECT_EQ(heard, "f");
+    RunFor(1);
+  }
+}
+
 TEST_F(PointerTest, BuiltInListenersRunFirstAndSurviveClearing) {
   Kit::Hooks::Instance().playClick = [this] { heard += "♪"; };
   const auto button = Kit::Button(canvas, "Button", Kit::Green, {});
@@ -78,6 +116,7 @@ TEST_F(PointerTest, SquashesAndPulsesNeverLeaveAButtonAtAStaleSize) {
   Node& node = button->GetNode().SetLocalScale(1.5f);
   Kit::Pulse(button, 0.04f);
   Time::SetScale(0);
+  SeeFirst({0, 0});
   Finger({0, 0}, true);
   RunFor(0.2);
   EXPECT_LT(node.LocalScale().x, 1.45f);

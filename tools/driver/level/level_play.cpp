@@ -30,6 +30,8 @@ bool TakesInput() {
 
 bool IsHelpShown() { return LevelManager::THIS() && LevelManager::THIS()->objects.help->ActiveSelf(); }
 
+bool IsPauseMenuShown() { return LevelManager::THIS() && LevelManager::THIS()->objects.menuPause->ActiveSelf(); }
+
 // The splash waits for a tap only from a new player who is offline.
 void PassSplash(Harness& game, const std::function<bool()>& done) {
   game.Until([&] { return done() || (Scenes::IsLoaded(SceneNames::SPLASH) && game.CanTap("playBtn")); },
@@ -51,6 +53,23 @@ void OpenGoalsPopup(Harness& game) {
   }
 }
 
+// The tutorial may speak over the goals before the level, when Play at home came before it: a person reads it, does
+// what it asks, and plays.
+void PlayFromGoals(Harness& game) {
+  constexpr double SECONDS_TO_LEAVE = 5;
+  const double deadline = game.Seconds() + HANG_SECONDS;
+  const auto gone = [] { return Scenes::IsLoaded(SceneNames::LEVEL) || !IsGoalsPopupOpen(); };
+  while (!gone()) {
+    if (game.Seconds() > deadline) throw Failure("the goals popup's Play leads nowhere");
+    if (TutorialAsks()) {
+      if (!FollowTutorial(game)) throw Failure("cannot do what the tutorial asks over the goals");
+    } else if (const auto play = game.RestingTapPoint("Window/Content/Play")) {
+      game.TapAt(*play);
+      game.WaitFor(gone, SECONDS_TO_LEAVE);
+    }
+  }
+}
+
 // Until the level is over, or waits for the player: with a move of their own, or with what the tutorial shows.
 void AwaitPlayer(Harness& game) {
   // One stage of the level can leave the board open for a frame before the next takes it.
@@ -58,14 +77,21 @@ void AwaitPlayer(Harness& game) {
   const auto settled = [&calmFrames] {
     const bool waits = LevelTutorialShows() || (TakesInput() && !CurrentLevel().IsTutorialStepPending());
     calmFrames = waits ? calmFrames + 1 : 0;
-    return calmFrames > 3 || IsLevelOver() || IsHelpShown();
+    return calmFrames > 3 || IsLevelOver() || IsHelpShown() || IsPauseMenuShown();
   };
   if (!game.WaitFor(settled, HANG_SECONDS)) {
     throw Hang(fmt::format("the board hangs in {}", EnumName(CurrentLevel().gameStatus())));
   }
-  if (!IsHelpShown()) return;
-  game.Tap("GotIt");
-  game.Until([] { return !IsHelpShown(); }, "the help to close");
+  if (IsHelpShown()) {
+    game.Tap("GotIt");
+    game.Until([] { return !IsHelpShown(); }, "the help to close");
+  } else if (IsPauseMenuShown()) {
+    // A player who paused, and is to play on, resumes.
+    game.Tap("MenuPause/Window/Content/Resume");
+    game.Until([] { return !IsPauseMenuShown(); }, "the pause menu to close");
+  } else {
+    return;
+  }
   AwaitPlayer(game);
 }
 
@@ -109,7 +135,7 @@ void EnterLevel(Harness& game) {
   try {
     if (!Scenes::IsLoaded(SceneNames::LEVEL)) {
       OpenGoalsPopup(game);
-      game.Tap("Window/Content/Play");
+      PlayFromGoals(game);
     }
     AwaitFirstMove(game);
   } catch (const Hang&) {

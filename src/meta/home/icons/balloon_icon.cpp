@@ -43,7 +43,6 @@ void BalloonIcon::BalloonMiniGameDelegate(BalloonGameController& controller) {
 void BalloonIcon::BalloonMiniGameFinished() {
   ShowGameLook(false);
   MainUI::Instance()->ShowBottomPanel();
-  TopHudManager::Instance()->ActiveButtons();
   balloonMGBtnObj->SetActive(false);
 }
 
@@ -59,6 +58,8 @@ void BalloonIcon::ShowGameLook(bool game) {
   panel.SetLocalScale({1, game ? PANEL_STRETCH : 1}).Child("Field").SetActive(true);
   Tween::ScaleY(panel, game ? 1 : PANEL_STRETCH, CHANGE_SECONDS).OnComplete([&panel, game] {
     panel.Child("Field").SetActive(game);
+    // The bar's buttons come back with the page, not under taps still aimed at the last balloons.
+    if (TopHudManager* bar = TopHudManager::Instance(); bar && !game) bar->ActiveButtons();
   });
 }
 
