@@ -38,6 +38,13 @@ Json ErrorAnswer(const char* field, const char* code) {
   return Json::Object({{"error", Json::Object({{field, code}})}});
 }
 
+// The data tree is moved in: an initializer list would copy it, and a leaderboard's is 55 KB.
+Json Succeeded(Json scriptData) {
+  Json answer = Json::Object();
+  answer.Set("scriptData", std::move(scriptData));
+  return answer;
+}
+
 Json FailedAnswer(const Json& message, const std::exception& failure) {
   Log::Error("The backend failed to handle {}: {}", message["name"].Dump(), failure.what());
   return ErrorAnswer("server", "FAILED");
@@ -218,7 +225,7 @@ std::optional<Json> Server::TryAnswer(Attempt& attempt) {
   const GroupWriter::Outcome outcome = m_writer.Run([&](Database& db) {
     Request request = RequestOn(db, attempt);
     try {
-      answer = Json::Object({{"scriptData", Perform(request, attempt.message, true)}});
+      answer = Succeeded(Perform(request, attempt.message, true));
       attempt.pushes = std::move(request.pushes);
       return true;
     } catch (const Refusal& refusal) {
@@ -250,7 +257,7 @@ std::optional<Json> Server::TryReading(Attempt& attempt) {
   std::optional<Json> answer;
   try {
     Transaction snapshot(db, Transaction::Kind::Reading);
-    answer = Json::Object({{"scriptData", Perform(request, attempt.message, false)}});
+    answer = Succeeded(Perform(request, attempt.message, false));
     attempt.pushes = std::move(request.pushes);
   } catch (const Refusal& refusal) {
     return Json::Object({{"error", refusal.errors}});
@@ -287,7 +294,7 @@ Json Server::AnswerAsEmpty(const Attempt& attempt) {
   const Transaction transaction(db);
   Request request = RequestOn(db, attempt);
   try {
-    Json answer = Json::Object({{"scriptData", Perform(request, attempt.message, false)}});
+    Json answer = Succeeded(Perform(request, attempt.message, false));
     return db.Changes() == before ? answer : ErrorAnswer("server", "FAILED");
   } catch (const Refusal& refusal) {
     if (refusal.keepsWrites && db.Changes() != before) return ErrorAnswer("server", "FAILED");

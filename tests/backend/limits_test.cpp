@@ -42,7 +42,9 @@ TEST_F(Limits, OneAddressMakesFewIdentitiesAndGuestsAndTriesFewWrongPassphrases)
   };
   std::vector<Json> members;
   for (int index = 0; index <= 21; ++index) members.push_back(Member("Member " + std::to_string(index)));
+  // A few seconds apart, as an address must make its wrong ones.
   const auto wrongPassword = [&](int index) {
+    now = now + TimeSpan::FromSeconds(3);
     return Send({}, "Authentication", Json(members[index % members.size()]).Set("password", "guess"));
   };
   const std::vector<Case> cases{
@@ -52,7 +54,11 @@ TEST_F(Limits, OneAddressMakesFewIdentitiesAndGuestsAndTriesFewWrongPassphrases)
          EXPECT_TRUE(LogIn("Pet " + std::to_string(index), "meow").Has("scriptData"));
        },
        TimeSpan::FromHours(1)},
-      {"wrong passphrases", 20, [&](int index) { return LogIn("Owner " + std::to_string(index), "meow"); },
+      {"wrong passphrases", 20,
+       [&](int index) {
+         now = now + TimeSpan::FromSeconds(3);
+         return LogIn("Owner " + std::to_string(index), "meow");
+       },
        [&](int index) {
          // Four more wrong ones do not lock the name, so the refused one was not counted.
          for (int wrong = 0; wrong < 4; ++wrong) LogIn("Owner " + std::to_string(index), "meow");
@@ -114,6 +120,7 @@ TEST_F(Limits, AnIdentityOrAnAccountTakesFewWrongPasswordsFromAnyAddress) {
   for (const Case& guarded : cases) {
     SCOPED_TRACE(guarded.what);
     const auto signIn = [&](int from, bool right) {
+      now = now + TimeSpan::FromSeconds(3);
       address = "127.0.3." + std::to_string(from);
       const Json answer = guarded.signIn(right);
       address = "";
@@ -127,6 +134,24 @@ TEST_F(Limits, AnIdentityOrAnAccountTakesFewWrongPasswordsFromAnyAddress) {
     now = now + TimeSpan::FromMinutes(15);
     EXPECT_TRUE(signIn(6, true).Has("scriptData"));
   }
+}
+
+// After a wrong one, an address's next password waits a few seconds, right or wrong, so that many addresses together
+// cannot keep the hashes busy; other addresses are not held.
+TEST_F(Limits, AnAddressChecksPasswordsAFewSecondsApartAfterAWrongOne) {
+  const Json member = Member("Ann");
+  address = "127.0.0.2";
+  EXPECT_EQ(ErrorOf({}, "Authentication", Json(member).Set("password", "guess")),
+            R"({"DETAILS": "UNRECOGNISED"})"_json);
+  now = now + TimeSpan::FromMilliseconds(2999);
+  EXPECT_EQ(ErrorOf({}, "Authentication", member), R"({"server": "BUSY"})"_json);
+  EXPECT_EQ(ErrorOf({}, "ProviderLogin", R"({"provider": "apple", "name": "Ann", "passphrase": "woof"})"_json),
+            R"({"server": "BUSY"})"_json);
+  address = "127.0.0.3";
+  EXPECT_TRUE(Send({}, "Authentication", member).Has("scriptData"));
+  address = "127.0.0.2";
+  now = now + TimeSpan::FromMilliseconds(1);
+  EXPECT_TRUE(Send({}, "Authentication", member).Has("scriptData"));
 }
 
 // A burst of sign-ins fills the hash pool; what does not fit is refused at once and changes nothing.

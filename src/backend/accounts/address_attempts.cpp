@@ -49,6 +49,14 @@ void RequireAddressAllowance(Request& request, AddressAttempt attempt) {
   if (count >= limit.max) Refuse("address", "TOO_MANY");
 }
 
+std::optional<std::int64_t> SinceAddressAttempt(Request& request, AddressAttempt attempt) {
+  if (request.address.empty()) return std::nullopt;
+  const Json last = request.db.Value("SELECT max(at) FROM address_attempts WHERE address = ? AND kind = ?",
+                                     {request.address, static_cast<int>(attempt)});
+  if (last.IsNull()) return std::nullopt;
+  return request.now.ToUnixMilliseconds() - last.AsInt64();
+}
+
 void NoteAddressAttempt(Request& request, AddressAttempt attempt) {
   if (request.address.empty()) return;
   const std::int64_t now = request.now.ToUnixMilliseconds();

@@ -2,6 +2,9 @@
 // café behind one router, too little to guess passphrases or fill the database.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "backend/catalogue.h"
 
 namespace Quindle::Backend {
@@ -14,5 +17,7 @@ void AddAddressAttempts(Catalogue& catalogue);
 // Refuses with {"address": "TOO_MANY"} once the sender's address has made as many such attempts as their spell allows.
 void RequireAddressAllowance(Request& request, AddressAttempt attempt);
 void NoteAddressAttempt(Request& request, AddressAttempt attempt);
+// The milliseconds since the sender's address last made such an attempt; none when it made none in its spell.
+std::optional<std::int64_t> SinceAddressAttempt(Request& request, AddressAttempt attempt);
 
 }  // namespace Quindle::Backend

@@ -1,6 +1,7 @@
 #include "backend/accounts/wrong_passwords.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "backend/accounts/address_attempts.h"
 
@@ -11,6 +12,9 @@ namespace {
 // spell is over. The spell starts at the first wrong one.
 constexpr int MAX_WRONG_PASSWORDS = 5;
 constexpr std::int64_t SPELL_MS = 15 * 60 * 1000;
+// And an address makes its wrong ones a few seconds apart, so that many addresses together cannot keep every hashing
+// thread busy: a check that comes sooner is asked to come again later, before its hash.
+constexpr std::int64_t ADDRESS_SPACING_MS = 3000;
 
 // The counts of provider identities were once a table of their own.
 constexpr Sql SCHEMA = R"(
@@ -38,6 +42,8 @@ void CheckPassword(Request& request, Guarded guarded, const std::string& id, con
           .AsInt() >= MAX_WRONG_PASSWORDS;
   if (locked) Refuse("DETAILS", "UNRECOGNISED");
   RequireAddressAllowance(request, AddressAttempt::FailedLogin);
+  const std::optional<std::int64_t> sinceWrong = SinceAddressAttempt(request, AddressAttempt::FailedLogin);
+  if (sinceWrong && *sinceWrong >= 0 && *sinceWrong < ADDRESS_SPACING_MS) Refuse("server", "BUSY");
   if (request.PasswordMatches(password, hash)) {
     db.Execute("DELETE FROM wrong_passwords WHERE guarded = ? AND id = ?", {kind, id});
     return;
