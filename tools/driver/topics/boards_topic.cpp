@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "driver/faults/generous_backend.h"
+#include "driver/faults/hostile_http.h"
 #include "driver/measures.h"
 #include "driver/script.h"
 #include "driver/topics.h"
@@ -34,14 +38,15 @@ long SettledResidentMb() {
   return ResidentMb();
 }
 
-// From the start of one frame to the start of the next, while it listens; and the same without the time that the frame
-// waited for the backend, which only the stepped clock makes it wait.
+// From the start of one frame to the start of the next, while it listens; and the same without the time that is not the
+// game's own: in process, the frame's wait for the backend, which only the stepped clock makes it wait; over HTTP, the
+// harness's pause of a frame while the game waits for an answer.
 class FrameTimes {
  public:
-  explicit FrameTimes(const EmbeddedTransport& transport) : m_transport(transport) {
+  explicit FrameTimes(std::function<double()> secondsWaited) : m_secondsWaited(std::move(secondsWaited)) {
     Engine::On(Phase::Services).Add(m_listener, [this] {
       const auto now = SteadyClock::now();
-      const double waitedMs = m_transport.SecondsWaited() * 1000;
+      const double waitedMs = m_secondsWaited() * 1000;
       if (m_last) {
         const double ms = std::chrono::duration<double, std::milli>(now - *m_last).count();
         m_ms.push_back(ms);
@@ -77,7 +82,7 @@ class FrameTimes {
     report.Set(prefix == "frame" ? "slowestMs" : "ownSlowestMs", std::move(slowest));
   }
 
-  const EmbeddedTransport& m_transport;
+  std::function<double()> m_secondsWaited;
   Object m_listener;
   std::optional<SteadyClock::time_point> m_last;
   double m_lastWaitedMs = 0;
@@ -91,10 +96,14 @@ void RunBoards(HarnessOptions options, const Command::Arguments& arguments) {
                               .firstRank = IntegerArgument(arguments.at("--first-rank"))};
   if (!options.level) options.level = LEVEL;
   options.noTutorial = true;
+  const bool overHttp = arguments.at("--http") == "1";
+  std::unique_ptr<HostileHttp> front = overHttp ? std::make_unique<HostileHttp>() : nullptr;
+  if (front) options.backendUrl = front->Address();
   std::shared_ptr<GenerousBackend> backend;
   const EmbeddedTransport* transport = nullptr;
   options.beforeBoot = [&] {
     if (!backend) backend = std::make_shared<GenerousBackend>(generosity);
+    if (front) return front->Serve(backend);
     auto embedded = std::make_unique<EmbeddedTransport>(backend, /*lockstep=*/true);
     transport = embedded.get();
     ProvideLocalServices(std::move(embedded));
@@ -102,10 +111,12 @@ void RunBoards(HarnessOptions options, const Command::Arguments& arguments) {
   Harness game(options);
   game.Run("home\nwait 2");
   Json report = Json::Object({{"rows", generosity.rows},
+                              {"overHttp", overHttp},
                               {"answerMb", Rounded(static_cast<double>(backend->AnswerBytes()) / (1024 * 1024))},
                               {"rssBeforeMb", ResidentMb()}});
 
-  auto frames = std::make_unique<FrameTimes>(*transport);
+  auto frames =
+      std::make_unique<FrameTimes>([&] { return transport ? transport->SecondsWaited() : game.SecondsPaced(); });
   game.Run("tap LeaderboardTab");
   game.Until([] { return LeaderboardDBManager::Instance() && LeaderboardDBManager::Instance()->DataLoaded(); },
              "the rankings");
@@ -144,7 +155,8 @@ void AddBoardsTopic(Topics& topics) {
        {{"--rows", "How many, over the four lists", "100000"},
         {"--row-bytes", "About how large each is", "506"},
         {"--first-rank", "The rank of each list's first row", "1"},
-        {"--shot", "A picture of the page with the rows", ""}},
+        {"--shot", "A picture of the page with the rows", ""},
+        {"--http", "Over HTTP, on a loopback port, at the pace of real time", {}, true}},
        RunBoards});
 }
 
