@@ -34,6 +34,7 @@ struct Line final : EmbeddedBackend {
   explicit Line(Backend::Server& target) : server(target) {}
 
   Json Exchange(const Json& batch, DateTime now) override {
+    exchangedOn = std::this_thread::get_id();
     requests += static_cast<int>(batch["requests"].Size());
     for (const Json& message : batch["requests"].Items()) sent.push_back(message);
     if (losesAnswers) return Json("garbage");
@@ -91,6 +92,7 @@ struct Line final : EmbeddedBackend {
   // A session that every answer carries beside its own data.
   Json strayer;
   int requests = 0;
+  std::thread::id exchangedOn;
 };
 
 class BackendClientTest : public Backend::BackendTest {
@@ -408,6 +410,17 @@ TEST_F(BackendClientTest, ABackendInProcessAnswersAwayFromTheFrames) {
   }
   EXPECT_EQ(answered, 41);
   EXPECT_TRUE(Client().IsSignedIn());
+}
+
+// Where an answer that came as text would be read, as the fake backends read theirs: the frames wait for it in
+// lockstep, but neither run the backend nor read what it says.
+TEST_F(BackendClientTest, InLockstepTooTheBackendRunsAwayFromTheFrames) {
+  SignInByDevice();
+  Client().SendEvent("Echo", R"({"word": "one"})"_json);
+  RunFor(3);
+  EXPECT_THAT(echoes, ElementsAre("one"));
+  EXPECT_NE(line->exchangedOn, std::thread::id());
+  EXPECT_NE(line->exchangedOn, std::this_thread::get_id());
 }
 
 // The id of a thread started now: ids are handed out in turn, so two such tell how many threads were started between

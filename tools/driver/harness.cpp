@@ -43,6 +43,7 @@ struct Harness::Data {
   DateTime launchTime;
   int launches = 0;
   double seconds = 0;
+  double secondsPaced = 0;
   std::optional<App> app;
   Photographer photographer;
 };
@@ -88,7 +89,9 @@ void Harness::Restart(double secondsClosed) {
 void Harness::Frame(double seconds, bool waiting) {
   // A server does not share the stepped clock, so time must really pass for it to answer.
   if (!Options().backendUrl.empty() && (waiting || IsBackendBusy())) {
+    const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    m_data->secondsPaced += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   WallClock::Advance(TimeSpan::FromSeconds(seconds));
   m_data->seconds += seconds;
@@ -99,6 +102,8 @@ void Harness::Frame(double seconds, bool waiting) {
 void Harness::Step(int frames, double secondsEach) {
   for (int frame = 0; frame < frames; ++frame) Frame(secondsEach, false);
 }
+
+double Harness::SecondsPaced() const { return m_data->secondsPaced; }
 
 void Harness::Wait(double seconds) {
   WaitFor([] { return false; }, seconds);

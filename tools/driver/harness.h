@@ -75,6 +75,8 @@ class Harness {
              double patience = PATIENCE_SECONDS);
   // False, in place of a Failure, when the time runs out.
   bool WaitFor(const std::function<bool()>& condition, double patience);
+  // The real seconds that frames have been let pass before them while the game waited for a backend over HTTP.
+  double SecondsPaced() const;
   // Leaves the game (focus lost, pause), moves the wall clock, and comes back.
   void Clock(double seconds);
   // Quits and launches again on the same folder. Every handle into the game is dead afterwards.

@@ -20,7 +20,8 @@ struct CutLists {
 
 // An answer that had to be cut was a large one, and the memory that its reading took would stay with the process once
 // the answer is gone: the allocator gives back only what is free at the end of its heap, where the rows kept from it
-// lie. So it is given back in the next frame, when the answer has been freed.
+// lie. So it is given back in the next frame, when the answer has been freed; a large answer is freed, and its memory
+// given back, on the backend client's own thread.
 void GiveBackAfterTheAnswer() {
   if (std::exchange(PerLaunch<CutLists>().giveBackDue, true)) return;
   MainThread::Post([] {

@@ -242,6 +242,13 @@ void Json::Erase(std::string_view key) {
   std::erase_if(m_members, [name = std::string(key)](const Member& member) { return member.key == name; });
 }
 
+Json Json::Take(std::string_view key) {
+  for (Member& member : m_members) {
+    if (member.key == key) return std::exchange(member.value, Json());
+  }
+  return Json();
+}
+
 Json& Json::Push(Json item) {
   if (!IsArray()) *this = Array();
   m_items.push_back(std::move(item));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Quindle {
@@ -67,12 +68,16 @@ class Json {
   // Replaces or appends a member. A value that is not an object becomes one.
   Json& Set(std::string_view key, Json value);
   void Erase(std::string_view key);
+  // Moves a member's value out, leaving null in its place: a large part of a tree handed on without a copy.
+  Json Take(std::string_view key);
   const std::vector<Member>& Members() const { return m_members; }
 
   // A value that is not an array becomes one.
   Json& Push(Json item);
   const Json& At(std::size_t index) const;
   const std::vector<Json>& Items() const { return m_items; }
+  // Moves the items out, leaving none.
+  std::vector<Json> TakeItems() { return std::exchange(m_items, {}); }
 
   // The number of items or members.
   std::size_t Size() const;

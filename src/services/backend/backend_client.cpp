@@ -1,5 +1,7 @@
 #include "services/backend/backend_client.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -27,6 +29,8 @@ constexpr std::size_t PUSHES_A_FRAME_AT_LEAST = 250;
 constexpr float SECONDS_BETWEEN_PUSHES = 0.5;
 // Answers with more pushes than this are freed away from the frames, since that costs about as much as reading them.
 constexpr std::size_t PUSHES_FREED_ASIDE = 1000;
+// So are answers with more values than this in their data and its lists (a leaderboard's rows, say).
+constexpr std::size_t VALUES_FREED_ASIDE = 1000;
 // Leaves room for the batch's own fields.
 constexpr std::size_t MAX_MESSAGES_BYTES = BACKEND_MAX_BATCH_BYTES - 4096;
 
@@ -47,6 +51,14 @@ bool SaysTheBackendFails(const Json& errors) {
 bool SaysBusy(const Json& answer) { return answer["error"]["server"] == "BUSY"; }
 
 bool RefusesTheSession(const Json& answer) { return answer["error"]["authentication"] == "NOTAUTHORIZED"; }
+
+// Counts no deeper than the lists of the data, so that it costs nothing beside freeing the tree.
+bool IsLarge(const Json& data) {
+  std::size_t values = data.Size();
+  for (const Json& item : data.Items()) values += item.Size();
+  for (const Json::Member& member : data.Members()) values += member.value.Size();
+  return values > VALUES_FREED_ASIDE;
+}
 
 // Devices turned away together come back at different times, and one device the same way every run.
 std::uint32_t JitterSeed(std::uint32_t salt) { return Crc32(Device::Instance().Id()) ^ salt; }
@@ -139,7 +151,8 @@ void BackendClient::Exchange(Json messages, float timeoutSeconds, std::function<
         const bool busy = reply && !reply->Has("answers") && SaysBusy(*reply);
         const bool complete = reply && (*reply)["answers"].Items().size() == count;
         if (!complete && !busy) OnUnreachable();
-        onAnswers({.answers = complete ? &(*reply)["answers"].Items() : nullptr, .busy = busy});
+        std::vector<Json> answers = complete ? reply->Take("answers").TakeItems() : std::vector<Json>();
+        onAnswers({.answers = complete ? &answers : nullptr, .busy = busy});
       });
 }
 
@@ -214,14 +227,14 @@ void BackendClient::SendBatch() {
   });
 }
 
-void BackendClient::OnBatchAnswered(const std::vector<Json>& answers) {
+void BackendClient::OnBatchAnswered(std::vector<Json>& answers) {
   // The answers of what is sent again are left out; the rest keep their order.
-  std::vector<const Json*> kept;
+  std::vector<Json*> kept;
   std::size_t index = 0;
   bool askedAgain = false;
   for (PendingRequest& request : m_outbox.Requests()) {
     if (!request.inFlight) continue;
-    const Json& answer = answers[index++];
+    Json& answer = answers[index++];
     if (AsksAgain(request, answer)) {
       request.inFlight = false;
       request.askedAgain = askedAgain = true;
@@ -308,14 +321,14 @@ void BackendClient::OnRestoreAnswer(const PendingRequest& request, const Backend
   m_secondsUntilRestore = m_restoreBackoff.Next();
 }
 
-bool BackendClient::Deliver(const PendingRequest& request, const Json& answer) {
-  BackendResponse response{answer["error"], answer["scriptData"]};
+bool BackendClient::Deliver(const PendingRequest& request, Json& answer) {
+  const bool damaged = !answer.Has("error") && !answer.Has("scriptData");
+  BackendResponse response{answer["error"], answer.Take("scriptData")};
   const BackendAccount account = m_outbox.Account();
   const std::string token = response.scriptData["authToken"].AsString();
   const bool stray = response.scriptData.Has("authToken") && !SignsIn(request.name);
   if (response.scriptData.IsObject()) response.scriptData.Erase("authToken");
   if (stray) NoteStrayToken(request);
-  const bool damaged = !answer.Has("error") && !answer.Has("scriptData");
   const bool failed = stray || damaged || SaysTheBackendFails(response.errors);
   if (request.abandoned) return failed;
   if (request.restoresAccount) {
@@ -333,6 +346,13 @@ bool BackendClient::Deliver(const PendingRequest& request, const Json& answer) {
     response = {Json::Object({{"client", "ACCOUNT_CHANGED"}})};
   }
   if (request.callback) request.callback(response);
+  if (IsLarge(response.scriptData)) {
+    // What the tree took would otherwise stay with the process, behind the rows that the game keeps of it.
+    m_freeing.Post([data = std::move(response.scriptData)]() mutable {
+      data = Json();
+      malloc_trim(0);
+    });
+  }
   return failed;
 }
 

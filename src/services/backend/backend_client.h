@@ -36,7 +36,7 @@ class BackendClient final : public IBackendClient, public Object {
  private:
   struct Exchanged {
     // None when the exchange failed or was turned away.
-    const std::vector<Json>* answers = nullptr;
+    std::vector<Json>* answers = nullptr;
     bool busy = false;
   };
   void Exchange(Json messages, float timeoutSeconds, std::function<void(Exchanged)> onAnswers);
@@ -45,12 +45,13 @@ class BackendClient final : public IBackendClient, public Object {
   void OnUnreachable();
 
   void SendBatch();
-  void OnBatchAnswered(const std::vector<Json>& answers);
+  void OnBatchAnswered(std::vector<Json>& answers);
   // Whether the request is to be sent again rather than answered: the backend is busy, or refused a session that the
   // client is opening again.
   bool AsksAgain(const PendingRequest& request, const Json& answer);
-  // Whether the answer failed: the backend could not serve it, or it carried what it should not.
-  bool Deliver(const PendingRequest& request, const Json& answer);
+  // Whether the answer failed: the backend could not serve it, or it carried what it should not. Its data is moved
+  // to the caller, not copied.
+  bool Deliver(const PendingRequest& request, Json& answer);
   void Authenticate(const Json& session, const std::string& token);
   void ExpireRequests(float realSeconds);
   // While the client itself keeps requests back, their time-outs stand still.
@@ -105,7 +106,7 @@ class BackendClient final : public IBackendClient, public Object {
   // The last answer's pushes, from the next to deliver: no more are asked for until they have all gone.
   Json m_pushAnswer;
   std::size_t m_nextPush = 0;
-  // Frees large answers once they are delivered.
+  // Frees large answers, and large lists of pushes, once they are delivered.
   Worker m_freeing;
   // Grows whenever the waiting pushes are dropped.
   int m_pushGeneration = 0;

@@ -1,5 +1,6 @@
 #include "services/backend/embedded_transport.h"
 
+#include <chrono>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -21,11 +22,8 @@ void EmbeddedTransport::Exchange(Json batch, float, Reply reply) {
   auto exchange = [backend = m_backend, batch = std::move(batch), now = WallClock::UtcNow()] {
     return backend->Exchange(batch, now);
   };
-  if (m_lockstep) {
-    m_answer = std::async(std::launch::deferred, std::move(exchange));
-    return;
-  }
-  // On the transport's one thread, which a later exchange finds started.
+  // On the transport's one thread, which a later exchange finds started: the backend's work, and reading what it
+  // answers, stay off the frames even in lockstep.
   auto answer = std::make_shared<std::promise<Json>>();
   m_answer = answer->get_future();
   m_worker.Post([exchange = std::move(exchange), answer] {
@@ -50,6 +48,11 @@ void EmbeddedTransport::FetchFile(const std::string& name, HttpCallback callback
 
 void EmbeddedTransport::Update() {
   if (m_answer.valid()) {
+    if (m_lockstep) {
+      const auto start = std::chrono::steady_clock::now();
+      m_answer.wait();
+      m_secondsWaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     if (m_answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
     FinishExchange();
     m_framesUntilPushCheck = 0;

@@ -23,8 +23,12 @@ class EmbeddedBackend {
 
 class EmbeddedTransport final : public BackendTransport {
  public:
-  // In lockstep, `Update` waits for the answer, which makes runs repeatable; otherwise no frame waits.
+  // The backend runs on the transport's one thread. In lockstep, `Update` waits for its answer, which makes runs
+  // repeatable; otherwise no frame waits.
   EmbeddedTransport(std::shared_ptr<EmbeddedBackend> backend, bool lockstep);
+
+  // How long the frames have waited in lockstep for the backend: time that a frame spends only on a stepped clock.
+  double SecondsWaited() const { return m_secondsWaited; }
 
   std::string Address() const override { return "embedded"; }
   void Exchange(Json batch, float timeoutSeconds, Reply reply) override;
@@ -44,6 +48,7 @@ class EmbeddedTransport final : public BackendTransport {
   Json m_pushQuery;
   Reply m_pushReply;
   int m_framesUntilPushCheck = 0;
+  double m_secondsWaited = 0;
 };
 
 }  // namespace Quindle

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "platform/data/files.h"
+#include "driver/faults/hostile_backend.h"
 #include "platform/data/resources.h"
 
 namespace Quindle {
@@ -60,7 +60,7 @@ std::string Boards(const Generosity& generosity) {
 }  // namespace
 
 GenerousBackend::GenerousBackend(Generosity generosity)
-    : m_server({.databaseFile = *Files::Resolve("backend/backend.db"),
+    : m_server({.databaseFile = FaultBackendDatabase(),
                 .hashCost = Backend::HashCost::Minimal,
                 .content = Resources::Table()}),
       m_boards(Boards(generosity)) {}

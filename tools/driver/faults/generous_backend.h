@@ -29,7 +29,7 @@ class GenerousBackend final : public EmbeddedBackend {
   std::size_t AnswerBytes() const { return m_boards.size(); }
   // The requests of that name that it has answered.
   int Asked(const std::string& name) const;
-  // Spent reading the answer's text: in lockstep that is time of the game's frames, as it is over the network.
+  // Spent reading the answer's text, on the transport's thread, as an answer over the network is read.
   double SecondsReading() const { return m_secondsReading; }
 
   Json Exchange(const Json& batch, DateTime now) override;

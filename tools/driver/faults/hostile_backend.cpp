@@ -11,18 +11,15 @@
 
 namespace Quindle {
 
-namespace {
-
-// A game that reaches it over HTTP makes no folder for it.
-std::string DatabaseFile() {
+std::string FaultBackendDatabase() {
   Files::CreateFolder("backend");
   return *Files::Resolve("backend/backend.db");
 }
 
-}  // namespace
-
 HostileBackend::HostileBackend(Hostility hostility)
-    : m_server({.databaseFile = DatabaseFile(), .hashCost = Backend::HashCost::Minimal, .content = Resources::Table()}),
+    : m_server({.databaseFile = FaultBackendDatabase(),
+                .hashCost = Backend::HashCost::Minimal,
+                .content = Resources::Table()}),
       m_hostility(std::move(hostility)) {
   const Json device = Json::Object(
       {{"id", "a device that the game never sees"}, {"secret", "the secret of a device that the game never sees"}});

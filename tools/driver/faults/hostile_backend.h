@@ -32,6 +32,10 @@ struct Hostility {
   bool silentConnects = false;
 };
 
+// The fault backends' database, in the game's data folder; the folder is made, since a game that reaches them over HTTP
+// makes none.
+std::string FaultBackendDatabase();
+
 class HostileBackend final : public EmbeddedBackend {
  public:
   explicit HostileBackend(Hostility hostility = {});

@@ -26,7 +26,7 @@ http::response<http::string_body> Answer(http::status status, unsigned version, 
   return response;
 }
 
-asio::awaitable<http::response<http::string_body>> Handle(HostileBackend& backend,
+asio::awaitable<http::response<http::string_body>> Handle(EmbeddedBackend& backend,
                                                           const http::request<http::string_body>& request) {
   const unsigned version = request.version();
   const std::string target(request.target());
@@ -64,7 +64,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Holder> holder, tcp::socket socket) 
         co_await http::async_read(socket, buffer, parser, asio::as_tuple(asio::use_awaitable));
     if (readError) co_return;
     const http::request<http::string_body>& request = parser.get();
-    std::shared_ptr<HostileBackend> backend;
+    std::shared_ptr<EmbeddedBackend> backend;
     {
       const std::scoped_lock lock(holder->mutex);
       backend = holder->backend;
@@ -101,7 +101,7 @@ HostileHttp::~HostileHttp() {
   m_thread.join();
 }
 
-void HostileHttp::Serve(std::shared_ptr<HostileBackend> backend) {
+void HostileHttp::Serve(std::shared_ptr<EmbeddedBackend> backend) {
   const std::scoped_lock lock(m_backend->mutex);
   m_backend->backend = std::move(backend);
 }

@@ -1,4 +1,4 @@
-// A hostile backend reached over HTTP on a loopback port, as a game with `--backend` reaches a server: what it sends
+// A fault backend reached over HTTP on a loopback port, as a game with `--backend` reaches a server: what it sends
 // comes through the game's own HTTP transport. A whole exchange that the backend turns away is answered 503.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "driver/faults/hostile_backend.h"
+#include "services/backend/embedded_transport.h"
 
 namespace Quindle {
 
@@ -23,12 +23,12 @@ class HostileHttp {
 
   std::string Address() const;
   // Until it is given one, every request is answered 503.
-  void Serve(std::shared_ptr<HostileBackend> backend);
+  void Serve(std::shared_ptr<EmbeddedBackend> backend);
 
  private:
   struct Served {
     std::mutex mutex;
-    std::shared_ptr<HostileBackend> backend;
+    std::shared_ptr<EmbeddedBackend> backend;
   };
   std::shared_ptr<Served> m_backend = std::make_shared<Served>();
   boost::asio::io_context m_io;
