@@ -1,6 +1,7 @@
 // Two devices, which are two data folders, against a real quindle-server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "backend/storage/database.h"
@@ -42,10 +43,14 @@ class CloudSave : public testing::Test {
         .dataFolder = device.Path(), .offline = offline, .backendUrl = server->Url(), .noTutorial = true});
   }
 
-  // The harness's own waits run at real time against a server; single steps do only while a request is unanswered.
+  // The harness's own waits run at real time against a server; single steps do only while a request is unanswered, so
+  // a busy machine can spend a minute of game time in less than the client's real-time waits: the patience is both.
   void StepUntil(const std::function<bool()>& condition) {
+    const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; !condition(); ++frame) {
-      if (frame == 3600) throw Failure("gave up waiting, at:\n" + game->Tree());
+      if (frame >= 3600 && std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
+        throw Failure("gave up waiting, at:\n" + game->Tree());
+      }
       game->Step();
     }
   }
