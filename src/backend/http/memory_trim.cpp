@@ -48,21 +48,24 @@ std::size_t MemoryTrim::Resident() {
 
 void MemoryTrim::Watch() {
   std::size_t peak = 0;
-  // What the process held after the last trim: memory that the front's counts do not see (what the workers used to
-  // make answers, the arenas that their blocks left in pieces) is given back too once it has grown past this.
-  std::size_t base = Resident();
+  // The least the process has held, at its start or after a trim, and what it held after the last trim: memory that
+  // the front's counts do not see (what the workers used to make answers and parse bodies, arenas that their blocks
+  // left in pieces) is given back too once the process has grown well past its base, and by more than the last trim
+  // could not give back.
+  std::size_t floor = Resident();
+  std::size_t after = floor;
   std::unique_lock lock(m_mutex);
   while (!m_stop.wait_for(lock, m_period, [this] { return m_stopping; })) {
     const Held held = m_held();
     // A peak is kept until the load that made it has gone.
     peak = std::max(peak, held.peak);
     const std::size_t resident = Resident();
-    const bool grown = resident > base + WORTH_TRIMMING;
+    const bool grown = resident > floor + WORTH_TRIMMING && resident > after + WORTH_TRIMMING / 4;
     if ((peak < WORTH_TRIMMING && !grown) || held.now > std::max(peak, WORTH_TRIMMING) / QUIET_DIVISOR) continue;
     peak = 0;
     malloc_trim(0);
-    base = Resident();
+    after = Resident();
+    floor = std::min(floor, after);
   }
 }
-
 }  // namespace Quindle::Backend
