@@ -284,6 +284,35 @@ TEST_F(HttpFrontTest, OneAddressKeepsOnlyItsShareOfTheWorkers) {
   for (const int socket : costly) EXPECT_EQ(Answer(socket).status, 200);
 }
 
+TEST_F(HttpFrontTest, WorkersTurnsGoByTheTimeThatAddressesHaveUsedNotByTheirCount) {
+  Serve([](FrontLimits& limits) { limits.connections = 64; });
+  // Many addresses keep every worker busy with costly requests, one after another.
+  constexpr int COSTLY = 36;
+  std::atomic<bool> stop = false;
+  std::vector<std::thread> costly;
+  const std::string ponder = KeptPost("/requests", Batch("Ponder"));
+  for (int index = 0; index < COSTLY; ++index) {
+    costly.emplace_back([&, index] {
+      const int socket = Dial(port, fmt::format("127.0.7.{}", 1 + index));
+      std::string pending;
+      while (!stop && LoopbackClient::Write(socket, ponder) && ReadAnswer(socket, pending, 30s).status == 200) {
+      }
+      close(socket);
+    });
+  }
+  // Each has been served, and so has used time, before the newcomer comes.
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.answered >= COSTLY * 3 / 2; }, 30s));
+  // An address that has used little is served within a few of their turns, not after every costly address in turn
+  // (which would be some five seconds here, past its deadline).
+  for (int count = 0; count < 3; ++count) {
+    const auto [heard, took] = Timed("127.0.0.3", LoopbackClient::Post("/requests", Batch("GetServerTime")));
+    EXPECT_EQ(heard.status, 200);
+    EXPECT_LT(took, 2500ms);
+  }
+  stop = true;
+  for (std::thread& thread : costly) thread.join();
+}
+
 TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandledAndFreesWhatItHeldAtOnce) {
   Serve([](FrontLimits& limits) {
     limits.workDeadline = 200ms;

@@ -69,6 +69,16 @@ std::size_t BudgetPolicy::ParsedBytes(std::string_view text) {
   return values * PER_VALUE + texts * PER_TEXT + keys * PER_KEY + text.size();
 }
 
+MemoryTrim::Held BudgetPolicy::TrimReading(int connections, int peakConnections, std::uint64_t answered) {
+  // What an open connection holds, at most.
+  constexpr std::size_t CONNECTION_BYTES = 17 * 1024;
+  // More answers than this since the last reading: the front is busy.
+  constexpr std::uint64_t BUSY_ANSWERS = 20;
+  return {.now = m_budget.Used() + CONNECTION_BYTES * static_cast<std::size_t>(connections),
+          .peak = m_budget.TakePeak() + CONNECTION_BYTES * static_cast<std::size_t>(peakConnections),
+          .busy = answered > BUSY_ANSWERS};
+}
+
 bool BudgetPolicy::MayKeep(Reservation& held, std::size_t bytes) {
   const std::size_t total = held.Bytes() + bytes;
   if (bytes <= MemoryBudget::SMALL_BYTES) {

@@ -60,8 +60,6 @@ constexpr std::size_t MAX_DRAINED_BYTES = BACKEND_MAX_BATCH_BYTES + MAX_HEAD_BYT
 // Descriptors kept from connections: for the database, the refusals, and the refusal of last resort.
 constexpr int DESCRIPTOR_RESERVE = 256;
 constexpr int REFUSALS_AT_ONCE = DESCRIPTOR_RESERVE / 2;
-// What an open connection holds, at most, for the return of memory to the system.
-constexpr std::size_t CONNECTION_BYTES = 17 * 1024;
 constexpr std::chrono::seconds TRIM_PERIOD{1};
 
 HttpAnswer MakeAnswer(http::status status, std::string body, const char* type = "application/json") {
@@ -280,6 +278,7 @@ class HttpFront::Loop {
   mutable std::mutex m_countsMutex;
   FrontCounts m_counts;
   int m_connectionsPeak = 0;
+  std::uint64_t m_answeredAtTrim = 0;
 };
 
 std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
@@ -322,9 +321,8 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
         const std::lock_guard lock(m_countsMutex);
         const int connections = m_counts.connections;
         const int peak = std::exchange(m_connectionsPeak, connections);
-        return MemoryTrim::Held{
-            .now = m_budget.Budget().Used() + CONNECTION_BYTES * static_cast<std::size_t>(connections),
-            .peak = m_budget.Budget().TakePeak() + CONNECTION_BYTES * static_cast<std::size_t>(peak)};
+        const std::uint64_t answered = m_counts.answered - std::exchange(m_answeredAtTrim, m_counts.answered);
+        return m_budget.TrimReading(connections, peak, answered);
       },
       TRIM_PERIOD);
   m_server.Pushes().SetListener(
