@@ -302,12 +302,13 @@ TEST_F(HttpFrontTest, WorkersTurnsGoByTheTimeThatAddressesHaveUsedNotByTheirCoun
   }
   // Each has been served, and so has used time, before the newcomer comes.
   ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.answered >= COSTLY * 3 / 2; }, 30s));
-  // An address that has used little is served within a few of their turns, not after every costly address in turn
-  // (which would be some five seconds here, past its deadline).
+  // An address that has used little takes the next worker that is free: no more costly requests begin meanwhile than
+  // a few workers, where in turn by count every costly address's would begin first.
   for (int count = 0; count < 3; ++count) {
-    const auto [heard, took] = Timed("127.0.0.3", LoopbackClient::Post("/requests", Batch("GetServerTime")));
+    const int before = pondering;
+    const Heard heard = Timed("127.0.0.3", LoopbackClient::Post("/requests", Batch("Count"))).first;
     EXPECT_EQ(heard.status, 200);
-    EXPECT_LT(took, 2500ms);
+    EXPECT_LE(ponderingAtCount - before, 6);
   }
   stop = true;
   for (std::thread& thread : costly) thread.join();

@@ -25,8 +25,10 @@ namespace Quindle::Backend {
 
 using namespace std::chrono_literals;
 
-// How many `Ponder` requests have begun: a handler is a plain function.
+// How many `Ponder` requests have begun: a handler is a plain function. And how many had begun when the last `Count`
+// began.
 inline std::atomic<int> pondering = 0;
+inline std::atomic<int> ponderingAtCount = -1;
 
 // Holds the `Latch` requests, which are sign-ins, on their lane until it is let go.
 struct Latches {
@@ -84,6 +86,7 @@ class FrontTest : public BackendTest {
 
   FrontTest() {
     pondering = 0;
+    ponderingAtCount = -1;
     latches.Reset();
     // On a file, where requests that read are served beside one another.
     options.databaseFile = folder.Path() + "/front.db";
@@ -118,6 +121,13 @@ class FrontTest : public BackendTest {
         [](Request&) {
           ++pondering;
           std::this_thread::sleep_for(400ms);
+          return Json();
+        },
+        Access::Player, Effect::ReadsOnly);
+    catalogue.Handle(
+        "Count",
+        [](Request&) {
+          ponderingAtCount = pondering.load();
           return Json();
         },
         Access::Player, Effect::ReadsOnly);
