@@ -30,7 +30,8 @@ using namespace std::chrono_literals;
 inline std::atomic<int> pondering = 0;
 inline std::atomic<int> ponderingAtCount = -1;
 
-// Holds the `Latch` requests, which are sign-ins, on their lane until it is let go.
+// Holds the `Latch` requests, which are sign-ins, on their lane, and the `Block` requests on their workers, until it
+// is let go.
 struct Latches {
   std::mutex mutex;
   std::condition_variable changed;
@@ -131,16 +132,16 @@ class FrontTest : public BackendTest {
           return Json();
         },
         Access::Player, Effect::ReadsOnly);
-    catalogue.Handle(
-        "Latch",
-        [](Request&) {
-          std::unique_lock lock(latches.mutex);
-          ++latches.held;
-          latches.changed.notify_all();
-          latches.changed.wait(lock, [] { return latches.released; });
-          return Json();
-        },
-        Access::Anyone, Effect::Hashes);
+    // Held until the test lets them go: a sign-in, on its lane, and an ordinary request, on a worker.
+    const auto latch = [](Request&) {
+      std::unique_lock lock(latches.mutex);
+      ++latches.held;
+      latches.changed.notify_all();
+      latches.changed.wait(lock, [] { return latches.released; });
+      return Json();
+    };
+    catalogue.Handle("Latch", latch, Access::Anyone, Effect::Hashes);
+    catalogue.Handle("Block", latch, Access::Player, Effect::ReadsOnly);
     catalogue.Handle(
         "Recite",
         [](Request& request) {
