@@ -8,7 +8,9 @@
 namespace Quindle::Backend {
 namespace {
 
-// What an address has used counts at most this far ahead of where the turns stand: its costly past is forgotten beyond.
+// What an address has used counts at most this far ahead of where the turns stand: its costly past beyond is
+// forgotten. A bound much below what costly requests take would let those that have waited longest go first again,
+// as in turns by count.
 constexpr WorkQueue::Clock::duration MOST_AHEAD = std::chrono::seconds(1);
 
 }  // namespace
