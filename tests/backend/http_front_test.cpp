@@ -284,17 +284,46 @@ TEST_F(HttpFrontTest, OneAddressKeepsOnlyItsShareOfTheWorkers) {
   for (const int socket : costly) EXPECT_EQ(Answer(socket).status, 200);
 }
 
+TEST_F(HttpFrontTest, WorkersTurnsGoByTheTimeThatAddressesHaveUsedNotByTheirCount) {
+  Serve([](FrontLimits& limits) { limits.connections = 64; });
+  // Many addresses keep every worker busy with costly requests, one after another.
+  constexpr int COSTLY = 36;
+  std::atomic<bool> stop = false;
+  std::vector<std::thread> costly;
+  const std::string ponder = KeptPost("/requests", Batch("Ponder"));
+  for (int index = 0; index < COSTLY; ++index) {
+    costly.emplace_back([&, index] {
+      const int socket = Dial(port, fmt::format("127.0.7.{}", 1 + index));
+      std::string pending;
+      while (!stop && LoopbackClient::Write(socket, ponder) && ReadAnswer(socket, pending, 30s).status == 200) {
+      }
+      close(socket);
+    });
+  }
+  // Each has been served, and so has used time, before the newcomer comes.
+  ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.answered >= COSTLY * 3 / 2; }, 30s));
+  // An address that has used little takes the next worker that is free: no more costly requests begin meanwhile than
+  // a few workers, where in turn by count every costly address's would begin first.
+  for (int count = 0; count < 3; ++count) {
+    const int before = pondering;
+    const Heard heard = Timed("127.0.0.3", LoopbackClient::Post("/requests", Batch("Count"))).first;
+    EXPECT_EQ(heard.status, 200);
+    EXPECT_LE(ponderingAtCount - before, 6);
+  }
+  stop = true;
+  for (std::thread& thread : costly) thread.join();
+}
+
 TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandledAndFreesWhatItHeldAtOnce) {
   Serve([](FrontLimits& limits) {
     limits.workDeadline = 200ms;
     limits.memoryBudget = std::size_t{64} << 20;
   });
+  // The address's one worker is held until the test lets it go.
   const int first = client->Connect("127.0.0.2");
-  LoopbackClient::Write(first, LoopbackClient::Post("/requests", Batch("Ponder")));
-  const auto until = Clock::now() + PATIENCE;
-  while (pondering < 1 && Clock::now() < until) std::this_thread::sleep_for(5ms);
-  ASSERT_EQ(pondering, 1);
-  // The address's one worker is busy for longer than the second may wait; the second holds a large body meanwhile.
+  LoopbackClient::Write(first, LoopbackClient::Post("/requests", Batch("Block")));
+  ASSERT_TRUE(latches.AwaitHeld(1, PATIENCE));
+  // The second waits longer than it may, holding a large body meanwhile.
   const Json large = Batch("Ponder", Json::Object({{"pad", std::string(600000, 'p')}}));
   const int second = client->Connect("127.0.0.2");
   LoopbackClient::Write(second, LoopbackClient::Post("/requests", large));
@@ -302,12 +331,12 @@ TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandledAndFre
   EXPECT_EQ(waited.status, 503);
   EXPECT_EQ(waited.body["error"], R"({"server": "BUSY"})"_json);
   // Withdrawn, it gave back its body and its charge then, not once the busy worker came to it.
-  const FrontCounts counts = front->Counts();
-  EXPECT_LT(counts.held, 600000u);
+  EXPECT_LT(front->Counts().held, 600000u);
+  latches.Release();
   EXPECT_EQ(Answer(first).status, 200);
-  // The worker that is free again finds the withdrawn request and leaves it.
+  // The worker that is free again finds nothing of the withdrawn request, which never ran.
   EXPECT_EQ(StatusFrom("127.0.0.2"), 200);
-  EXPECT_EQ(pondering, 1);
+  EXPECT_EQ(pondering, 0);
 }
 
 TEST_F(HttpFrontTest, TheSignInLanesWaitEndsWithADeadlineThatPassedWhileItsBatchWasParsed) {

@@ -63,7 +63,7 @@ TEST_F(WorkQueueTest, TurnsGoToTheAddressThatHasUsedTheLeastTimeNotInTurnByCount
   Hold(queue);
   // A costly address queues first, a cheap one after it: by count they would take turns.
   for (int count = 0; count < 2; ++count) ASSERT_TRUE(queue.Push("costly", Job("costly", 200ms), {}));
-  for (int count = 0; count < 20; ++count) ASSERT_TRUE(queue.Push("cheap", Job("cheap", 1ms), {}));
+  for (int count = 0; count < 20; ++count) ASSERT_TRUE(queue.Push("cheap", Job("cheap", 0ms), {}));
   Open();
   ASSERT_TRUE(AwaitDone(22));
   // The costly one's first job has used more time than all of the cheap one's together.

@@ -25,10 +25,13 @@ namespace Quindle::Backend {
 
 using namespace std::chrono_literals;
 
-// How many `Ponder` requests have begun: a handler is a plain function.
+// How many `Ponder` requests have begun: a handler is a plain function. And how many had begun when the last `Count`
+// began.
 inline std::atomic<int> pondering = 0;
+inline std::atomic<int> ponderingAtCount = -1;
 
-// Holds the `Latch` requests, which are sign-ins, on their lane until it is let go.
+// Holds the `Latch` requests, which are sign-ins, on their lane, and the `Block` requests on their workers, until it
+// is let go.
 struct Latches {
   std::mutex mutex;
   std::condition_variable changed;
@@ -84,6 +87,7 @@ class FrontTest : public BackendTest {
 
   FrontTest() {
     pondering = 0;
+    ponderingAtCount = -1;
     latches.Reset();
     // On a file, where requests that read are served beside one another.
     options.databaseFile = folder.Path() + "/front.db";
@@ -122,15 +126,22 @@ class FrontTest : public BackendTest {
         },
         Access::Player, Effect::ReadsOnly);
     catalogue.Handle(
-        "Latch",
+        "Count",
         [](Request&) {
-          std::unique_lock lock(latches.mutex);
-          ++latches.held;
-          latches.changed.notify_all();
-          latches.changed.wait(lock, [] { return latches.released; });
+          ponderingAtCount = pondering.load();
           return Json();
         },
-        Access::Anyone, Effect::Hashes);
+        Access::Player, Effect::ReadsOnly);
+    // Held until the test lets them go: a sign-in, on its lane, and an ordinary request, on a worker.
+    const auto latch = [](Request&) {
+      std::unique_lock lock(latches.mutex);
+      ++latches.held;
+      latches.changed.notify_all();
+      latches.changed.wait(lock, [] { return latches.released; });
+      return Json();
+    };
+    catalogue.Handle("Latch", latch, Access::Anyone, Effect::Hashes);
+    catalogue.Handle("Block", latch, Access::Player, Effect::ReadsOnly);
     catalogue.Handle(
         "Recite",
         [](Request& request) {

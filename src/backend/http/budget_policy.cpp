@@ -37,12 +37,15 @@ std::size_t BudgetPolicy::PromisedBy(const std::string& address) const {
 }
 
 // Every value is a member or an item of a vector that may have twice the room it uses, and a text longer than a few
-// characters a block of its own.
+// characters a block of its own. A key is also kept, while its object is parsed, in the table that finds repeated
+// keys: a node, its share of the buckets, and its own copy of the key.
 std::size_t BudgetPolicy::ParsedBytes(std::string_view text) {
   constexpr std::size_t PER_VALUE = 2 * sizeof(Json::Member);
   constexpr std::size_t PER_TEXT = 32;
+  constexpr std::size_t PER_KEY = 64 + 16 + PER_TEXT;
   std::size_t values = 1;
   std::size_t texts = 0;
+  std::size_t keys = 0;
   bool inText = false;
   bool escaped = false;
   for (const char c : text) {
@@ -59,9 +62,21 @@ std::size_t BudgetPolicy::ParsedBytes(std::string_view text) {
       ++texts;
     } else if (c == ',' || c == '[' || c == '{') {
       ++values;
+    } else if (c == ':') {
+      ++keys;
     }
   }
-  return values * PER_VALUE + texts * PER_TEXT + text.size();
+  return values * PER_VALUE + texts * PER_TEXT + keys * PER_KEY + text.size();
+}
+
+MemoryTrim::Held BudgetPolicy::TrimReading(int connections, int peakConnections, std::uint64_t answered) {
+  // What an open connection holds, at most.
+  constexpr std::size_t CONNECTION_BYTES = 17 * 1024;
+  // More answers than this since the last reading: the front is busy.
+  constexpr std::uint64_t BUSY_ANSWERS = 20;
+  return {.now = m_budget.Used() + CONNECTION_BYTES * static_cast<std::size_t>(connections),
+          .peak = m_budget.TakePeak() + CONNECTION_BYTES * static_cast<std::size_t>(peakConnections),
+          .busy = answered > BUSY_ANSWERS};
 }
 
 bool BudgetPolicy::MayKeep(Reservation& held, std::size_t bytes) {

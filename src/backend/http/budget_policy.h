@@ -1,10 +1,12 @@
 // The policy of the front's memory budget: what a request may start with (the budget not full, its address within its
 // share, what its heads promise within that share as well), what a body holds as it arrives, what its parse will take,
-// and what an answer holds while it exists. Only bytes held are charged; a promise is only bounded, so that heads
-// alone cannot fill the budget. Safe on every thread but for promises, which only the loop's thread makes.
+// what an answer holds while it exists, and what the return of memory to the system reads of it. Only bytes held are
+// charged; a promise is only bounded, so that heads alone cannot fill the budget. Safe on every thread but for
+// promises, which only the loop's thread makes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <string_view>
 
 #include "backend/http/memory_budget.h"
+#include "backend/http/memory_trim.h"
 #include "backend/http/refusal.h"
 
 namespace Quindle::Backend {
@@ -55,6 +58,10 @@ class BudgetPolicy {
   // Whether an answer's `bytes` more may be kept in `held`: a small one always, so that small answers keep a share
   // that large ones cannot take; a large one if there is room.
   static bool MayKeep(Reservation& held, std::size_t bytes);
+
+  // What the front holds now and at most since the last reading, with `connections` open now and `peakConnections` at
+  // most meanwhile, having answered `answered` requests meanwhile: for the return of memory to the system.
+  MemoryTrim::Held TrimReading(int connections, int peakConnections, std::uint64_t answered);
 
  private:
   std::size_t Share() const { return m_budget.Limit() / ADDRESS_SHARE_DIVISOR; }

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/v6_only.hpp>
@@ -27,6 +26,7 @@
 #include "backend/http/refusal.h"
 #include "backend/http/roster.h"
 #include "backend/http/work_queue.h"
+#include "backend/http/worker_turn.h"
 #include "backend/server.h"
 #include "platform/base/log.h"
 #include "platform/outside/backend_protocol.h"
@@ -60,8 +60,6 @@ constexpr std::size_t MAX_DRAINED_BYTES = BACKEND_MAX_BATCH_BYTES + MAX_HEAD_BYT
 // Descriptors kept from connections: for the database, the refusals, and the refusal of last resort.
 constexpr int DESCRIPTOR_RESERVE = 256;
 constexpr int REFUSALS_AT_ONCE = DESCRIPTOR_RESERVE / 2;
-// What an open connection holds, at most, for the return of memory to the system.
-constexpr std::size_t CONNECTION_BYTES = 17 * 1024;
 constexpr std::chrono::seconds TRIM_PERIOD{1};
 
 HttpAnswer MakeAnswer(http::status status, std::string body, const char* type = "application/json") {
@@ -154,25 +152,6 @@ struct Hashing {
 // hashing lane.
 using Outcome = std::variant<Answered, Refused, Park, Hashing>;
 
-// A request handed to the workers, which only the loop's thread touches. Its deadline withdraws it while it waits for
-// a worker, and its payload goes then; once a worker has begun it, it is answered whatever the time.
-struct Errand {
-  template <typename Handler>
-  explicit Errand(Handler waiting)
-      : slot(asio::get_associated_cancellation_slot(waiting)), handler(std::move(waiting)) {}
-
-  asio::cancellation_slot slot;
-  asio::any_completion_handler<void(Outcome)> handler;
-};
-
-// Resumes the request's coroutine, on the loop's thread.
-void Complete(Errand& errand, Outcome outcome) {
-  if (errand.slot.is_connected()) errand.slot.clear();
-  if (!errand.handler) return;
-  auto handler = std::move(errand.handler);
-  std::move(handler)(std::move(outcome));
-}
-
 // A request being read: its parser and what the front has judged of it.
 struct Asked {
   Asked() {
@@ -257,8 +236,7 @@ class HttpFront::Loop {
   // Owes the rest of its phase at its pace: the roster ranks it by when that would cut it.
   void Owing(Connection& connection, bool waiting = false);
   awaitable<Outcome> Work(Connection& connection, Asked& asked);
-  // Runs `task` on a worker of `lane`; its wait ends with the connection's deadline, which withdraws the task if no
-  // worker has begun it, and frees what it holds, on this thread.
+  // Runs `task` on a worker of `lane`, within the connection's deadline.
   awaitable<Outcome> OnWorker(WorkQueue& lane, Connection& connection, std::function<Outcome()> task);
   Outcome Handle(Route route, std::string content, const std::string& address, Reservation& body);
   // A batch's answers, each kept only if the budget has room for it.
@@ -300,6 +278,7 @@ class HttpFront::Loop {
   mutable std::mutex m_countsMutex;
   FrontCounts m_counts;
   int m_connectionsPeak = 0;
+  std::uint64_t m_answeredAtTrim = 0;
 };
 
 std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
@@ -342,9 +321,8 @@ std::optional<int> HttpFront::Loop::Listen(const std::string& host, int port) {
         const std::lock_guard lock(m_countsMutex);
         const int connections = m_counts.connections;
         const int peak = std::exchange(m_connectionsPeak, connections);
-        return MemoryTrim::Held{
-            .now = m_budget.Budget().Used() + CONNECTION_BYTES * static_cast<std::size_t>(connections),
-            .peak = m_budget.Budget().TakePeak() + CONNECTION_BYTES * static_cast<std::size_t>(peak)};
+        const std::uint64_t answered = m_counts.answered - std::exchange(m_answeredAtTrim, m_counts.answered);
+        return m_budget.TrimReading(connections, peak, answered);
       },
       TRIM_PERIOD);
   m_server.Pushes().SetListener(
@@ -637,46 +615,7 @@ awaitable<Outcome> HttpFront::Loop::Work(Connection& connection, Asked& asked) {
 }
 
 awaitable<Outcome> HttpFront::Loop::OnWorker(WorkQueue& lane, Connection& connection, std::function<Outcome()> task) {
-  // Its deadline, or its giving way, has come already: it does not wait at all.
-  if (connection.Stopped() != Stop::None) co_return SERVER_BUSY;
-  auto token = connection.Bound(asio::use_awaitable_t<>());
-  co_return co_await asio::async_initiate<decltype(token), void(Outcome)>(
-      [this, &lane, &connection](auto handler, std::function<Outcome()> work) {
-        // Held by the worker's job and by what it posts, never by the waiting coroutine, which the errand holds.
-        auto errand = std::make_shared<Errand>(std::move(handler));
-        const std::optional<WorkQueue::Ticket> ticket = lane.Push(
-            connection.client,
-            [this, errand, work = std::move(work)]() mutable {
-              Outcome outcome = SERVER_FAILED;
-              try {
-                outcome = work();
-              } catch (const std::exception& failure) {
-                // The server answers its own failures; whatever comes this far must not end the process.
-                Log::Error("The front failed to serve a request: {}", failure.what());
-              }
-              work = nullptr;
-              asio::post(*m_io,
-                         [errand, outcome = std::move(outcome)]() mutable { Complete(*errand, std::move(outcome)); });
-            },
-            // It gave up its place to an address that has used less time.
-            [this, errand] { asio::post(*m_io, [errand] { Complete(*errand, SERVER_BUSY); }); });
-        if (!ticket) {
-          asio::post(*m_io, [errand] { Complete(*errand, SERVER_BUSY); });
-          return;
-        }
-        if (errand->slot.is_connected()) {
-          // Its deadline: withdrawn, and what it holds freed here, unless a worker has begun it.
-          errand->slot.assign([this, &lane, weak = std::weak_ptr(errand), address = connection.client,
-                               ticket = *ticket](asio::cancellation_type) {
-            // Kept here, as the job that held it goes.
-            const std::shared_ptr<Errand> withdrawn = weak.lock();
-            if (withdrawn && lane.Withdraw(address, ticket)) {
-              asio::post(*m_io, [withdrawn] { Complete(*withdrawn, SERVER_BUSY); });
-            }
-          });
-        }
-      },
-      token, std::move(task));
+  return Backend::OnWorker<Outcome>(*m_io, lane, connection, std::move(task), SERVER_BUSY, SERVER_FAILED);
 }
 
 Outcome HttpFront::Loop::Handle(Route route, std::string content, const std::string& address, Reservation& body) {

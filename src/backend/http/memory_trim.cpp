@@ -17,6 +17,8 @@ constexpr int KEPT_BYTES = 4 << 20;
 constexpr std::size_t WORTH_TRIMMING = std::size_t{16} << 20;
 // What is still held is at most this part of the peak.
 constexpr std::size_t QUIET_DIVISOR = 8;
+// Periods at most between trims that give back little.
+constexpr int MOST_BACK_OFF = 64;
 
 }  // namespace
 
@@ -48,20 +50,29 @@ std::size_t MemoryTrim::Resident() {
 
 void MemoryTrim::Watch() {
   std::size_t peak = 0;
-  // What the process held after the last trim: memory that the front's counts do not see (what the workers used to
-  // make answers, the arenas that their blocks left in pieces) is given back too once it has grown past this.
-  std::size_t base = Resident();
+  // The least the process has held, at its start or after a trim: memory that the front's counts do not see (what the
+  // workers used to make answers and parse bodies, connections that have gone, arenas that their blocks left in
+  // pieces) is given back too while the process stays well past it. A trim that gives back little is tried again
+  // later and later, up to once a minute, so that a process that cannot give more costs little.
+  std::size_t floor = Resident();
+  int wait = 0;
+  int backOff = 1;
   std::unique_lock lock(m_mutex);
   while (!m_stop.wait_for(lock, m_period, [this] { return m_stopping; })) {
     const Held held = m_held();
     // A peak is kept until the load that made it has gone.
     peak = std::max(peak, held.peak);
+    if (held.now > std::max(peak, WORTH_TRIMMING) / QUIET_DIVISOR) continue;
     const std::size_t resident = Resident();
-    const bool grown = resident > base + WORTH_TRIMMING;
-    if ((peak < WORTH_TRIMMING && !grown) || held.now > std::max(peak, WORTH_TRIMMING) / QUIET_DIVISOR) continue;
+    const bool loadGone = peak >= WORTH_TRIMMING;
+    const bool grown = resident > floor + WORTH_TRIMMING;
+    if (!loadGone && (held.busy || !grown || --wait > 0)) continue;
     peak = 0;
     malloc_trim(0);
-    base = Resident();
+    const std::size_t after = Resident();
+    floor = std::min(floor, after);
+    backOff = resident > after + WORTH_TRIMMING / 4 ? 1 : std::min(backOff * 2, MOST_BACK_OFF);
+    wait = backOff;
   }
 }
 

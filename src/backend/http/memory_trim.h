@@ -16,14 +16,16 @@ namespace Quindle::Backend {
 
 class MemoryTrim {
  public:
-  // What the front holds now, and the most that it has held since the last reading.
+  // What the front holds now, and the most that it has held since the last reading; and whether it has been busy
+  // since, which puts off the trims that its counts do not call for.
   struct Held {
     std::size_t now = 0;
     std::size_t peak = 0;
+    bool busy = false;
   };
 
-  // Reads `held` every `period` on a thread of its own, and trims when the peak was large, or the process has grown
-  // well past what it held after the last trim, and what is held now is a small part of the peak.
+  // Reads `held` every `period` on a thread of its own, and trims when what is held now is a small part of the peak:
+  // when the peak was large, or when the process has grown well past its base and the front is no longer busy.
   MemoryTrim(std::function<Held()> held, std::chrono::milliseconds period);
   MemoryTrim(const MemoryTrim&) = delete;
   MemoryTrim& operator=(const MemoryTrim&) = delete;

@@ -6,6 +6,14 @@
 #include "platform/base/log.h"
 
 namespace Quindle::Backend {
+namespace {
+
+// What an address has used counts at most this far ahead of where the turns stand: its costly past beyond is
+// forgotten. A bound much below what costly requests take would let those that have waited longest go first again,
+// as in turns by count.
+constexpr WorkQueue::Clock::duration MOST_AHEAD = std::chrono::seconds(1);
+
+}  // namespace
 
 WorkQueue::WorkQueue(int threads, int perAddress, std::size_t waiting)
     : m_perAddress(std::max(perAddress, 1)), m_maxWaiting(waiting) {
@@ -82,7 +90,8 @@ void WorkQueue::Place(const std::string& address, Line& line) {
   if (line.waiting.empty()) return;
   line.backlog = m_backlog.emplace(line.finish, address).first;
   if (line.working < m_perAddress) {
-    line.turn = m_turns.emplace(std::max(line.finish, m_virtual), line.waiting.front().ticket, address).first;
+    line.turn =
+        m_turns.emplace(std::max(line.finish, m_virtual), line.finish, line.waiting.front().ticket, address).first;
   }
 }
 
@@ -105,7 +114,7 @@ void WorkQueue::Work() {
   while (true) {
     m_ready.wait(lock, [this] { return m_stopping || !m_turns.empty(); });
     if (m_stopping) return;
-    const auto [start, first, address] = *m_turns.begin();
+    const auto [start, used, first, address] = *m_turns.begin();
     Line& taken = m_lines.at(address);
     Unplace(taken);
     m_virtual = std::max(m_virtual, start);
@@ -132,7 +141,7 @@ void WorkQueue::Work() {
     Line& line = m_lines.at(address);
     Unplace(line);
     --line.working;
-    line.finish += took;
+    line.finish = std::min(line.finish + took, m_virtual + MOST_AHEAD);
     Place(address, line);
     if (line.turn) m_ready.notify_one();
     Forget();

@@ -49,7 +49,9 @@ class WorkQueue {
     std::function<void()> run;
     std::function<void()> given;
   };
-  using Turn = std::tuple<Clock::duration, Ticket, std::string>;
+  // Where the address's next job starts among the turns; at the same start, the address that has used less goes first,
+  // then the job that came first.
+  using Turn = std::tuple<Clock::duration, Clock::duration, Ticket, std::string>;
   struct Line {
     std::deque<Job> waiting;
     int working = 0;
