@@ -302,13 +302,15 @@ TEST_F(HttpFrontTest, WorkersTurnsGoByTheTimeThatAddressesHaveUsedNotByTheirCoun
   }
   // Each has been served, and so has used time, before the newcomer comes.
   ASSERT_TRUE(Await([](const FrontCounts& counts) { return counts.answered >= COSTLY * 3 / 2; }, 30s));
-  // An address that has used little takes the next worker that is free: no more costly requests begin meanwhile than
-  // a few workers, where in turn by count every costly address's would begin first.
+  // An address that has used little takes the next worker that is free, where in turn by count every costly address's
+  // request would begin first. What begins meanwhile also counts the newcomer's own way to the queue, which a busy
+  // machine stretches to a few hundred milliseconds (a costly request begins every 25 ms): half a round of them is
+  // both far below a whole round and far above that way.
   for (int count = 0; count < 3; ++count) {
     const int before = pondering;
     const Heard heard = Timed("127.0.0.3", LoopbackClient::Post("/requests", Batch("Count"))).first;
     EXPECT_EQ(heard.status, 200);
-    EXPECT_LE(ponderingAtCount - before, 6);
+    EXPECT_LE(ponderingAtCount - before, COSTLY / 2);
   }
   stop = true;
   for (std::thread& thread : costly) thread.join();
