@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <limits>
+#include <semaphore>
 #include <thread>
 
 #include "backend/http/http_front.h"
@@ -34,6 +36,7 @@ struct Line final : EmbeddedBackend {
   explicit Line(Backend::Server& target) : server(target) {}
 
   Json Exchange(const Json& batch, DateTime now) override {
+    if (gated) gate.acquire();
     exchangedOn = std::this_thread::get_id();
     requests += static_cast<int>(batch["requests"].Size());
     for (const Json& message : batch["requests"].Items()) sent.push_back(message);
@@ -93,6 +96,9 @@ struct Line final : EmbeddedBackend {
   Json strayer;
   int requests = 0;
   std::thread::id exchangedOn;
+  // While set, each exchange waits to be let through, as a backend that is slow to answer.
+  std::atomic<bool> gated = false;
+  std::counting_semaphore<> gate{0};
 };
 
 class BackendClientTest : public Backend::BackendTest {
@@ -409,6 +415,40 @@ TEST_F(BackendClientTest, ABackendInProcessAnswersAwayFromTheFrames) {
     engine->Step(0.0001);
   }
   EXPECT_EQ(answered, 41);
+  EXPECT_TRUE(Client().IsSignedIn());
+}
+
+// The backend comes back while the player signs in: what they send while the client connects again, after an attempt
+// that failed, waits for the connection rather than failing as though the backend were still away.
+TEST_F(BackendClientTest, ARequestSentWhileTheClientConnectsAgainWaitsForTheConnection) {
+  Launch(std::make_unique<EmbeddedTransport>(line, /*lockstep=*/false));
+  const auto step = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) engine->Step(0.1);
+  };
+  line->losesAnswers = true;
+  for (int frame = 0; frame < 1000 && IsBackendBusy(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    step(1);
+  }
+  ASSERT_FALSE(Client().IsAvailable());
+  // The next attempt, two seconds on, is held unanswered.
+  line->gated = true;
+  line->losesAnswers = false;
+  step(25);
+  std::optional<BackendResponse> answer;
+  Client().SendEvent("DeviceAuthentication", R"({"displayName": "Ann"})"_json,
+                     [&](const BackendResponse& response) { answer = response; });
+  step(5);
+  const bool waited = !answer.has_value() && IsBackendBusy();
+  line->gated = false;
+  line->gate.release();
+  for (int frame = 0; frame < 10000 && !answer; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    step(1);
+  }
+  EXPECT_TRUE(waited);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_FALSE(answer->HasErrors()) << answer->JsonText();
   EXPECT_TRUE(Client().IsSignedIn());
 }
 

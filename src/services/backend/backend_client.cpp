@@ -114,8 +114,14 @@ void BackendClient::Reset() {
 }
 
 bool BackendClient::IsBusy() const {
-  if (!m_available) return !m_lastAttemptFailed;
+  if (!m_available) return !m_lastAttemptFailed || WaitsForConnection();
   return m_exchanging || !m_outbox.Requests().empty();
+}
+
+bool BackendClient::WaitsForConnection() const {
+  return !m_available && m_exchanging && std::ranges::any_of(m_outbox.Requests(), [](const PendingRequest& request) {
+    return !request.IsDurable() && !request.abandoned;
+  });
 }
 
 void BackendClient::Update(float realSeconds) {
@@ -379,7 +385,8 @@ void BackendClient::Authenticate(const Json& session, const std::string& token) 
 
 void BackendClient::ExpireRequests(float realSeconds) {
   if (m_outbox.Requests().empty()) return;
-  const bool hopeless = !m_available && m_lastAttemptFailed;
+  // Only once the attempt under way has failed too: a request sent while the client connects again waits for it.
+  const bool hopeless = !m_available && m_lastAttemptFailed && !m_exchanging;
   const bool held = HoldsRequests();
   for (PendingRequest& request : m_outbox.Requests()) {
     if (request.IsDurable() || request.abandoned || request.askedAgain) continue;

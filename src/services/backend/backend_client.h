@@ -30,7 +30,8 @@ class BackendClient final : public IBackendClient, public Object {
 
   // At the start of every frame, with the real seconds since the last.
   void Update(float realSeconds);
-  // Whether somebody waits for an answer. Attempts to reach a backend that is down do not count.
+  // Whether somebody waits for an answer. Attempts to reach a backend that is down do not count, unless a request that
+  // is not durable waits for one.
   bool IsBusy() const;
 
  private:
@@ -54,6 +55,9 @@ class BackendClient final : public IBackendClient, public Object {
   bool Deliver(const PendingRequest& request, Json& answer);
   void Authenticate(const Json& session, const std::string& token);
   void ExpireRequests(float realSeconds);
+  // Whether a request that is not durable waits for the answer of an attempt to connect, which may make the backend
+  // available: until then it is not given up, however the attempt before ended.
+  bool WaitsForConnection() const;
   // While the client itself keeps requests back, their time-outs stand still.
   bool HoldsRequests() const;
 
