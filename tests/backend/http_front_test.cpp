@@ -318,6 +318,8 @@ TEST_F(HttpFrontTest, WorkersTurnsGoByTheTimeThatAddressesHaveUsedNotByTheirCoun
 
 TEST_F(HttpFrontTest, ARequestThatWaitsTooLongForAWorkerIsRefusedUnhandledAndFreesWhatItHeldAtOnce) {
   Serve([](FrontLimits& limits) {
+    // Only the wait for a worker is short: a busy machine may take longer than the fixture's deadlines to send it.
+    limits.headDeadline = limits.bodyDeadline = PATIENCE;
     limits.workDeadline = 200ms;
     limits.memoryBudget = std::size_t{64} << 20;
   });
