@@ -11,8 +11,8 @@
 namespace Quindle {
 
 // The first `most` items of the list, or all of them; none when it is no list. A list that is cut is logged, once a
-// launch for each `what`, which names it in the log, and the memory that the answer took is given back to the system
-// once it has gone.
+// launch for each `what`, which names it in the log. The memory that a large answer took is given back by the backend
+// client, on its own thread, once the answer has gone.
 std::span<const Json> FirstRows(const Json& list, std::size_t most, std::string_view what);
 
 }  // namespace Quindle
